@@ -1,0 +1,16 @@
+#include "CardTable.h"
+
+namespace catalogue {
+
+QString canonicalColumn(const QString& name)
+{
+    for (const QString& column : cardColumns) {
+        if (column.compare(name, Qt::CaseInsensitive) == 0)
+            return column;
+    }
+    return {};
+}
+
+bool isCardColumn(const QString& name) { return !canonicalColumn(name).isEmpty(); }
+
+} // namespace catalogue
