@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Recordset.h"
+
+#include <QAbstractListModel>
+#include <QHash>
+#include <QList>
+#include <QVector>
+
+#include <memory>
+
+namespace catalogue {
+
+// One list entry for every row of a recordset, in its order, repeats included: the text of
+// a column (the card's name) read on demand, a page of rows at a time, so a list over
+// 100,000 cards opens at once and holds only the pages that were looked at.
+class CardNameModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    CardNameModel(std::shared_ptr<Recordset> recordset, QString column, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+    const std::shared_ptr<Recordset>& recordset() const { return m_recordset; }
+
+    static constexpr int pageSize = 256;
+    static constexpr int maxPages = 64;
+
+private:
+    const QVector<QVariant>& page(int pageIndex) const;
+
+    std::shared_ptr<Recordset> m_recordset;
+    QString m_column;
+    mutable QHash<int, QVector<QVariant>> m_pages;
+    mutable QList<int> m_pageOrder;  // least recently read first
+};
+
+} // namespace catalogue

@@ -1,0 +1,292 @@
+#include "CatalogueDatabase.h"
+
+#include "CardTable.h"
+#include "SqliteStatement.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace catalogue {
+
+namespace {
+
+constexpr int busyTimeoutMs = 3000;
+
+// What the first bytes of a file say it is.
+OpenError::Kind classifyHeader(const QString& path, QString* detail)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *detail = file.errorString();
+        return OpenError::Unreadable;
+    }
+    const QByteArray head = file.read(100);
+    if (head.startsWith(QByteArrayLiteral("SQLite format 3\0")) && head.size() == 100)
+        return OpenError::None;
+    const QByteArray jetMark = head.mid(4, 15);
+    if (jetMark == "Standard Jet DB" || jetMark == "Standard ACE DB")
+        return OpenError::AccessFile;
+    return OpenError::NotADatabase;
+}
+
+bool folderWritable(const QString& path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    return ::access(folder.constData(), W_OK) == 0;
+}
+
+} // namespace
+
+CatalogueDatabase::~CatalogueDatabase()
+{
+    m_readRow.reset();
+    if (m_db)
+        sqlite3_close_v2(m_db);
+}
+
+std::shared_ptr<CatalogueDatabase> CatalogueDatabase::open(const QString& path, OpenError* error)
+{
+    OpenError local;
+    OpenError* err = error ? error : &local;
+    *err = OpenError{};
+
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) {
+        err->kind = OpenError::Missing;
+        return nullptr;
+    }
+    if (!info.isFile()) {
+        err->kind = info.exists() ? OpenError::NotAFile : OpenError::Missing;
+        return nullptr;
+    }
+    err->kind = classifyHeader(path, &err->detail);
+    if (err->failed())
+        return nullptr;
+
+    std::shared_ptr<CatalogueDatabase> db(new CatalogueDatabase);
+    db->m_path = info.absoluteFilePath();
+    // No SQLITE_OPEN_CREATE: a file that vanished since the check stays missing.
+    const QByteArray name = QFile::encodeName(db->m_path);
+    const int rc = sqlite3_open_v2(name.constData(), &db->m_db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        err->kind = rc == SQLITE_CANTOPEN ? OpenError::Unreadable : OpenError::Damaged;
+        err->detail = db->m_db ? QString::fromUtf8(sqlite3_errmsg(db->m_db)) : QString();
+        return nullptr;
+    }
+    if (!db->configure(err) || !db->checkCardTable(err))
+        return nullptr;
+    db->m_readOnly = sqlite3_db_readonly(db->m_db, "main") == 1
+        || ::access(name.constData(), W_OK) != 0 || !folderWritable(db->m_path);
+    return db;
+}
+
+bool CatalogueDatabase::configure(OpenError* error)
+{
+    sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_busy_timeout(m_db, busyTimeoutMs);
+    // The file is input: a crafted schema must not run code of its own on our writes.
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+    // A finished write survives a kill and a power cut. The journal mode stays the
+    // file's own (rollback journal): WAL would leave files beside the catalogue.
+    char* message = nullptr;
+    if (sqlite3_exec(m_db, "PRAGMA synchronous=FULL", nullptr, nullptr, &message) != SQLITE_OK) {
+        error->kind = OpenError::Damaged;
+        error->detail = QString::fromUtf8(message ? message : sqlite3_errmsg(m_db));
+        sqlite3_free(message);
+        return false;
+    }
+    return true;
+}
+
+bool CatalogueDatabase::checkCardTable(OpenError* error)
+{
+    SqliteStatement table(m_db, QStringLiteral("SELECT name, type FROM sqlite_schema "
+                                               "WHERE type = 'table' AND name = ? COLLATE NOCASE"));
+    table.bind(1, cardTableName);
+    const bool found = table.step();
+    if (table.failed() || !table.isValid()) {
+        error->kind = table.error().contains(QLatin1String("not a database"))
+            ? OpenError::NotADatabase
+            : OpenError::Damaged;
+        error->detail = table.error();
+        return false;
+    }
+    if (!found) {
+        error->kind = OpenError::NoCardTable;
+        return false;
+    }
+
+    SqliteStatement info(m_db, QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+    info.bind(1, cardTableName);
+    while (info.step())
+        m_columns << info.value(0).toString();
+    if (info.failed() || !info.isValid() || m_columns.isEmpty()) {
+        error->kind = OpenError::Damaged;
+        error->detail = info.error();
+        return false;
+    }
+    for (int i = 0; i < m_columns.size(); ++i)
+        m_columnIndex.insert(m_columns[i].toUpper(), i);
+
+    QStringList missing;
+    for (const QString& name : cardColumns) {
+        if (!m_columnIndex.contains(name.toUpper()))
+            missing << name;
+    }
+    if (!missing.isEmpty()) {
+        error->kind = OpenError::MissingColumns;
+        error->detail = missing.join(QStringLiteral(", "));
+        return false;
+    }
+
+    // Rows are addressed by rowid; a table without one cannot be browsed.
+    QStringList quoted;
+    for (const QString& name : m_columns)
+        quoted << quoteIdentifier(name);
+    m_readRow = std::make_unique<SqliteStatement>(
+        m_db, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                  .arg(quoted.join(QLatin1Char(',')), quoteIdentifier(cardTableName)));
+    if (!m_readRow->isValid()) {
+        error->kind = OpenError::Damaged;
+        error->detail = m_readRow->error();
+        m_readRow.reset();
+        return false;
+    }
+    return true;
+}
+
+int CatalogueDatabase::columnIndex(const QString& name) const
+{
+    return m_columnIndex.value(name.toUpper(), -1);
+}
+
+bool CatalogueDatabase::selectKeys(const CardQuery& query, QVector<qint64>* keys, QString* error)
+{
+    keys->clear();
+    QString sql = QStringLiteral("SELECT rowid FROM %1").arg(quoteIdentifier(cardTableName));
+    if (!query.filterColumn.isEmpty()) {
+        // Only columns of the card table can be filtered on; the value is always bound.
+        if (columnIndex(query.filterColumn) < 0) {
+            if (error)
+                *error = QStringLiteral("no such column: %1").arg(query.filterColumn);
+            return false;
+        }
+        sql += QStringLiteral(" WHERE %1 = ? COLLATE NOCASE").arg(quoteIdentifier(query.filterColumn));
+    }
+    sql += QStringLiteral(" ORDER BY rowid");
+    SqliteStatement statement(m_db, sql);
+    if (!query.filterColumn.isEmpty())
+        statement.bind(1, query.filterValue);
+    while (statement.step())
+        keys->append(statement.int64(0));
+    if (statement.failed() || !statement.isValid()) {
+        if (error)
+            *error = statement.error();
+        keys->clear();
+        return false;
+    }
+    return true;
+}
+
+bool CatalogueDatabase::readRow(qint64 key, QVector<QVariant>* values, QString* error)
+{
+    values->clear();
+    m_readRow->reset();
+    m_readRow->bind(1, QVariant(qlonglong(key)));
+    if (m_readRow->step()) {
+        const int count = m_readRow->columnCount();
+        values->reserve(count);
+        for (int i = 0; i < count; ++i)
+            values->append(m_readRow->value(i));
+        m_readRow->reset();
+        return true;
+    }
+    if (error)
+        *error = m_readRow->failed() ? m_readRow->error()
+                                     : QStringLiteral("the card is no longer in the catalogue");
+    m_readRow->reset();
+    return false;
+}
+
+bool CatalogueDatabase::readColumn(const QString& column, const QVector<qint64>& keys, int from,
+                                   int to, QVector<QVariant>* values, QString* error)
+{
+    values->clear();
+    if (from >= to)
+        return true;
+    values->resize(to - from);
+    if (columnIndex(column) < 0) {
+        if (error)
+            *error = QStringLiteral("no such column: %1").arg(column);
+        return false;
+    }
+    // One range scan for the whole page; the keys of a selection are a subset of it.
+    SqliteStatement statement(
+        m_db, QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid BETWEEN ? AND ? ORDER BY rowid")
+                  .arg(quoteIdentifier(column), quoteIdentifier(cardTableName)));
+    statement.bind(1, QVariant(qlonglong(keys[from])));
+    statement.bind(2, QVariant(qlonglong(keys[to - 1])));
+    int next = from;
+    while (next < to && statement.step()) {
+        const qint64 rowid = statement.int64(0);
+        while (next < to && keys[next] < rowid)
+            ++next;
+        if (next < to && keys[next] == rowid)
+            (*values)[next++ - from] = statement.value(1);
+    }
+    if (statement.failed() || !statement.isValid()) {
+        if (error)
+            *error = statement.error();
+        return false;
+    }
+    return true;
+}
+
+bool CatalogueDatabase::updateRow(qint64 key, const FieldValues& fields, QString* error)
+{
+    auto fail = [&](const QString& reason) {
+        if (error)
+            *error = reason;
+        if (!sqlite3_get_autocommit(m_db))
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    };
+    if (fields.isEmpty())
+        return true;
+    QStringList assignments;
+    for (const auto& field : fields) {
+        if (columnIndex(field.first) < 0)
+            return fail(QStringLiteral("no such column: %1").arg(field.first));
+        assignments << quoteIdentifier(field.first) + QStringLiteral(" = ?");
+    }
+    if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return fail(QString::fromUtf8(sqlite3_errmsg(m_db)));
+    {
+        SqliteStatement update(m_db, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                         .arg(quoteIdentifier(cardTableName),
+                                              assignments.join(QStringLiteral(", "))));
+        int index = 1;
+        for (const auto& field : fields)
+            update.bind(index++, field.second);
+        update.bind(index, QVariant(qlonglong(key)));
+        update.step();
+        if (update.failed() || !update.isValid())
+            return fail(update.error());
+        if (sqlite3_changes(m_db) != 1)
+            return fail(QStringLiteral("the card is no longer in the catalogue"));
+    }
+    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return fail(QString::fromUtf8(sqlite3_errmsg(m_db)));
+    return true;
+}
+
+} // namespace catalogue

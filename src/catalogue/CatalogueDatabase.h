@@ -1,0 +1,78 @@
+#pragma once
+
+#include "CardQuery.h"
+#include "CatalogueError.h"
+
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include <memory>
+
+struct sqlite3;
+
+namespace catalogue {
+
+class SqliteStatement;
+
+// One connection to a catalogue file: the program's stand-in for the database engine.
+// It opens an existing file only (never creates one), shared and read-write where the
+// file allows, checks the card table before anything could write, and treats the file
+// as input: triggers and views are off, so nothing stored in a file runs on our writes.
+class CatalogueDatabase
+{
+public:
+    using FieldValues = QList<QPair<QString, QVariant>>;
+
+    ~CatalogueDatabase();
+    CatalogueDatabase(const CatalogueDatabase&) = delete;
+    CatalogueDatabase& operator=(const CatalogueDatabase&) = delete;
+
+    // Opens path; on failure returns nullptr and says why in error.
+    static std::shared_ptr<CatalogueDatabase> open(const QString& path, OpenError* error);
+
+    QString filePath() const { return m_path; }
+
+    // True when changes cannot be saved: the file or its folder is not writable.
+    bool isReadOnly() const { return m_readOnly; }
+
+    // The card table's columns as the file names them, in table order.
+    const QStringList& columns() const { return m_columns; }
+
+    // Index of a column in rows read by readRow(), matched without regard to case; -1 if absent.
+    int columnIndex(const QString& name) const;
+
+    // The bookmarks (rowids) of the rows query selects, in the table's natural order.
+    bool selectKeys(const CardQuery& query, QVector<qint64>* keys, QString* error);
+
+    // Reads every column of one row; false with an empty row when it is not there.
+    bool readRow(qint64 key, QVector<QVariant>* values, QString* error);
+
+    // Reads one column for the keys keys[from..to), which are ascending: values get one
+    // entry per key, null where a row has gone.
+    bool readColumn(const QString& column, const QVector<qint64>& keys, int from, int to,
+                    QVector<QVariant>* values, QString* error);
+
+    // Writes fields of one row in one transaction; false, with nothing changed, on failure.
+    bool updateRow(qint64 key, const FieldValues& fields, QString* error);
+
+    sqlite3* handle() const { return m_db; }
+
+private:
+    CatalogueDatabase() = default;
+    bool configure(OpenError* error);
+    bool checkCardTable(OpenError* error);
+
+    QString m_path;
+    sqlite3* m_db = nullptr;
+    bool m_readOnly = false;
+    QStringList m_columns;
+    QHash<QString, int> m_columnIndex;  // upper-case name -> index
+    std::unique_ptr<SqliteStatement> m_readRow;
+};
+
+} // namespace catalogue

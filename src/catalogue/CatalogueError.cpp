@@ -1,0 +1,48 @@
+#include "CatalogueError.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace catalogue {
+
+QString openErrorMessage(const QString& filePath, const OpenError& error)
+{
+    const QFileInfo info(filePath);
+    const QString file = info.fileName();
+    const QString folder = QDir::toNativeSeparators(info.absolutePath());
+    QString what;
+    switch (error.kind) {
+    case OpenError::None:
+        return {};
+    case OpenError::Missing:
+        what = QStringLiteral("There is no catalogue file of that name in this folder. "
+                              "Start the program in the folder that holds your catalogue.");
+        break;
+    case OpenError::NotAFile:
+        what = QStringLiteral("That name belongs to a folder or a device, not to a catalogue file.");
+        break;
+    case OpenError::Unreadable:
+        what = QStringLiteral("The file cannot be read: %1").arg(error.detail);
+        break;
+    case OpenError::AccessFile:
+        what = QStringLiteral("It is a Microsoft Access database. This program keeps its "
+                              "catalogue in its own format and cannot open Access files directly.");
+        break;
+    case OpenError::NotADatabase:
+        what = QStringLiteral("It is not a catalogue database.");
+        break;
+    case OpenError::Damaged:
+        what = QStringLiteral("The catalogue database is damaged or cannot be read: %1").arg(error.detail);
+        break;
+    case OpenError::NoCardTable:
+        what = QStringLiteral("The database has no card table (tblPokemon_Info).");
+        break;
+    case OpenError::MissingColumns:
+        what = QStringLiteral("The card table (tblPokemon_Info) lacks the columns %1.").arg(error.detail);
+        break;
+    }
+    return QStringLiteral("The catalogue \"%1\" in the folder \"%2\" cannot be opened.\n\n%3")
+        .arg(file, folder, what);
+}
+
+} // namespace catalogue

@@ -1,0 +1,329 @@
+#include "DataControl.h"
+
+#include "CardTable.h"
+#include "MessageBoxes.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPolygon>
+#include <QScopedValueRollback>
+#include <QToolButton>
+
+namespace catalogue {
+
+namespace {
+
+constexpr int buttonSize = 23;
+
+enum Arrow { First, Previous, Next, Last };
+
+// The bar's arrows: a triangle, with a stop line for first and last.
+QIcon arrowIcon(int arrow, const QColor& colour)
+{
+    QPixmap pixmap(11, 11);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    const bool left = arrow == First || arrow == Previous;
+    const int tip = left ? 2 : 8;
+    const int base = left ? 8 : 2;
+    painter.drawPolygon(QPolygon({QPoint(base, 1), QPoint(base, 9), QPoint(tip, 5)}));
+    if (arrow == First)
+        painter.drawRect(0, 1, 1, 9);
+    if (arrow == Last)
+        painter.drawRect(10, 1, 1, 9);
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+struct DataControl::Binding
+{
+    enum Kind { CheckBox, LineEdit, Label, TextArea, Display };
+    Kind kind;
+    QPointer<QObject> target;
+    QString column;
+    std::function<QVariant(const QString&)> toValue;
+    std::function<void(const QVariant&)> show;
+    bool edited = false;
+
+    // Check boxes are filled before text boxes, so a check box's handler that empties a
+    // text box cannot wipe the value the text box is about to show.
+    int fillOrder() const { return kind == CheckBox ? 0 : kind == LineEdit ? 1 : 2; }
+};
+
+DataControl::DataControl(QWidget* parent) : QFrame(parent)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+    setFocusPolicy(Qt::NoFocus);
+    m_first = makeArrowButton(First, QStringLiteral("moveFirst"));
+    m_previous = makeArrowButton(Previous, QStringLiteral("movePrevious"));
+    m_next = makeArrowButton(Next, QStringLiteral("moveNext"));
+    m_last = makeArrowButton(Last, QStringLiteral("moveLast"));
+    connect(m_first, &QToolButton::clicked, this, &DataControl::moveFirst);
+    connect(m_previous, &QToolButton::clicked, this, &DataControl::movePrevious);
+    connect(m_next, &QToolButton::clicked, this, &DataControl::moveNext);
+    connect(m_last, &QToolButton::clicked, this, &DataControl::moveLast);
+    m_caption = new QLabel(this);
+    m_caption->setObjectName(QStringLiteral("caption"));
+    m_caption->setAlignment(Qt::AlignCenter);
+    m_caption->setFocusPolicy(Qt::NoFocus);
+    layoutBar();
+}
+
+DataControl::~DataControl() { qDeleteAll(m_bindings); }
+
+QToolButton* DataControl::makeArrowButton(int arrow, const QString& name)
+{
+    auto* button = new QToolButton(this);
+    button->setObjectName(name);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setIcon(arrowIcon(arrow, palette().color(QPalette::ButtonText)));
+    button->setAutoRaise(false);
+    return button;
+}
+
+void DataControl::layoutBar()
+{
+    const int h = height();
+    m_first->setGeometry(0, 0, buttonSize, h);
+    m_previous->setGeometry(buttonSize, 0, buttonSize, h);
+    m_next->setGeometry(width() - 2 * buttonSize, 0, buttonSize, h);
+    m_last->setGeometry(width() - buttonSize, 0, buttonSize, h);
+    m_caption->setGeometry(2 * buttonSize, 0, std::max(0, width() - 4 * buttonSize), h);
+}
+
+void DataControl::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    layoutBar();
+}
+
+void DataControl::setCaption(const QString& caption) { m_caption->setText(caption); }
+
+QString DataControl::caption() const { return m_caption->text(); }
+
+bool DataControl::openSource(OpenError* error)
+{
+    const QString path = QDir::current().absoluteFilePath(m_databaseName);
+    m_database = CatalogueDatabase::open(path, error);
+    if (!m_database)
+        return false;
+    QString reason;
+    auto recordset = Recordset::open(m_database, CardQuery::wholeTable(m_recordSource), m_kind, &reason);
+    if (!recordset) {
+        if (error)
+            *error = OpenError{OpenError::Damaged, reason};
+        return false;
+    }
+    m_recordset = std::move(recordset);
+    fillBoundControls();
+    emit recordsetReplaced();
+    emit Reposition();
+    return true;
+}
+
+bool DataControl::setRecordset(std::shared_ptr<Recordset> recordset)
+{
+    if (!leaveRow())
+        return false;
+    m_recordset = std::move(recordset);
+    fillBoundControls();
+    emit recordsetReplaced();
+    emit Reposition();
+    return true;
+}
+
+bool DataControl::moveFirst() { return moveTo(0); }
+
+bool DataControl::movePrevious()
+{
+    return m_recordset ? moveTo(std::max(0, m_recordset->position() - 1)) : true;
+}
+
+bool DataControl::moveNext()
+{
+    return m_recordset ? moveTo(std::min(m_recordset->recordCount() - 1, m_recordset->position() + 1))
+                       : true;
+}
+
+bool DataControl::moveLast() { return m_recordset ? moveTo(m_recordset->recordCount() - 1) : true; }
+
+bool DataControl::moveTo(int position)
+{
+    if (!m_recordset || m_recordset->isEmpty() || position == m_recordset->position())
+        return true;
+    if (!leaveRow())
+        return false;
+    m_recordset->setPosition(position);
+    fillBoundControls();
+    emit Reposition();
+    return true;
+}
+
+bool DataControl::setBookmark(const Bookmark& bookmark)
+{
+    if (!m_recordset)
+        return false;
+    const int position = m_recordset->positionOf(bookmark);
+    if (position < 0)
+        return false;
+    if (!leaveRow())
+        return false;
+    m_recordset->setPosition(position);
+    fillBoundControls();
+    emit Reposition();
+    return true;
+}
+
+void DataControl::bindLabel(QLabel* label, const QString& column)
+{
+    m_bindings << new Binding{Binding::Label, label, column, {}, {}};
+}
+
+void DataControl::bindTextArea(QPlainTextEdit* area, const QString& column)
+{
+    m_bindings << new Binding{Binding::TextArea, area, column, {}, {}};
+}
+
+void DataControl::bindCheckBox(QCheckBox* box, const QString& column)
+{
+    auto* binding = new Binding{Binding::CheckBox, box, column, {}, {}};
+    m_bindings << binding;
+    connect(box, &QCheckBox::stateChanged, this, [this, binding] { markEdited(binding); });
+}
+
+void DataControl::bindLineEdit(QLineEdit* edit, const QString& column,
+                               std::function<QVariant(const QString&)> toValue)
+{
+    auto* binding = new Binding{Binding::LineEdit, edit, column, std::move(toValue), {}};
+    m_bindings << binding;
+    connect(edit, &QLineEdit::textChanged, this, [this, binding] { markEdited(binding); });
+}
+
+void DataControl::bindDisplay(QObject* target, const QString& column,
+                              std::function<void(const QVariant&)> show)
+{
+    m_bindings << new Binding{Binding::Display, target, column, {}, std::move(show)};
+}
+
+void DataControl::markEdited(Binding* binding)
+{
+    // What the binding itself puts on screen, and whatever handlers do while it fills the
+    // controls, is not the user's edit.
+    if (m_filling || m_readOnly || !m_recordset || !m_recordset->hasCurrent())
+        return;
+    binding->edited = true;
+}
+
+bool DataControl::hasPendingEdit() const
+{
+    return std::any_of(m_bindings.begin(), m_bindings.end(), [](Binding* b) { return b->edited; });
+}
+
+void DataControl::discardPendingEdit()
+{
+    for (Binding* binding : m_bindings)
+        binding->edited = false;
+}
+
+bool DataControl::savePendingEdit(QString* error)
+{
+    if (!hasPendingEdit())
+        return true;
+    if (!m_recordset || !m_recordset->hasCurrent()) {
+        discardPendingEdit();
+        return true;
+    }
+    CatalogueDatabase::FieldValues fields;
+    for (Binding* binding : m_bindings) {
+        if (!binding->edited || !binding->target)
+            continue;
+        if (binding->kind == Binding::CheckBox) {
+            const bool checked = static_cast<QCheckBox*>(binding->target.data())->isChecked();
+            fields.append({binding->column, QVariant(qlonglong(checked ? 1 : 0))});
+        } else if (binding->kind == Binding::LineEdit) {
+            const QString text = static_cast<QLineEdit*>(binding->target.data())->text();
+            fields.append({binding->column, binding->toValue ? binding->toValue(text) : QVariant(text)});
+        }
+    }
+    if (!m_recordset->update(fields, error))
+        return false;
+    discardPendingEdit();
+    return true;
+}
+
+bool DataControl::leaveRow()
+{
+    QString reason;
+    const QString card = m_recordset ? displayText(m_recordset->field(column::P_NAME)) : QString();
+    if (savePendingEdit(&reason))
+        return true;
+    platform::messageBoxes().inform(
+        window(), QStringLiteral("Your change to the card \"%1\" could not be saved:\n%2\n\n"
+                                 "It stays on screen and is saved when you leave the card.")
+                      .arg(card, reason));
+    return false;
+}
+
+void DataControl::fillBoundControls()
+{
+    QScopedValueRollback<bool> filling(m_filling, true);
+    discardPendingEdit();
+    const bool hasRow = m_recordset && m_recordset->hasCurrent();
+    QList<Binding*> ordered = m_bindings;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](Binding* a, Binding* b) { return a->fillOrder() < b->fillOrder(); });
+    for (Binding* binding : ordered) {
+        if (!binding->target)
+            continue;
+        const QVariant value = hasRow ? m_recordset->field(binding->column) : QVariant();
+        switch (binding->kind) {
+        case Binding::CheckBox:
+            static_cast<QCheckBox*>(binding->target.data())->setChecked(displayChecked(value));
+            break;
+        case Binding::LineEdit:
+            static_cast<QLineEdit*>(binding->target.data())->setText(displayText(value));
+            break;
+        case Binding::Label:
+            static_cast<QLabel*>(binding->target.data())->setText(displayText(value));
+            break;
+        case Binding::TextArea:
+            static_cast<QPlainTextEdit*>(binding->target.data())->setPlainText(displayText(value));
+            break;
+        case Binding::Display:
+            if (binding->show)
+                binding->show(value);
+            break;
+        }
+    }
+}
+
+QString DataControl::displayText(const QVariant& value)
+{
+    if (value.isNull() || !value.isValid())
+        return {};
+    return value.toString();
+}
+
+bool DataControl::displayChecked(const QVariant& value)
+{
+    if (value.isNull() || !value.isValid())
+        return false;
+    if (value.typeId() == QMetaType::QString) {
+        bool isNumber = false;
+        const double number = value.toString().trimmed().toDouble(&isNumber);
+        if (isNumber)
+            return number != 0;
+        return value.toString().trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    }
+    return value.toDouble() != 0;
+}
+
+} // namespace catalogue

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "CatalogueDatabase.h"
+#include "Recordset.h"
+
+#include <QFrame>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QToolButton;
+
+namespace catalogue {
+
+// The navigation bar: four arrow buttons (first, previous at the left; next, last at the
+// right) around a caption. It holds a recordset, shows the current row in the controls
+// bound to it and writes the user's edits of that row back when it leaves the row: on a
+// move, a bookmark assigned, a new recordset, or when the window saves on closing. Only
+// what the user changed is written; browsing alone never writes.
+class DataControl : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit DataControl(QWidget* parent = nullptr);
+    ~DataControl() override;
+
+    // Settings, before openSource().
+    void setDatabaseName(const QString& fileName) { m_databaseName = fileName; }
+    QString databaseName() const { return m_databaseName; }
+    void setRecordSource(const QString& tableName) { m_recordSource = tableName; }
+    QString recordSource() const { return m_recordSource; }
+    void setRecordsetKind(Recordset::Kind kind) { m_kind = kind; }
+    Recordset::Kind recordsetKind() const { return m_kind; }
+    // A read-only control never writes what is typed into its bound controls.
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    bool isReadOnly() const { return m_readOnly; }
+
+    void setCaption(const QString& caption);
+    QString caption() const;
+
+    // Opens the control's own connection to the database file and its record source; the
+    // first row becomes current and Reposition is raised.
+    bool openSource(OpenError* error);
+    const std::shared_ptr<CatalogueDatabase>& database() const { return m_database; }
+
+    const std::shared_ptr<Recordset>& recordset() const { return m_recordset; }
+    // Leaves the current row (writing a pending edit) and takes recordset: its first row
+    // becomes current, the bound controls show it, recordsetReplaced and Reposition are
+    // raised. False, with nothing changed, when the pending edit could not be written.
+    bool setRecordset(std::shared_ptr<Recordset> recordset);
+
+    // The bar's moves. A move that goes nowhere (previous at the first row) does nothing.
+    // False when a pending edit could not be written and the move was cancelled.
+    bool moveFirst();
+    bool movePrevious();
+    bool moveNext();
+    bool moveLast();
+    // Makes the bookmarked row current, even when it is current already (the edit is
+    // written, the row read again). False for a bookmark of another recordset.
+    bool setBookmark(const Bookmark& bookmark);
+
+    // Bound controls. A control bound to a column shows it after every change of row.
+    void bindLabel(QLabel* label, const QString& column);
+    void bindTextArea(QPlainTextEdit* area, const QString& column);
+    // Editable: the user's click marks the row changed; written as 1 or 0.
+    void bindCheckBox(QCheckBox* box, const QString& column);
+    // Editable: a change of text made by the user, or by the program outside a change of
+    // row, marks the row changed; the text is written as toValue makes it.
+    void bindLineEdit(QLineEdit* edit, const QString& column,
+                      std::function<QVariant(const QString&)> toValue);
+    // Shows the column through show(); never writes.
+    void bindDisplay(QObject* target, const QString& column,
+                     std::function<void(const QVariant&)> show);
+
+    // True while the bound controls are being filled from a new current row.
+    bool isFilling() const { return m_filling; }
+
+    bool hasPendingEdit() const;
+    // Writes a pending edit of the current row without leaving it.
+    bool savePendingEdit(QString* error);
+    void discardPendingEdit();
+
+    // How a stored value shows as text in a label, text area or text box.
+    static QString displayText(const QVariant& value);
+    // How a stored value shows in a check box: any non-zero number, or true.
+    static bool displayChecked(const QVariant& value);
+
+signals:
+    // The current row has changed for any reason: first load, a move, a bookmark, a new
+    // recordset, including one with no rows.
+    void Reposition();
+    // A new recordset has been taken and its first row bound; raised before Reposition.
+    void recordsetReplaced();
+
+private:
+    struct Binding;
+
+    bool moveTo(int position);
+    bool leaveRow();
+    void fillBoundControls();
+    void markEdited(Binding* binding);
+    QToolButton* makeArrowButton(int arrow, const QString& name);
+    void layoutBar();
+    void resizeEvent(QResizeEvent* event) override;
+
+    QString m_databaseName;
+    QString m_recordSource;
+    Recordset::Kind m_kind = Recordset::Kind::Dynaset;
+    bool m_readOnly = false;
+    bool m_filling = false;
+
+    std::shared_ptr<CatalogueDatabase> m_database;
+    std::shared_ptr<Recordset> m_recordset;
+    QList<Binding*> m_bindings;
+
+    QLabel* m_caption = nullptr;
+    QToolButton* m_first = nullptr;
+    QToolButton* m_previous = nullptr;
+    QToolButton* m_next = nullptr;
+    QToolButton* m_last = nullptr;
+};
+
+} // namespace catalogue

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "CardQuery.h"
+#include "CatalogueDatabase.h"
+
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+#include <memory>
+
+namespace catalogue {
+
+// Marks one row of one recordset. A bookmark of another recordset is refused.
+struct Bookmark
+{
+    quint64 recordset = 0;
+    int position = -1;
+
+    bool isValid() const { return recordset != 0 && position >= 0; }
+    bool operator==(const Bookmark&) const = default;
+};
+
+// The rows a query selected, as a keyset: the rowids are taken once when the recordset
+// opens, in the table's natural order, and the current row is read by its rowid when it
+// becomes current. Moving costs the same on 228 cards and on 100,000.
+class Recordset
+{
+public:
+    enum class Kind {
+        Dynaset,   // updatable through the recordset
+        Snapshot,  // read-only; never writes
+    };
+
+    // Runs query on db; nullptr with error set when the query fails. An empty result is
+    // a recordset with no rows, not an error.
+    static std::shared_ptr<Recordset> open(std::shared_ptr<CatalogueDatabase> db,
+                                           const CardQuery& query, Kind kind, QString* error);
+
+    Kind kind() const { return m_kind; }
+    const CardQuery& query() const { return m_query; }
+    const std::shared_ptr<CatalogueDatabase>& database() const { return m_db; }
+
+    int recordCount() const { return int(m_keys.size()); }
+    bool isEmpty() const { return m_keys.isEmpty(); }
+
+    // The current row's position, or -1 when there is none (no rows).
+    int position() const { return m_position; }
+    bool hasCurrent() const { return m_position >= 0; }
+
+    // Makes the row at position current and reads it; false when position is out of range.
+    bool setPosition(int position, QString* error = nullptr);
+
+    Bookmark bookmark() const { return bookmarkAt(m_position); }
+    Bookmark bookmarkAt(int position) const;
+    // The position a bookmark of this recordset stands for; -1 for a foreign one.
+    int positionOf(const Bookmark& bookmark) const;
+
+    // The current row's value of a column, by name in any letter case; null when there is
+    // no current row or no such column.
+    QVariant field(const QString& column) const;
+
+    // Reads the current row again from the file.
+    bool refresh(QString* error = nullptr);
+
+    // Writes fields of the current row in one transaction, then reads it again.
+    bool update(const CatalogueDatabase::FieldValues& fields, QString* error);
+
+    // The ascending rowids of the rows; used to read one column for many rows at once.
+    const QVector<qint64>& keys() const { return m_keys; }
+
+private:
+    Recordset() = default;
+
+    std::shared_ptr<CatalogueDatabase> m_db;
+    CardQuery m_query;
+    Kind m_kind = Kind::Dynaset;
+    quint64 m_id = 0;
+    QVector<qint64> m_keys;
+    int m_position = -1;
+    QVector<QVariant> m_row;
+};
+
+} // namespace catalogue

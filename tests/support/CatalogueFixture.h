@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <QVariantMap>
+
+// A catalogue folder made fresh for one test in a temporary directory: the card table with
+// the rows the test gives, and ways to read the file back without the program's code.
+class CatalogueFixture
+{
+public:
+    CatalogueFixture();
+    ~CatalogueFixture();
+
+    QString folder() const { return m_dir.path(); }
+    QString cataloguePath() const;
+    QString path(const QString& relative) const;
+
+    // A card with the given name, stage and set; other columns empty, Caught 0, no count.
+    static QVariantMap card(const QString& name, const QString& stage = QStringLiteral("Basic"),
+                            const QString& set = QStringLiteral("BASE"));
+
+    // Makes Zelviro2.mdb with these rows in order (rowids 1, 2, ...). Columns a row does
+    // not name are NULL, Caught 0.
+    void create(const QList<QVariantMap>& rows);
+    // Makes the 228 sample cards from data/tblPokemon_Info.csv.
+    void createSample();
+
+    // Runs SQL on the file through a connection of its own.
+    void exec(const QString& sql) const;
+    QVariant value(qint64 rowid, const QString& column) const;
+    int rowCount(const QString& where = QString()) const;
+
+    // Makes the working directory the fixture's folder until the fixture goes.
+    void enter();
+
+    // Every file below the folder with its bytes, to show nothing was created or changed.
+    QMap<QString, QByteArray> snapshot() const;
+
+    // The sample rows: one map a row, column name to text.
+    static QList<QVariantMap> sampleRows();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previousDir;
+};
