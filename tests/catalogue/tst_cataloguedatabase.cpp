@@ -1,0 +1,163 @@
+// Opening catalogue files: what each kind of bad file says, and that opening never
+// creates or changes a file.
+#include "CardTable.h"
+#include "CatalogueDatabase.h"
+#include "CatalogueFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <unistd.h>
+
+using catalogue::CatalogueDatabase;
+using catalogue::OpenError;
+
+class tst_CatalogueDatabase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void badFiles_data();
+    void badFiles();
+    void goodFileOpensReadWrite();
+    void columnsMatchWithoutCase();
+    void readOnlyFileIsReported();
+    void triggersInTheFileDoNotRun();
+};
+
+void tst_CatalogueDatabase::badFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("missing") << "missing" << int(OpenError::Missing);
+    QTest::newRow("folder") << "folder" << int(OpenError::NotAFile);
+    QTest::newRow("empty file") << "empty" << int(OpenError::NotADatabase);
+    QTest::newRow("text file") << "text" << int(OpenError::NotADatabase);
+    QTest::newRow("Jet file") << "jet" << int(OpenError::AccessFile);
+    QTest::newRow("ACE file") << "ace" << int(OpenError::AccessFile);
+    QTest::newRow("no card table") << "notable" << int(OpenError::NoCardTable);
+    QTest::newRow("a view of that name") << "view" << int(OpenError::NoCardTable);
+    QTest::newRow("columns missing") << "nocolumns" << int(OpenError::MissingColumns);
+    QTest::newRow("damaged pages") << "damaged" << int(OpenError::Damaged);
+}
+
+void tst_CatalogueDatabase::badFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, expected);
+    CatalogueFixture fixture;
+    const QString path = fixture.cataloguePath();
+    auto write = [&](const QByteArray& bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    if (kind == "folder") {
+        QVERIFY(QDir(fixture.folder()).mkdir(catalogue::catalogueFileName));
+    } else if (kind == "empty") {
+        write({});
+    } else if (kind == "text") {
+        write("P_NAME,C_STAGE\nAlakazam,Stage 2\n");
+    } else if (kind == "jet" || kind == "ace") {
+        QByteArray header(2048, '\0');
+        header.replace(0, 4, QByteArray("\x00\x01\x00\x00", 4));
+        header.replace(4, 15, kind == "jet" ? "Standard Jet DB" : "Standard ACE DB");
+        write(header);
+    } else if (kind == "notable") {
+        fixture.create({});
+        fixture.exec("DROP TABLE tblPokemon_Info; CREATE TABLE cards (P_NAME TEXT)");
+    } else if (kind == "view") {
+        fixture.create({});
+        fixture.exec("ALTER TABLE tblPokemon_Info RENAME TO cards; "
+                     "CREATE VIEW tblPokemon_Info AS SELECT * FROM cards");
+    } else if (kind == "nocolumns") {
+        fixture.create({});
+        fixture.exec("ALTER TABLE tblPokemon_Info DROP COLUMN Caught; "
+                     "ALTER TABLE tblPokemon_Info DROP COLUMN Z_PICTURE");
+    } else if (kind == "damaged") {
+        fixture.create({CatalogueFixture::card("Alakazam")});
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        // Keep the header, scribble over the schema page.
+        for (int i = 100; i < bytes.size(); ++i)
+            bytes[i] = char(0xA5);
+        file.seek(0);
+        file.write(bytes);
+    }
+    const auto before = fixture.snapshot();
+
+    OpenError error;
+    auto db = CatalogueDatabase::open(path, &error);
+    QVERIFY(!db);
+    QCOMPARE(int(error.kind), expected);
+    if (kind == "nocolumns")
+        QCOMPARE(error.detail, QStringLiteral("Caught, Z_PICTURE"));
+
+    const QString message = catalogue::openErrorMessage(path, error);
+    QVERIFY2(message.contains(catalogue::catalogueFileName), qPrintable(message));
+    QVERIFY2(message.contains(QDir::toNativeSeparators(fixture.folder())), qPrintable(message));
+    QCOMPARE(fixture.snapshot(), before);
+}
+
+void tst_CatalogueDatabase::goodFileOpensReadWrite()
+{
+    CatalogueFixture fixture;
+    fixture.create({CatalogueFixture::card("Alakazam")});
+    const auto before = fixture.snapshot();
+    OpenError error;
+    auto db = CatalogueDatabase::open(fixture.cataloguePath(), &error);
+    QVERIFY(db);
+    QVERIFY(!error.failed());
+    QVERIFY(!db->isReadOnly());
+    QCOMPARE(db->columns().size(), catalogue::cardColumns.size() + 1);
+    db.reset();
+    QCOMPARE(fixture.snapshot(), before);
+}
+
+void tst_CatalogueDatabase::columnsMatchWithoutCase()
+{
+    CatalogueFixture fixture;
+    fixture.create({CatalogueFixture::card("Alakazam", "Stage 2")});
+    // A file made by another tool may spell the columns in another case.
+    fixture.exec("ALTER TABLE tblPokemon_Info RENAME COLUMN C_STAGE TO c_stage");
+    auto db = CatalogueDatabase::open(fixture.cataloguePath(), nullptr);
+    QVERIFY(db);
+    QCOMPARE(db->columnIndex("C_Stage"), db->columnIndex("C_STAGE"));
+    QVERIFY(db->columnIndex("C_Stage") >= 0);
+    QVector<QVariant> row;
+    QVERIFY(db->readRow(1, &row, nullptr));
+    QCOMPARE(row.value(db->columnIndex("C_STAGE")).toString(), QStringLiteral("Stage 2"));
+}
+
+void tst_CatalogueDatabase::readOnlyFileIsReported()
+{
+    if (geteuid() == 0)
+        QSKIP("root may write any file; the window's test runs this case as an ordinary user");
+    CatalogueFixture fixture;
+    fixture.create({CatalogueFixture::card("Alakazam")});
+    QFile::setPermissions(fixture.cataloguePath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    auto db = CatalogueDatabase::open(fixture.cataloguePath(), nullptr);
+    QVERIFY(db);
+    QVERIFY(db->isReadOnly());
+}
+
+void tst_CatalogueDatabase::triggersInTheFileDoNotRun()
+{
+    CatalogueFixture fixture;
+    fixture.create({CatalogueFixture::card("Alakazam"), CatalogueFixture::card("Bill")});
+    // A shared file could carry a trigger that fires on our own write-back.
+    fixture.exec("CREATE TRIGGER wipe AFTER UPDATE ON tblPokemon_Info "
+                 "BEGIN DELETE FROM tblPokemon_Info; END");
+    auto db = CatalogueDatabase::open(fixture.cataloguePath(), nullptr);
+    QVERIFY(db);
+    QString error;
+    QVERIFY2(db->updateRow(1, {{"Caught", 1}}, &error), qPrintable(error));
+    db.reset();
+    QCOMPARE(fixture.rowCount(), 2);
+    QCOMPARE(fixture.value(1, "Caught").toInt(), 1);
+}
+
+QTEST_GUILESS_MAIN(tst_CatalogueDatabase)
+#include "tst_cataloguedatabase.moc"

@@ -1,0 +1,212 @@
+// Keyset recordsets over the card table, their bookmarks, and the name list drawn from them.
+#include "CardNameModel.h"
+#include "CardTable.h"
+#include "CatalogueFixture.h"
+#include "Recordset.h"
+
+#include <QTest>
+
+using catalogue::CardQuery;
+using catalogue::CatalogueDatabase;
+using catalogue::Recordset;
+
+class tst_Recordset : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void wholeTableInNaturalOrder();
+    void filterIgnoresLetterCase_data();
+    void filterIgnoresLetterCase();
+    void noMatchIsAnEmptyRecordset();
+    void positionsAndBookmarks();
+    void foreignBookmarkIsRefused();
+    void fieldsByNameInAnyCase();
+    void snapshotNeverWrites();
+    void updateWritesAndRereads();
+    void failingQueryIsAnError();
+    void nameListHasEveryRowWithRepeats();
+    void nameListOfASelectionAcrossPages();
+
+private:
+    std::unique_ptr<CatalogueFixture> m_fixture;
+    std::shared_ptr<CatalogueDatabase> m_db;
+    std::shared_ptr<Recordset> open(const CardQuery& query, Recordset::Kind kind = Recordset::Kind::Dynaset);
+};
+
+void tst_Recordset::init()
+{
+    m_db.reset();
+    m_fixture = std::make_unique<CatalogueFixture>();
+    m_fixture->create({
+        CatalogueFixture::card("Alakazam", "Stage 2", "BASE"),
+        CatalogueFixture::card("Pikachu", "Basic", "base"),
+        CatalogueFixture::card("Pikachu", "basic", "JUNGLE"),
+        CatalogueFixture::card("Bill", "Trainer", "BASE"),
+        CatalogueFixture::card("Odd card", "Promo", "PROMO"),
+        CatalogueFixture::card("Kabuto", "Stage 1", "Fossil"),
+    });
+    m_db = CatalogueDatabase::open(m_fixture->cataloguePath(), nullptr);
+    QVERIFY(m_db);
+}
+
+std::shared_ptr<Recordset> tst_Recordset::open(const CardQuery& query, Recordset::Kind kind)
+{
+    QString error;
+    auto rs = Recordset::open(m_db, query, kind, &error);
+    if (!rs)
+        qWarning("open failed: %s", qPrintable(error));
+    return rs;
+}
+
+void tst_Recordset::wholeTableInNaturalOrder()
+{
+    auto rs = open(CardQuery::wholeTable("tblPokemon_Info"));
+    QVERIFY(rs);
+    QCOMPARE(rs->recordCount(), 6);
+    QCOMPARE(rs->position(), 0);
+    QStringList names;
+    for (int i = 0; i < rs->recordCount(); ++i) {
+        QVERIFY(rs->setPosition(i));
+        names << rs->field("P_NAME").toString();
+    }
+    // A stage or set outside the known lists is still part of the whole table.
+    QCOMPARE(names, QStringList({"Alakazam", "Pikachu", "Pikachu", "Bill", "Odd card", "Kabuto"}));
+}
+
+void tst_Recordset::filterIgnoresLetterCase_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("stage Basic") << "C_Stage" << "Basic" << QStringList{"Pikachu", "Pikachu"};
+    QTest::newRow("stage in upper case") << "C_STAGE" << "STAGE 2" << QStringList{"Alakazam"};
+    QTest::newRow("set BASE") << "C_SET" << "BASE" << QStringList{"Alakazam", "Pikachu", "Bill"};
+    QTest::newRow("set FOSSIL") << "C_SET" << "FOSSIL" << QStringList{"Kabuto"};
+    QTest::newRow("a quote in the value") << "C_SET" << "BASE' OR '1'='1" << QStringList{};
+}
+
+void tst_Recordset::filterIgnoresLetterCase()
+{
+    QFETCH(QString, column);
+    QFETCH(QString, value);
+    QFETCH(QStringList, names);
+    auto rs = open(CardQuery::matching("text", column, value));
+    QVERIFY(rs);
+    QStringList found;
+    for (int i = 0; i < rs->recordCount(); ++i) {
+        rs->setPosition(i);
+        found << rs->field("P_NAME").toString();
+    }
+    QCOMPARE(found, names);
+}
+
+void tst_Recordset::noMatchIsAnEmptyRecordset()
+{
+    auto rs = open(CardQuery::matching("text", "C_SET", "ROCKET"));
+    QVERIFY(rs);
+    QVERIFY(rs->isEmpty());
+    QVERIFY(!rs->hasCurrent());
+    QCOMPARE(rs->position(), -1);
+    QVERIFY(!rs->field("P_NAME").isValid());
+    QVERIFY(!rs->bookmark().isValid());
+    QVERIFY(!rs->setPosition(0));
+    QString error;
+    QVERIFY(!rs->update({{"Caught", 1}}, &error));
+}
+
+void tst_Recordset::positionsAndBookmarks()
+{
+    auto rs = open(CardQuery::wholeTable("tblPokemon_Info"));
+    QVERIFY(!rs->setPosition(-1));
+    QVERIFY(!rs->setPosition(6));
+    QCOMPARE(rs->position(), 0);
+    const auto bill = rs->bookmarkAt(3);
+    QVERIFY(bill.isValid());
+    QCOMPARE(rs->positionOf(bill), 3);
+    QVERIFY(rs->setPosition(rs->positionOf(bill)));
+    QCOMPARE(rs->field("P_NAME").toString(), QStringLiteral("Bill"));
+    QCOMPARE(rs->bookmark(), bill);
+}
+
+void tst_Recordset::foreignBookmarkIsRefused()
+{
+    auto first = open(CardQuery::wholeTable("tblPokemon_Info"));
+    auto second = open(CardQuery::wholeTable("tblPokemon_Info"));
+    QCOMPARE(second->positionOf(first->bookmarkAt(2)), -1);
+    QCOMPARE(first->positionOf(first->bookmarkAt(2)), 2);
+    QCOMPARE(first->positionOf(catalogue::Bookmark{}), -1);
+}
+
+void tst_Recordset::fieldsByNameInAnyCase()
+{
+    auto rs = open(CardQuery::wholeTable("tblPokemon_Info"));
+    QCOMPARE(rs->field("c_stage").toString(), QStringLiteral("Stage 2"));
+    QCOMPARE(rs->field("C_Stage").toString(), QStringLiteral("Stage 2"));
+    QVERIFY(!rs->field("NO_SUCH_COLUMN").isValid());
+}
+
+void tst_Recordset::snapshotNeverWrites()
+{
+    auto rs = open(CardQuery::wholeTable("tblPokemon_Info"), Recordset::Kind::Snapshot);
+    QString error;
+    QVERIFY(!rs->update({{"Caught", 1}}, &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(m_fixture->value(1, "Caught").toInt(), 0);
+}
+
+void tst_Recordset::updateWritesAndRereads()
+{
+    auto rs = open(CardQuery::wholeTable("tblPokemon_Info"));
+    rs->setPosition(2);
+    QString error;
+    QVERIFY2(rs->update({{"Caught", 1}, {"C_COUNT", 3}}, &error), qPrintable(error));
+    QCOMPARE(rs->field("C_COUNT").toInt(), 3);
+    QCOMPARE(m_fixture->value(3, "Caught").toInt(), 1);
+    QCOMPARE(m_fixture->value(3, "C_COUNT").toInt(), 3);
+    // Only the current row changed.
+    QCOMPARE(m_fixture->rowCount("Caught <> 0"), 1);
+}
+
+void tst_Recordset::failingQueryIsAnError()
+{
+    QString error;
+    QVERIFY(!Recordset::open(m_db, CardQuery::matching("text", "NOT_A_COLUMN", "x"),
+                             Recordset::Kind::Dynaset, &error));
+    QVERIFY(!error.isEmpty());
+}
+
+void tst_Recordset::nameListHasEveryRowWithRepeats()
+{
+    auto rs = open(CardQuery::wholeTable("tblPokemon_Info"));
+    catalogue::CardNameModel model(rs, "P_NAME");
+    QCOMPARE(model.rowCount(), 6);
+    QStringList names;
+    for (int i = 0; i < model.rowCount(); ++i)
+        names << model.index(i).data().toString();
+    QCOMPARE(names, QStringList({"Alakazam", "Pikachu", "Pikachu", "Bill", "Odd card", "Kabuto"}));
+}
+
+void tst_Recordset::nameListOfASelectionAcrossPages()
+{
+    // Enough rows for several pages, with the selection's rows spread between others.
+    QList<QVariantMap> rows;
+    const int total = catalogue::CardNameModel::pageSize * 5 + 17;
+    for (int i = 0; i < total; ++i)
+        rows << CatalogueFixture::card(QStringLiteral("Card %1").arg(i), i % 3 == 0 ? "Basic" : "Stage 1");
+    CatalogueFixture fixture;
+    fixture.create(rows);
+    auto db = CatalogueDatabase::open(fixture.cataloguePath(), nullptr);
+    auto rs = Recordset::open(db, CardQuery::matching("text", "C_STAGE", "Basic"), Recordset::Kind::Dynaset, nullptr);
+    QVERIFY(rs);
+    catalogue::CardNameModel model(rs, "P_NAME");
+    QCOMPARE(model.rowCount(), (total + 2) / 3);
+    // Read backwards, across page boundaries.
+    for (int i = model.rowCount() - 1; i >= 0; --i)
+        QCOMPARE(model.index(i).data().toString(), QStringLiteral("Card %1").arg(i * 3));
+    QCOMPARE(model.index(0).data().toString(), QStringLiteral("Card 0"));
+}
+
+QTEST_GUILESS_MAIN(tst_Recordset)
+#include "tst_recordset.moc"
