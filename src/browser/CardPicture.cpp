@@ -1,0 +1,293 @@
+#include "CardPicture.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QStringList>
+
+#include <optional>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace browser {
+namespace {
+
+// --- Finding the file -------------------------------------------------------------------
+
+// A regular file, or a link to one. Judged from the file's status alone: a FIFO or a
+// device is never opened to find out.
+bool isRegularFile(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+#ifdef Q_OS_UNIX
+    struct stat status;
+    const QByteArray native = QFile::encodeName(path);
+    return ::stat(native.constData(), &status) == 0 && S_ISREG(status.st_mode);
+#else
+    const QFileInfo info(path);
+    return info.isFile();
+#endif
+}
+
+bool isDirectory(const QString& path)
+{
+    return QFileInfo(path).isDir();
+}
+
+bool isDriveLetter(const QString& part)
+{
+    return part.size() == 2 && part.at(1) == u':' && part.at(0).isLetter();
+}
+
+QString joined(const QString& base, const QString& relative)
+{
+    return base.endsWith(u'/') ? base + relative : base + u'/' + relative;
+}
+
+// The entry of directory dirPath named name in any letter case: the exact name when it is
+// there, otherwise the first in name order of those that differ from it in case only.
+// Lists this one directory and nothing below it.
+QString entryInAnyCase(const QString& dirPath, const QString& name, bool wantDirectory)
+{
+    auto isWanted = [wantDirectory](const QString& path) {
+        return wantDirectory ? isDirectory(path) : isRegularFile(path);
+    };
+    if (name == u"." || name == u"..")
+        return wantDirectory ? joined(dirPath, name) : QString();
+    const QString exact = joined(dirPath, name);
+    if (isWanted(exact))
+        return exact;
+
+    QString best;
+    QDirIterator it(dirPath, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        const QString entry = it.fileName();
+        if (entry.compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        if ((best.isEmpty() || entry < best) && isWanted(joined(dirPath, entry)))
+            best = entry;
+    }
+    return best.isEmpty() ? QString() : joined(dirPath, best);
+}
+
+// The regular file reached from start through parts, each matched in any letter case.
+QString walkInAnyCase(const QString& start, const QStringList& parts)
+{
+    QString path = start;
+    for (qsizetype i = 0; i < parts.size() && !path.isEmpty(); ++i)
+        path = entryInAnyCase(path, parts.at(i), i + 1 < parts.size());
+    return path;
+}
+
+} // namespace
+
+QString resolvePicturePath(const QString& stored, const QDir& workingDir)
+{
+    if (stored.isEmpty())
+        return {};
+    const QString base = workingDir.absolutePath();
+
+    // 1. As stored.
+    const QString asStored = workingDir.absoluteFilePath(stored);
+    if (isRegularFile(asStored))
+        return asStored;
+
+    // 2. With backslashes as this system's separator.
+    QString slashed = stored;
+    slashed.replace(u'\\', u'/');
+    const QString asSlashed = workingDir.absoluteFilePath(slashed);
+    if (slashed != stored && isRegularFile(asSlashed))
+        return asSlashed;
+
+    // 3. By its trailing parts under the working directory, longest first.
+    QStringList parts = slashed.split(u'/', Qt::SkipEmptyParts);
+    parts.removeAll(QStringLiteral("."));
+    const bool hasDrive = !parts.isEmpty() && isDriveLetter(parts.first());
+    if (hasDrive)
+        parts.removeFirst();
+    QList<QStringList> trailing;
+    for (qsizetype first = 0; first < parts.size(); ++first) {
+        const QStringList tail = parts.mid(first);
+        if (!tail.contains(QStringLiteral("..")))
+            trailing.append(tail);
+    }
+    for (const QStringList& tail : trailing) {
+        const QString candidate = joined(base, tail.join(u'/'));
+        if (candidate != asSlashed && isRegularFile(candidate))
+            return candidate;
+    }
+
+    // 4. In any letter case: the whole path where it can be walked here, then the
+    // trailing parts.
+    if (!hasDrive && !parts.isEmpty()) {
+        const bool absolute = QDir::isAbsolutePath(slashed);
+        const QString found = walkInAnyCase(absolute ? QStringLiteral("/") : base, parts);
+        if (!found.isEmpty())
+            return found;
+    }
+    for (const QStringList& tail : trailing) {
+        const QString found = walkInAnyCase(base, tail);
+        if (!found.isEmpty())
+            return found;
+    }
+    return {};
+}
+
+namespace {
+
+// --- Reading the file -------------------------------------------------------------------
+
+// The whole content of a regular file of at most kMaxPictureFileBytes, or nothing. The file
+// is opened without waiting and its type checked again on the open descriptor, so a file
+// swapped for a FIFO after it was found cannot block the window.
+std::optional<QByteArray> readPictureFile(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray native = QFile::encodeName(path);
+    struct stat status;
+    if (::stat(native.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return std::nullopt;
+    std::optional<QByteArray> content;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0
+        && status.st_size <= kMaxPictureFileBytes) {
+        QByteArray bytes(qsizetype(status.st_size), Qt::Uninitialized);
+        qsizetype done = 0;
+        while (done < bytes.size()) {
+            const ssize_t got = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                break;
+            done += got;
+        }
+        // A file that shrank while it was read is judged on what it still holds.
+        if (done > 0) {
+            bytes.truncate(done);
+            content = std::move(bytes);
+        }
+    }
+    ::close(fd);
+    return content;
+#else
+    if (!isRegularFile(path))
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() <= 0 || file.size() > kMaxPictureFileBytes)
+        return std::nullopt;
+    QByteArray bytes = file.read(kMaxPictureFileBytes + 1);
+    if (bytes.isEmpty() || bytes.size() > kMaxPictureFileBytes)
+        return std::nullopt;
+    return bytes;
+#endif
+}
+
+// --- Judging the content ----------------------------------------------------------------
+
+// Whether a JPEG stream runs to its end-of-image marker after its (last) scan. The JPEG
+// decoder makes up the missing rest of a cut-off file in grey without an error, so a
+// truncated file is found here. Walks the marker segments, skipping their payloads (an
+// embedded thumbnail sits inside one), then the entropy-coded data of each scan, where
+// 0xFF is stuffed or a restart marker.
+bool jpegIsComplete(const QByteArray& data)
+{
+    const auto byteAt = [&data](qsizetype i) { return quint8(data.at(i)); };
+    const qsizetype size = data.size();
+    if (size < 4 || byteAt(0) != 0xFF || byteAt(1) != 0xD8)
+        return false;
+    qsizetype pos = 2;
+    bool scanned = false;
+    while (pos < size) {
+        if (byteAt(pos) != 0xFF)
+            return false;
+        while (pos < size && byteAt(pos) == 0xFF) // fill bytes
+            ++pos;
+        if (pos >= size)
+            return false;
+        const quint8 marker = byteAt(pos++);
+        if (marker == 0xD9)
+            return scanned;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+            continue; // no payload
+        if (pos + 2 > size)
+            return false;
+        const qsizetype length = (qsizetype(byteAt(pos)) << 8) | byteAt(pos + 1);
+        if (length < 2 || pos + length > size)
+            return false;
+        pos += length;
+        if (marker != 0xDA)
+            continue;
+        // Entropy-coded data up to the next marker.
+        scanned = true;
+        while (pos + 1 < size) {
+            if (byteAt(pos) == 0xFF) {
+                const quint8 next = byteAt(pos + 1);
+                if (next != 0x00 && !(next >= 0xD0 && next <= 0xD7))
+                    break; // a marker, perhaps after fill bytes
+                pos += 2;
+            } else {
+                ++pos;
+            }
+        }
+        if (pos + 1 >= size)
+            return false;
+    }
+    return false;
+}
+
+QImage decodePicture(QByteArray bytes, const QSize& areaSize)
+{
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader reader(&buffer);
+    if (!reader.canRead())
+        return {};
+    // Judged from the header, before anything the size of the picture is allocated.
+    const QSize declared = reader.size();
+    if (declared.isValid()
+        && (declared.isEmpty() || qint64(declared.width()) * declared.height() > kMaxPicturePixels))
+        return {};
+    if (reader.format() == "jpeg" && !jpegIsComplete(bytes))
+        return {};
+
+    reader.setScaledSize(areaSize);
+    QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    if (image.size() != areaSize)
+        image = image.scaled(areaSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
+} // namespace
+
+QImage loadCardPicture(const QString& stored, const QDir& workingDir, const QSize& areaSize)
+{
+    if (areaSize.isEmpty())
+        return {};
+    // Process-wide in Qt; the card picture is the only large image the program reads.
+    QImageReader::setAllocationLimit(kPictureAllocationLimitMiB);
+
+    const QString path = resolvePicturePath(stored, workingDir);
+    if (path.isEmpty())
+        return {};
+    std::optional<QByteArray> bytes = readPictureFile(path);
+    if (!bytes)
+        return {};
+    return decodePicture(std::move(*bytes), areaSize);
+}
+
+} // namespace browser

@@ -1,0 +1,464 @@
+#include "CountCheck.h"
+
+#include <QStringList>
+#include <QStringView>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <system_error>
+#include <variant>
+
+namespace browser {
+namespace {
+
+// The locale's ways of writing a number, gathered once per check.
+struct Conventions
+{
+    QString decimal;
+    QString group;             // empty when the locale groups no digits or grouping is refused
+    bool groupIsSpace = false; // the separator is a kind of space: any space-like one serves
+    int primaryGroup = 0;      // digits in the group next to the decimal separator
+    int secondaryGroup = 0;    // digits in each group further left
+    QString currency;          // empty when the locale has none
+    QStringList minusSigns;
+    QStringList plusSigns;
+    QStringList exponentMarks; // compared without regard to case
+    char16_t nativeZero = 0;   // the locale's own zero when it writes other digits than ASCII
+};
+
+// A decimal number as 0.d1d2d3... x 10^pointPos, with neither leading nor trailing zeros in
+// the digits; no digits is zero. Kept as text so the bound compares the exact number and a
+// number of any length costs one pass.
+struct DecimalNumber
+{
+    bool negative = false;
+    std::string digits;
+    qint64 pointPos = 0;
+};
+
+// A number written with "&H" or "&O": an unsigned magnitude.
+struct RadixNumber
+{
+    bool fits = true;   // the magnitude fits 64 bits (exact); otherwise huge
+    quint64 exact = 0;
+    double approximate = 0.0;
+};
+
+using ScannedNumber = std::variant<DecimalNumber, RadixNumber>;
+
+int codePointCount(QStringView text)
+{
+    return int(text.toUcs4().size());
+}
+
+void addToken(QStringList& tokens, const QString& token)
+{
+    if (!token.isEmpty() && !tokens.contains(token))
+        tokens.append(token);
+}
+
+Conventions conventionsOf(const QLocale& locale)
+{
+    Conventions c;
+    c.decimal = locale.decimalPoint();
+
+    // The group sizes are not offered by QLocale; the locale shows them in a formatted
+    // number, read with the options reset so that a locale that omits separators when
+    // writing (the C locale) still shows where they go.
+    if (!(locale.numberOptions() & QLocale::RejectGroupSeparator)) {
+        QLocale grouped(locale);
+        grouped.setNumberOptions(QLocale::DefaultNumberOptions);
+        const QString separator = grouped.groupSeparator();
+        if (!separator.isEmpty() && separator != c.decimal) {
+            const QStringList parts = grouped.toString(qlonglong(1234567890123)).split(separator);
+            if (parts.size() >= 2) {
+                c.group = separator;
+                c.primaryGroup = codePointCount(parts.last());
+                c.secondaryGroup = parts.size() >= 3 ? codePointCount(parts.at(parts.size() - 2))
+                                                     : c.primaryGroup;
+                c.groupIsSpace = separator.size() == 1 && separator.at(0).isSpace();
+            }
+        }
+    }
+
+    c.currency = locale.currencySymbol(QLocale::CurrencySymbol);
+    addToken(c.minusSigns, QStringLiteral("-"));
+    addToken(c.minusSigns, locale.negativeSign());
+    addToken(c.plusSigns, QStringLiteral("+"));
+    addToken(c.plusSigns, locale.positiveSign());
+    addToken(c.exponentMarks, QStringLiteral("e"));
+    if (locale.exponential().compare(QLatin1String("e"), Qt::CaseInsensitive) != 0)
+        addToken(c.exponentMarks, locale.exponential());
+
+    const QString zero = locale.zeroDigit();
+    if (zero.size() == 1 && zero.at(0) != u'0')
+        c.nativeZero = zero.at(0).unicode();
+    return c;
+}
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+// Reads a whole text as one number, left to right in one pass; see CountCheck.h for what
+// it accepts.
+class NumberScanner
+{
+public:
+    NumberScanner(QStringView text, const Conventions& conventions)
+        : m_text(text), m_conv(conventions)
+    {
+    }
+
+    std::optional<ScannedNumber> scan()
+    {
+        skipBlanks();
+        if (peek() == u'&')
+            return scanRadix();
+        return scanDecimal();
+    }
+
+private:
+    QChar peek(qsizetype offset = 0) const
+    {
+        const qsizetype at = m_pos + offset;
+        return at < m_text.size() ? m_text.at(at) : QChar();
+    }
+
+    bool atEnd() const { return m_pos >= m_text.size(); }
+
+    void skipBlanks()
+    {
+        while (!atEnd() && isBlank(m_text.at(m_pos)))
+            ++m_pos;
+    }
+
+    bool lookingAt(const QString& token, Qt::CaseSensitivity cs = Qt::CaseSensitive) const
+    {
+        return !token.isEmpty() && m_text.sliced(m_pos).startsWith(token, cs);
+    }
+
+    bool take(const QString& token, Qt::CaseSensitivity cs = Qt::CaseSensitive)
+    {
+        if (!lookingAt(token, cs))
+            return false;
+        m_pos += token.size();
+        return true;
+    }
+
+    // The sign at the current place: -1 minus, +1 plus, 0 none. Advances past it.
+    int takeSign()
+    {
+        for (const QString& minus : m_conv.minusSigns)
+            if (take(minus))
+                return -1;
+        for (const QString& plus : m_conv.plusSigns)
+            if (take(plus))
+                return +1;
+        return 0;
+    }
+
+    int decimalDigitAt(qsizetype offset = 0) const
+    {
+        const char16_t c = peek(offset).unicode();
+        if (c >= u'0' && c <= u'9')
+            return c - u'0';
+        if (m_conv.nativeZero != 0 && c >= m_conv.nativeZero && c <= m_conv.nativeZero + 9)
+            return c - m_conv.nativeZero;
+        return -1;
+    }
+
+    // The length of a group separator at the current place that is followed by a digit,
+    // or 0. A separator before anything else ends the number there.
+    qsizetype groupSeparatorLength() const
+    {
+        if (m_conv.group.isEmpty())
+            return 0;
+        qsizetype length = 0;
+        if (lookingAt(m_conv.group))
+            length = m_conv.group.size();
+        else if (m_conv.groupIsSpace
+                 && (peek() == u' ' || peek() == u'\u00A0' || peek() == u'\u202F'))
+            length = 1;
+        return length > 0 && decimalDigitAt(length) >= 0 ? length : 0;
+    }
+
+    std::optional<ScannedNumber> scanRadix()
+    {
+        ++m_pos; // '&'
+        int base = 8;
+        if (peek() == u'H' || peek() == u'h') {
+            base = 16;
+            ++m_pos;
+        } else if (peek() == u'O' || peek() == u'o') {
+            ++m_pos;
+        }
+
+        RadixNumber number;
+        int digitCount = 0;
+        for (; !atEnd(); ++m_pos) {
+            const int digit = radixDigit(m_text.at(m_pos), base);
+            if (digit < 0)
+                break;
+            ++digitCount;
+            number.approximate = number.approximate * base + digit;
+            if (number.fits) {
+                if (number.exact > (std::numeric_limits<quint64>::max() - quint64(digit)) / quint64(base))
+                    number.fits = false;
+                else
+                    number.exact = number.exact * quint64(base) + quint64(digit);
+            }
+        }
+        skipBlanks();
+        if (digitCount == 0 || !atEnd())
+            return std::nullopt;
+        return number;
+    }
+
+    static int radixDigit(QChar c, int base)
+    {
+        const char16_t u = c.unicode();
+        int digit = -1;
+        if (u >= u'0' && u <= u'9')
+            digit = u - u'0';
+        else if (u >= u'a' && u <= u'f')
+            digit = 10 + (u - u'a');
+        else if (u >= u'A' && u <= u'F')
+            digit = 10 + (u - u'A');
+        return digit < base ? digit : -1;
+    }
+
+    std::optional<ScannedNumber> scanDecimal()
+    {
+        int sign = 0;
+        bool currency = false;
+        bool parenthesis = false;
+
+        // Before the digits: a sign or an opening parenthesis, and a currency symbol, in
+        // either order and with blanks between.
+        for (;;) {
+            skipBlanks();
+            if (sign == 0 && !parenthesis) {
+                if (const int s = takeSign(); s != 0) {
+                    sign = s;
+                    continue;
+                }
+            }
+            if (!currency && take(m_conv.currency, Qt::CaseInsensitive)) {
+                currency = true;
+                continue;
+            }
+            if (sign == 0 && !parenthesis && peek() == u'(') {
+                ++m_pos;
+                parenthesis = true;
+                continue;
+            }
+            break;
+        }
+
+        std::string integerDigits;
+        std::string fractionDigits;
+        if (!scanIntegerDigits(integerDigits))
+            return std::nullopt;
+        if (take(m_conv.decimal)) {
+            for (int d; (d = decimalDigitAt()) >= 0; ++m_pos)
+                fractionDigits.push_back(char('0' + d));
+        }
+        if (integerDigits.empty() && fractionDigits.empty())
+            return std::nullopt;
+        const qint64 exponent = scanExponent();
+
+        // After the digits: a sign (when none came before), a currency symbol and the
+        // closing parenthesis.
+        bool closed = false;
+        for (;;) {
+            skipBlanks();
+            if (sign == 0 && !parenthesis) {
+                if (const int s = takeSign(); s != 0) {
+                    sign = s;
+                    continue;
+                }
+            }
+            if (!currency && take(m_conv.currency, Qt::CaseInsensitive)) {
+                currency = true;
+                continue;
+            }
+            if (parenthesis && !closed && peek() == u')') {
+                ++m_pos;
+                closed = true;
+                continue;
+            }
+            break;
+        }
+        if (!atEnd() || parenthesis != closed)
+            return std::nullopt;
+
+        return normalised(sign < 0 || parenthesis, integerDigits, fractionDigits, exponent);
+    }
+
+    // The digits before the decimal separator, with the group separators checked against
+    // the locale's group sizes. False when a separator stands where the locale puts none.
+    bool scanIntegerDigits(std::string& digits)
+    {
+        int groupLength = 0;   // digits since the last separator
+        int separators = 0;
+        for (;;) {
+            if (const int d = decimalDigitAt(); d >= 0) {
+                digits.push_back(char('0' + d));
+                ++groupLength;
+                ++m_pos;
+                continue;
+            }
+            const qsizetype separator = digits.empty() ? 0 : groupSeparatorLength();
+            if (separator == 0)
+                break;
+            // Every group between two separators has the secondary size; the first group
+            // may have any length.
+            if (separators > 0 && groupLength != m_conv.secondaryGroup)
+                return false;
+            ++separators;
+            groupLength = 0;
+            m_pos += separator;
+        }
+        return separators == 0 || groupLength == m_conv.primaryGroup;
+    }
+
+    // An exponent mark with an optional sign and digits; 0 and nothing taken when the mark
+    // is not followed by digits (the text then fails, unless what follows is a suffix).
+    qint64 scanExponent()
+    {
+        const qsizetype start = m_pos;
+        bool marked = false;
+        for (const QString& mark : m_conv.exponentMarks) {
+            if (take(mark, Qt::CaseInsensitive)) {
+                marked = true;
+                break;
+            }
+        }
+        if (!marked)
+            return 0;
+        const int sign = takeSign();
+        // Saturates far beyond any double, so a long run of exponent digits cannot overflow.
+        constexpr qint64 saturation = qint64(1) << 40;
+        qint64 exponent = 0;
+        bool anyDigit = false;
+        for (int d; (d = decimalDigitAt()) >= 0; ++m_pos) {
+            anyDigit = true;
+            exponent = std::min(saturation, exponent * 10 + d);
+        }
+        if (!anyDigit) {
+            m_pos = start;
+            return 0;
+        }
+        return sign < 0 ? -exponent : exponent;
+    }
+
+    static DecimalNumber normalised(bool negative, const std::string& integerDigits,
+                                    const std::string& fractionDigits, qint64 exponent)
+    {
+        DecimalNumber number;
+        number.negative = negative;
+        std::string all = integerDigits + fractionDigits;
+        qint64 pointPos = qint64(integerDigits.size()) + exponent;
+        const std::size_t firstSignificant = all.find_first_not_of('0');
+        if (firstSignificant == std::string::npos)
+            return number; // zero, whatever its sign
+        pointPos -= qint64(firstSignificant);
+        const std::size_t lastSignificant = all.find_last_not_of('0');
+        number.digits = all.substr(firstSignificant, lastSignificant - firstSignificant + 1);
+        number.pointPos = pointPos;
+        return number;
+    }
+
+    QStringView m_text;
+    const Conventions& m_conv;
+    qsizetype m_pos = 0;
+};
+
+bool exceedsMaxCount(const DecimalNumber& number)
+{
+    // kMaxCount has three digits: 0.999 x 10^3.
+    if (number.digits.empty())
+        return false;
+    if (number.pointPos != 3)
+        return number.pointPos > 3;
+    return number.digits.size() > 3 && number.digits.compare(0, 3, "999") == 0;
+}
+
+double nearestDouble(const DecimalNumber& number)
+{
+    if (number.digits.empty())
+        return 0.0;
+    double magnitude = 0.0;
+    if (number.pointPos > 330) {
+        magnitude = std::numeric_limits<double>::infinity();
+    } else if (number.pointPos >= -330) {
+        // from_chars reads the C form whatever the process locale.
+        const std::string text = "0." + number.digits + "e" + std::to_string(number.pointPos);
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
+        if (error == std::errc::result_out_of_range)
+            magnitude = number.pointPos > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return number.negative ? -magnitude : magnitude;
+}
+
+CountCheckResult checkDecimal(const DecimalNumber& number)
+{
+    const double value = nearestDouble(number);
+    const bool negative = number.negative && !number.digits.empty();
+    if (negative || exceedsMaxCount(number))
+        return {CountVerdict::OutOfRange, value};
+    return {CountVerdict::Accepted, value};
+}
+
+CountCheckResult checkRadix(const RadixNumber& number)
+{
+    if (!number.fits || number.exact > quint64(kMaxCount))
+        return {CountVerdict::OutOfRange, number.fits ? double(number.exact) : number.approximate};
+    return {CountVerdict::Accepted, double(number.exact)};
+}
+
+} // namespace
+
+CountCheckResult checkCount(const QString& text, const QLocale& locale)
+{
+    if (text.isEmpty())
+        return {CountVerdict::Accepted, std::nullopt};
+
+    const Conventions conventions = conventionsOf(locale);
+    const std::optional<ScannedNumber> number = NumberScanner(text, conventions).scan();
+    if (!number)
+        return {CountVerdict::NotANumber, std::nullopt};
+    if (const auto* decimal = std::get_if<DecimalNumber>(&*number))
+        return checkDecimal(*decimal);
+    return checkRadix(std::get<RadixNumber>(*number));
+}
+
+QString countMessage(CountVerdict verdict)
+{
+    switch (verdict) {
+    case CountVerdict::NotANumber:
+        return QStringLiteral("Only Valid Numbers are allowed here!");
+    case CountVerdict::OutOfRange:
+        return QStringLiteral("You don't REALLY have that many! - Try a number between 0 and 999");
+    case CountVerdict::Accepted:
+        break;
+    }
+    return {};
+}
+
+QVariant countValueToStore(const CountCheckResult& result)
+{
+    if (result.verdict != CountVerdict::Accepted || !result.value)
+        return {};
+    const double value = *result.value;
+    if (std::floor(value) == value)
+        return QVariant(qlonglong(value));
+    return QVariant(value);
+}
+
+} // namespace browser

@@ -1,0 +1,96 @@
+#include "SelectionToolbar.h"
+
+#include "Twips.h"
+
+#include <QButtonGroup>
+#include <QToolButton>
+
+ImageList::ImageList(QObject* parent) : QObject(parent)
+{
+    for (int n = 1; n <= 9; ++n)
+        m_images << QPixmap(QStringLiteral(":/zelviro/toolbar/%1.png").arg(n));
+}
+
+QPixmap ImageList::image(int index) const
+{
+    if (index < 1 || index > m_images.size())
+        return {};
+    return m_images[index - 1];
+}
+
+const QList<SelectionToolbar::ButtonSpec>& SelectionToolbar::buttonSpecs()
+{
+    static const QList<ButtonSpec> specs = {
+        {QStringLiteral("Basic "), QStringLiteral("Basic"), QStringLiteral("Show Only Basic Pokemon")},
+        {QStringLiteral("Stage 1 "), QStringLiteral("Stage1"), QStringLiteral("Show Only Stage 1 Pokemon")},
+        {QStringLiteral("Stage 2 "), QStringLiteral("Stage2"), QStringLiteral("Show Only Stage 2 Pokemon")},
+        {QStringLiteral("Base Set"), QStringLiteral("Base"), QStringLiteral("Base Set Pokemon Cards")},
+        {QStringLiteral("Jungle Set"), QStringLiteral("Jungle"), QStringLiteral("Jungle Set Pokemon Cards")},
+        {QStringLiteral("Fossil Set"), QStringLiteral("Fossil"), QStringLiteral("Fossil Set Pokemon Cards")},
+        {QStringLiteral("Trainer"), QStringLiteral("Trainer"), QStringLiteral("Trainer Cards")},
+        {QStringLiteral("Other Cards"), QStringLiteral("Other"), QStringLiteral("Assorted (Energy, Japanese, etc)")},
+        {QStringLiteral("Full Zelviro"), QStringLiteral("Full"), QStringLiteral("Show All Pokemon Cards")},
+    };
+    return specs;
+}
+
+SelectionToolbar::SelectionToolbar(const ImageList* images, QWidget* parent)
+    : QToolBar(parent), m_group(new QButtonGroup(this))
+{
+    // A plain child of the window's client area: nothing can move, float or hide it.
+    setMovable(false);
+    setFloatable(false);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    setFocusPolicy(Qt::NoFocus);
+    setIconSize(QSize(32, 32));
+    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_group->setExclusive(true);
+    const QSize buttonSize = platform::twipsSize(1020, 780);
+    int index = 1;
+    for (const ButtonSpec& spec : buttonSpecs()) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(QStringLiteral("Toolbar1.Buttons(%1)").arg(index));
+        button->setProperty("key", spec.key);
+        button->setText(spec.caption);
+        button->setToolTip(spec.toolTip);
+        button->setIcon(QIcon(images->image(index)));
+        button->setIconSize(QSize(32, 32));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setCheckable(true);
+        button->setFixedSize(buttonSize);
+        button->setFocusPolicy(Qt::NoFocus);
+        m_group->addButton(button, index);
+        addWidget(button);
+        m_buttons << button;
+        connect(button, &QToolButton::clicked, this,
+                [this, key = spec.key] { emit buttonClicked(key); });
+        ++index;
+    }
+    m_buttons.last()->setChecked(true);
+}
+
+QToolButton* SelectionToolbar::button(int index) const
+{
+    return index >= 1 && index <= m_buttons.size() ? m_buttons[index - 1] : nullptr;
+}
+
+QToolButton* SelectionToolbar::buttonWithKey(const QString& key) const
+{
+    for (QToolButton* b : m_buttons) {
+        if (b->property("key").toString() == key)
+            return b;
+    }
+    return nullptr;
+}
+
+void SelectionToolbar::setPressedKey(const QString& key)
+{
+    if (QToolButton* b = buttonWithKey(key))
+        b->setChecked(true);
+}
+
+QString SelectionToolbar::pressedKey() const
+{
+    auto* checked = m_group->checkedButton();
+    return checked ? checked->property("key").toString() : QString();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QList>
+#include <QPixmap>
+#include <QString>
+#include <QToolBar>
+
+class QButtonGroup;
+class QToolButton;
+
+// The image store of the toolbar: nine 32 x 32 pictures addressed by position 1 to 9.
+class ImageList : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ImageList(QObject* parent = nullptr);
+    int count() const { return int(m_images.size()); }
+    // Picture n, 1-based; a null pixmap outside 1..count().
+    QPixmap image(int index) const;
+
+private:
+    QList<QPixmap> m_images;
+};
+
+// The nine selection buttons across the top of the main window, one exclusive group: the
+// button clicked last is shown pressed, and clicking it again keeps it pressed.
+class SelectionToolbar : public QToolBar
+{
+    Q_OBJECT
+
+public:
+    struct ButtonSpec
+    {
+        QString caption;
+        QString key;
+        QString toolTip;
+    };
+    // Left to right; button n shows picture n of the image list.
+    static const QList<ButtonSpec>& buttonSpecs();
+
+    SelectionToolbar(const ImageList* images, QWidget* parent = nullptr);
+
+    // Button n (1-based), or nullptr.
+    QToolButton* button(int index) const;
+    QToolButton* buttonWithKey(const QString& key) const;
+    // Shows the button with that key pressed, without raising buttonClicked.
+    void setPressedKey(const QString& key);
+    QString pressedKey() const;
+
+signals:
+    // Once for every click on a button, with the button's key.
+    void buttonClicked(const QString& key);
+
+private:
+    QButtonGroup* m_group;
+    QList<QToolButton*> m_buttons;
+};

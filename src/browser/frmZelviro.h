@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QSessionManager;
+class ImageList;
+class NamePicker;
+class SelectionToolbar;
+
+namespace catalogue {
+class DataControl;
+}
+
+// The main window: one card of the current selection at a time, with the navigation bar,
+// the name picker, the selection toolbar and the collector's two boxes.
+class frmZelviro : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit frmZelviro(QWidget* parent = nullptr);
+    ~frmZelviro() override;
+
+    // Opens the catalogue of the working directory and shows its first card. False, after
+    // telling the user why, when there is no catalogue to show.
+    bool load();
+
+    // True when the catalogue cannot be written and the collector's boxes are disabled.
+    bool isCatalogueReadOnly() const { return m_catalogueReadOnly; }
+
+    // Event handlers, public so tests can raise the events the platform would.
+    void datZelviro_Reposition();
+    void DBCombo1_MouseUp();
+    void Check1_Click();
+    void txtCount_Change();
+    void Toolbar1_ButtonClick(const QString& key);
+    void CmdExit_Click();
+    void mnuFExit_Click();
+    void mnuHContents_Click();
+    void mnuHAbout_Click();
+
+    // Writes a pending edit when the desktop session ends.
+    void saveOnSessionEnd(QSessionManager& manager);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void buildCreatureSide();
+    void buildCardSide();
+    void bindControls();
+    void connectHandlers();
+    void setTabOrder();
+    // Writes a pending edit before the window goes; asks what to do when that fails.
+    bool saveBeforeClosing(bool mayAsk);
+    void applySelection(const QString& key);
+
+    QWidget* m_client = nullptr;
+    bool m_catalogueReadOnly = false;
+    bool m_loaded = false;
+    QString m_shownSelectionKey = QStringLiteral("Full");
+
+    // Controls, named as in the window's design.
+    SelectionToolbar* Toolbar1 = nullptr;
+    ImageList* ImageList1 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QLabel* Image1 = nullptr;
+    catalogue::DataControl* datZelviro = nullptr;
+    catalogue::DataControl* datCaught = nullptr;
+    NamePicker* DBCombo1 = nullptr;
+    QCheckBox* Check1 = nullptr;
+    QLineEdit* txtCount = nullptr;
+    QPushButton* CmdExit = nullptr;
+    QPlainTextEdit* txtDescription = nullptr;
+    QPlainTextEdit* txtPower = nullptr;
+    QPlainTextEdit* txtAttack = nullptr;
+    QMenu* mnuFile = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuFExit = nullptr;
+    QAction* mnuHContents = nullptr;
+    QAction* mnuHAbout = nullptr;
+};
