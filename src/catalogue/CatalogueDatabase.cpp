@@ -95,6 +95,8 @@ bool CatalogueDatabase::configure(OpenError* error)
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+    // A quoted name that matches no column is an error, not a string that compares false.
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     // A finished write survives a kill and a power cut. The journal mode stays the
     // file's own (rollback journal): WAL would leave files beside the catalogue.
     char* message = nullptr;

@@ -1,0 +1,355 @@
+// The selection toolbar and Module1: each button's rows, caption and shared state, and
+// what happens when a selection cannot be made.
+#include "CardTable.h"
+#include "DataControl.h"
+#include "SelectionToolbar.h"
+#include "WindowFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QToolButton>
+
+#include <sqlite3.h>
+
+namespace {
+
+QStringList namesOf(const std::shared_ptr<catalogue::Recordset>& rs)
+{
+    QStringList names;
+    const int keep = rs->position();
+    for (int i = 0; i < rs->recordCount(); ++i) {
+        rs->setPosition(i);
+        names << rs->field("P_NAME").toString();
+    }
+    if (keep >= 0)
+        rs->setPosition(keep);
+    return names;
+}
+
+} // namespace
+
+class tst_Selections : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void queryTexts();
+    void secondSelectionReplacesTheFirst();
+    void unmatchedValueIsAnEmptyRecordset();
+
+    void buttons();
+    void everyButtonOnTheSample_data();
+    void everyButtonOnTheSample();
+    void everyButtonOnAFixture_data();
+    void everyButtonOnAFixture();
+    void clickingThePressedButtonRunsItAgain();
+    void fullAfterFossilLeavesModule1();
+    void keysCompareExactly_data();
+    void keysCompareExactly();
+    void emptySetIsHandedOver();
+    void failingQueryKeepsThePreviousSelection();
+    void pendingEditIsWrittenBeforeTheSwitch();
+    void failedWriteCancelsTheSwitch();
+
+private:
+    std::unique_ptr<WindowFixture> m_f;
+    void openFixture();
+    catalogue::DataControl* bar() const { return m_f->child<catalogue::DataControl>("datZelviro"); }
+    SelectionToolbar* toolbar() const { return m_f->child<SelectionToolbar>("Toolbar1"); }
+    QStringList pickerNames() const
+    {
+        auto* picker = m_f->child<QComboBox>("DBCombo1");
+        QStringList names;
+        for (int i = 0; i < picker->count(); ++i)
+            names << picker->itemText(i);
+        return names;
+    }
+};
+
+void tst_Selections::openFixture()
+{
+    m_f = std::make_unique<WindowFixture>();
+    m_f->catalogue.create({
+        CatalogueFixture::card("Alakazam", "Stage 2", "BASE"),
+        CatalogueFixture::card("Pikachu", "basic", "base"),     // stored in other letter cases
+        CatalogueFixture::card("Bill", "Trainer", "BASE"),
+        CatalogueFixture::card("Pikachu", "Basic", "JUNGLE"),
+        CatalogueFixture::card("Kabuto", "STAGE 1", "Fossil"),
+        CatalogueFixture::card("Mysterious Fossil", "Trainer", "FOSSIL"),
+        CatalogueFixture::card("Water Energy", "Other", "BASE"),
+        CatalogueFixture::card("Promo card", "Promo", "PROMO"),  // in no selection
+    });
+    QVERIFY(m_f->open());
+}
+
+void tst_Selections::queryTexts()
+{
+    Module1::SelectedStage = "Stage 1";
+    QCOMPARE(Module1::StageSelectionQuery().text,
+             QStringLiteral("SELECT * FROM tblPokemon_Info WHERE [C_Stage] = 'Stage 1'"));
+    Module1::SelectedSet = "JUNGLE";
+    QCOMPARE(Module1::SetSelectionQuery().text,
+             QStringLiteral("SELECT * FROM tblPokemon_Info WHERE [C_SET] = 'JUNGLE'"));
+    QCOMPARE(Module1::FullCatalogueQuery().text, QStringLiteral("SELECT * FROM tblPokemon_Info"));
+    Module1::Reset();
+}
+
+void tst_Selections::secondSelectionReplacesTheFirst()
+{
+    openFixture();
+    Module1::SelectedSet = "BASE";
+    QVERIFY(Module1::OpenSetSelection());
+    auto first = Module1::SelectionRecordset;
+    QCOMPARE(first->recordCount(), 4);
+    Module1::SelectedSet = "FOSSIL";
+    QVERIFY(Module1::OpenSetSelection());
+    QVERIFY(Module1::SelectionRecordset != first);
+    QCOMPARE(namesOf(Module1::SelectionRecordset), QStringList({"Kabuto", "Mysterious Fossil"}));
+}
+
+void tst_Selections::unmatchedValueIsAnEmptyRecordset()
+{
+    openFixture();
+    Module1::SelectedSet = "ROCKET";
+    QVERIFY(Module1::OpenSetSelection());
+    QVERIFY(Module1::SelectionRecordset);
+    QCOMPARE(Module1::SelectionRecordset->recordCount(), 0);
+    QVERIFY(Module1::SelectionError.isEmpty());
+}
+
+void tst_Selections::buttons()
+{
+    openFixture();
+    const QStringList captions = {"Basic ", "Stage 1 ", "Stage 2 ", "Base Set", "Jungle Set", "Fossil Set",
+                                  "Trainer", "Other Cards", "Full Zelviro"};
+    const QStringList keys = {"Basic", "Stage1", "Stage2", "Base", "Jungle", "Fossil", "Trainer", "Other", "Full"};
+    const QStringList tips = {"Show Only Basic Pokemon", "Show Only Stage 1 Pokemon", "Show Only Stage 2 Pokemon",
+                              "Base Set Pokemon Cards", "Jungle Set Pokemon Cards", "Fossil Set Pokemon Cards",
+                              "Trainer Cards", "Assorted (Energy, Japanese, etc)", "Show All Pokemon Cards"};
+    QCOMPARE(toolbar()->geometry(), QRect(0, 0, 638, 58));
+    int left = -1;
+    for (int n = 1; n <= 9; ++n) {
+        QToolButton* b = toolbar()->button(n);
+        QVERIFY(b);
+        QCOMPARE(b->text(), captions[n - 1]);
+        QCOMPARE(b->property("key").toString(), keys[n - 1]);
+        QCOMPARE(b->toolTip(), tips[n - 1]);
+        QCOMPARE(b->size(), QSize(68, 52));
+        QCOMPARE(b->iconSize(), QSize(32, 32));
+        QCOMPARE(b->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+        QVERIFY(!b->icon().isNull());
+        QVERIFY(b->isEnabled() && b->isVisible());
+        QCOMPARE(b->isChecked(), n == 9);
+        QCOMPARE(b->y(), toolbar()->button(1)->y());
+        QVERIFY(b->x() > left);
+        left = b->x();
+    }
+    auto* images = m_f->window->findChild<ImageList*>("ImageList1");
+    QVERIFY(images);
+    QCOMPARE(images->count(), 9);
+    for (int n = 1; n <= 9; ++n)
+        QCOMPARE(images->image(n).size(), QSize(32, 32));
+    QVERIFY(images->image(1).hasAlphaChannel());
+    QVERIFY(images->image(9).hasAlphaChannel());
+}
+
+void tst_Selections::everyButtonOnTheSample_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("cards");
+    QTest::newRow("Basic") << 1 << "Basic Pokemon" << "C_STAGE" << "Basic" << 90;
+    QTest::newRow("Stage 1") << 2 << "Stage 1 Pokemon" << "C_STAGE" << "Stage 1" << 74;
+    QTest::newRow("Stage 2") << 3 << "Stage 2 Pokemon" << "C_STAGE" << "Stage 2" << 25;
+    QTest::newRow("Base Set") << 4 << "Base Card Set (102)" << "C_SET" << "BASE" << 102;
+    QTest::newRow("Jungle Set") << 5 << "Jungle Card Set (64)" << "C_SET" << "JUNGLE" << 64;
+    QTest::newRow("Fossil Set") << 6 << "Fossil Card Set (62)" << "C_SET" << "FOSSIL" << 62;
+    QTest::newRow("Trainer") << 7 << "Trainer Cards" << "C_STAGE" << "Trainer" << 32;
+    QTest::newRow("Other Cards") << 8 << "Other Cards" << "C_STAGE" << "Other" << 7;
+    QTest::newRow("Full Zelviro") << 9 << "Full Zelviro" << "" << "" << 228;
+}
+
+void tst_Selections::everyButtonOnTheSample()
+{
+    QFETCH(int, button);
+    QFETCH(QString, caption);
+    QFETCH(QString, column);
+    QFETCH(QString, value);
+    QFETCH(int, cards);
+    m_f = std::make_unique<WindowFixture>();
+    m_f->catalogue.createSample();
+    QVERIFY(m_f->open());
+    if (button == 9)
+        QTest::mouseClick(toolbar()->button(3), Qt::LeftButton);
+    QTest::mouseClick(toolbar()->button(button), Qt::LeftButton);
+    QVERIFY(toolbar()->button(button)->isChecked());
+    for (int n = 1; n <= 9; ++n)
+        QCOMPARE(toolbar()->button(n)->isChecked(), n == button);
+    QCOMPARE(bar()->caption(), caption);
+    auto rs = bar()->recordset();
+    QCOMPARE(rs->recordCount(), cards);
+    QCOMPARE(rs->position(), 0);
+    QCOMPARE(pickerNames().size(), cards);
+    if (!column.isEmpty()) {
+        for (int i = 0; i < rs->recordCount(); i += 7) {
+            rs->setPosition(i);
+            QCOMPARE(rs->field(column).toString(), value);
+        }
+        rs->setPosition(0);
+        QCOMPARE(Module1::SelectionCaption, caption);
+        QCOMPARE(Module1::SelectionRecordset, rs);
+        QCOMPARE(column == "C_STAGE" ? Module1::SelectedStage : Module1::SelectedSet, value);
+    }
+    QCOMPARE(m_f->child<QLabel>("LblP_Name(0)")->text(), rs->field("P_NAME").toString());
+    QCOMPARE(pickerNames().value(0), rs->field("P_NAME").toString());
+}
+
+void tst_Selections::everyButtonOnAFixture_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("Basic") << "Basic" << QStringList{"Pikachu", "Pikachu"};
+    QTest::newRow("Stage1") << "Stage1" << QStringList{"Kabuto"};
+    QTest::newRow("Stage2") << "Stage2" << QStringList{"Alakazam"};
+    QTest::newRow("Base") << "Base" << QStringList{"Alakazam", "Pikachu", "Bill", "Water Energy"};
+    QTest::newRow("Jungle") << "Jungle" << QStringList{"Pikachu"};
+    QTest::newRow("Fossil") << "Fossil" << QStringList{"Kabuto", "Mysterious Fossil"};
+    QTest::newRow("Trainer") << "Trainer" << QStringList{"Bill", "Mysterious Fossil"};
+    QTest::newRow("Other") << "Other" << QStringList{"Water Energy"};
+    QTest::newRow("Full") << "Full" << QStringList{"Alakazam", "Pikachu", "Bill", "Pikachu", "Kabuto",
+                                                   "Mysterious Fossil", "Water Energy", "Promo card"};
+}
+
+void tst_Selections::everyButtonOnAFixture()
+{
+    QFETCH(QString, key);
+    QFETCH(QStringList, names);
+    openFixture();
+    toolbar()->buttonWithKey(key)->click();
+    QCOMPARE(namesOf(bar()->recordset()), names);
+    QCOMPARE(pickerNames(), names);
+    QCOMPARE(toolbar()->pressedKey(), key);
+}
+
+void tst_Selections::clickingThePressedButtonRunsItAgain()
+{
+    openFixture();
+    QToolButton* base = toolbar()->buttonWithKey("Base");
+    base->click();
+    auto first = bar()->recordset();
+    bar()->moveLast();
+    bar()->setCaption("something else");
+    base->click();
+    QVERIFY(base->isChecked());
+    QVERIFY(bar()->recordset() != first);
+    QCOMPARE(bar()->recordset()->position(), 0);
+    QCOMPARE(bar()->caption(), QStringLiteral("Base Card Set (102)"));
+}
+
+void tst_Selections::fullAfterFossilLeavesModule1()
+{
+    openFixture();
+    toolbar()->buttonWithKey("Fossil")->click();
+    auto fossil = Module1::SelectionRecordset;
+    toolbar()->buttonWithKey("Full")->click();
+    QCOMPARE(bar()->caption(), QStringLiteral("Full Zelviro"));
+    QCOMPARE(bar()->recordset()->recordCount(), 8);
+    QVERIFY(bar()->recordset() != fossil);
+    QCOMPARE(Module1::SelectedSet, QStringLiteral("FOSSIL"));
+    QCOMPARE(Module1::SelectionCaption, QStringLiteral("Fossil Card Set (62)"));
+    QCOMPARE(Module1::SelectionRecordset, fossil);
+}
+
+void tst_Selections::keysCompareExactly_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("lower case") << "base";
+    QTest::newRow("upper case") << "FULL";
+    QTest::newRow("trailing blank") << "Stage1 ";
+    QTest::newRow("the caption, not the key") << "Stage 1 ";
+    QTest::newRow("empty") << "";
+}
+
+void tst_Selections::keysCompareExactly()
+{
+    QFETCH(QString, key);
+    openFixture();
+    toolbar()->buttonWithKey("Jungle")->click();
+    auto shown = bar()->recordset();
+    m_f->window->Toolbar1_ButtonClick(key);
+    QCOMPARE(bar()->recordset(), shown);
+    QCOMPARE(bar()->caption(), QStringLiteral("Jungle Card Set (64)"));
+    QCOMPARE(Module1::SelectedSet, QStringLiteral("JUNGLE"));
+    QCOMPARE(Module1::SelectionCaption, QStringLiteral("Jungle Card Set (64)"));
+    QVERIFY(m_f->boxes.messages.isEmpty());
+}
+
+void tst_Selections::emptySetIsHandedOver()
+{
+    m_f = std::make_unique<WindowFixture>();
+    m_f->catalogue.create({CatalogueFixture::card("Alakazam", "Stage 2", "BASE")});
+    QVERIFY(m_f->open());
+    toolbar()->buttonWithKey("Jungle")->click();
+    QCOMPARE(bar()->recordset()->recordCount(), 0);
+    QCOMPARE(bar()->caption(), QStringLiteral("Jungle Card Set (64)"));
+    QVERIFY(m_f->boxes.messages.isEmpty());
+    QVERIFY(!m_f->child<QCheckBox>("Check1")->isEnabled());
+    QCOMPARE(pickerNames(), QStringList{});
+}
+
+void tst_Selections::failingQueryKeepsThePreviousSelection()
+{
+    openFixture();
+    toolbar()->buttonWithKey("Trainer")->click();
+    auto shown = bar()->recordset();
+    // Another program changes the file under the window: the stage column is gone.
+    m_f->catalogue.exec("ALTER TABLE tblPokemon_Info RENAME COLUMN C_STAGE TO C_STAGE_OLD");
+    QTest::mouseClick(toolbar()->buttonWithKey("Stage1"), Qt::LeftButton);
+    QCOMPARE(m_f->boxes.messages.size(), 1);
+    QVERIFY2(m_f->boxes.messages[0].contains("Stage 1 Pokemon"), qPrintable(m_f->boxes.messages[0]));
+    QVERIFY2(m_f->boxes.messages[0].contains("C_Stage"), qPrintable(m_f->boxes.messages[0]));
+    QCOMPARE(bar()->recordset(), shown);
+    QCOMPARE(bar()->caption(), QStringLiteral("Trainer Cards"));
+    QCOMPARE(toolbar()->pressedKey(), QStringLiteral("Trainer"));
+    QCOMPARE(Module1::SelectedStage, QStringLiteral("Trainer"));
+    QCOMPARE(Module1::SelectionCaption, QStringLiteral("Trainer Cards"));
+    QCOMPARE(Module1::SelectionRecordset, shown);
+    // A set selection still works.
+    toolbar()->buttonWithKey("Base")->click();
+    QCOMPARE(bar()->recordset()->recordCount(), 4);
+}
+
+void tst_Selections::pendingEditIsWrittenBeforeTheSwitch()
+{
+    openFixture();
+    QTest::mouseClick(m_f->child<QCheckBox>("Check1"), Qt::LeftButton);  // Alakazam
+    toolbar()->buttonWithKey("Jungle")->click();
+    QCOMPARE(m_f->catalogue.value(1, "Caught").toInt(), 1);
+}
+
+void tst_Selections::failedWriteCancelsTheSwitch()
+{
+    openFixture();
+    toolbar()->buttonWithKey("Base")->click();
+    QTest::mouseClick(m_f->child<QCheckBox>("Check1"), Qt::LeftButton);
+    sqlite3* other = nullptr;
+    sqlite3_open(QFile::encodeName(m_f->catalogue.cataloguePath()).constData(), &other);
+    QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    auto shown = bar()->recordset();
+    toolbar()->buttonWithKey("Jungle")->click();
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    QCOMPARE(m_f->boxes.messages.size(), 1);
+    QCOMPARE(bar()->recordset(), shown);
+    QCOMPARE(toolbar()->pressedKey(), QStringLiteral("Base"));
+    QCOMPARE(bar()->caption(), QStringLiteral("Base Card Set (102)"));
+    QCOMPARE(Module1::SelectedSet, QStringLiteral("BASE"));
+    QVERIFY(m_f->child<QCheckBox>("Check1")->isChecked());
+    QVERIFY(bar()->hasPendingEdit());
+}
+
+QTEST_MAIN(tst_Selections)
+#include "tst_selections.moc"
