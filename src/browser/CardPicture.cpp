@@ -128,9 +128,10 @@ QString resolvePicturePath(const QString& stored, const QDir& workingDir)
     }
 
     // 4. In any letter case: the whole path where it can be walked here, then the
-    // trailing parts.
-    if (!hasDrive && !parts.isEmpty()) {
-        const bool absolute = QDir::isAbsolutePath(slashed);
+    // trailing parts (the first of which may be the whole relative path already).
+    const bool absolute = QDir::isAbsolutePath(slashed);
+    const bool wholeIsFirstTail = !absolute && !trailing.isEmpty() && trailing.first() == parts;
+    if (!hasDrive && !parts.isEmpty() && !wholeIsFirstTail) {
         const QString found = walkInAnyCase(absolute ? QStringLiteral("/") : base, parts);
         if (!found.isEmpty())
             return found;
@@ -247,6 +248,48 @@ bool jpegIsComplete(const QByteArray& data)
     return false;
 }
 
+// Whether a GIF stream holds the whole of its first frame: its data sub-blocks run to their
+// terminator. The GIF decoder shows a cut-off frame with its missing rows black, without an
+// error. Later frames are never shown, so they are not looked at.
+bool gifFirstFrameIsComplete(const QByteArray& data)
+{
+    const auto byteAt = [&data](qsizetype i) { return quint8(data.at(i)); };
+    const qsizetype size = data.size();
+    const auto colourTableBytes = [](quint8 packed) {
+        return (packed & 0x80) ? qsizetype(3) << ((packed & 0x07) + 1) : qsizetype(0);
+    };
+    // Skips a run of sub-blocks; false when the data ends first.
+    const auto skipSubBlocks = [&](qsizetype& pos) {
+        while (pos < size) {
+            const quint8 length = byteAt(pos++);
+            if (length == 0)
+                return true;
+            pos += length;
+        }
+        return false;
+    };
+
+    if (size < 13 || !(data.startsWith("GIF87a") || data.startsWith("GIF89a")))
+        return false;
+    qsizetype pos = 13 + colourTableBytes(byteAt(10));
+    while (pos < size) {
+        const quint8 introducer = byteAt(pos++);
+        if (introducer == 0x21) { // extension: a label, then sub-blocks
+            ++pos;
+            if (!skipSubBlocks(pos))
+                return false;
+        } else if (introducer == 0x2C) { // image descriptor, colour table, code size, data
+            if (pos + 9 > size)
+                return false;
+            pos += 9 + colourTableBytes(byteAt(pos + 8)) + 1;
+            return skipSubBlocks(pos);
+        } else {
+            return false; // the trailer before any frame, or not a block at all
+        }
+    }
+    return false;
+}
+
 QImage decodePicture(QByteArray bytes, const QSize& areaSize)
 {
     QBuffer buffer(&bytes);
@@ -260,10 +303,14 @@ QImage decodePicture(QByteArray bytes, const QSize& areaSize)
     if (declared.isValid()
         && (declared.isEmpty() || qint64(declared.width()) * declared.height() > kMaxPicturePixels))
         return {};
-    if (reader.format() == "jpeg" && !jpegIsComplete(bytes))
+    if ((reader.format() == "jpeg" && !jpegIsComplete(bytes))
+        || (reader.format() == "gif" && !gifFirstFrameIsComplete(bytes)))
         return {};
 
-    reader.setScaledSize(areaSize);
+    // JPEG scales while it decodes, which is cheaper than scaling afterwards; for the other
+    // formats Qt's own scaled read is slower than decoding whole and scaling here.
+    if (reader.format() == "jpeg")
+        reader.setScaledSize(areaSize);
     QImage image = reader.read();
     if (image.isNull())
         return {};

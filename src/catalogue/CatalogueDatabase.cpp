@@ -10,6 +10,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace catalogue {
 
 namespace {
@@ -171,10 +173,10 @@ int CatalogueDatabase::columnIndex(const QString& name) const
     return m_columnIndex.value(name.toUpper(), -1);
 }
 
-bool CatalogueDatabase::selectKeys(const CardQuery& query, QVector<qint64>* keys, QString* error)
+bool CatalogueDatabase::keyQuery(const CardQuery& query, const QString& selected, QString* sql,
+                                 QString* error) const
 {
-    keys->clear();
-    QString sql = QStringLiteral("SELECT rowid FROM %1").arg(quoteIdentifier(cardTableName));
+    *sql = QStringLiteral("SELECT %1 FROM %2").arg(selected, quoteIdentifier(cardTableName));
     if (!query.filterColumn.isEmpty()) {
         // Only columns of the card table can be filtered on; the value is always bound.
         if (columnIndex(query.filterColumn) < 0) {
@@ -182,9 +184,40 @@ bool CatalogueDatabase::selectKeys(const CardQuery& query, QVector<qint64>* keys
                 *error = QStringLiteral("no such column: %1").arg(query.filterColumn);
             return false;
         }
-        sql += QStringLiteral(" WHERE %1 = ? COLLATE NOCASE").arg(quoteIdentifier(query.filterColumn));
+        *sql += QStringLiteral(" WHERE %1 = ? COLLATE NOCASE").arg(quoteIdentifier(query.filterColumn));
     }
-    sql += QStringLiteral(" ORDER BY rowid");
+    return true;
+}
+
+bool CatalogueDatabase::selectFirstKey(const CardQuery& query, qint64* key, bool* found, QString* error)
+{
+    *found = false;
+    QString sql;
+    if (!keyQuery(query, QStringLiteral("min(rowid)"), &sql, error))
+        return false;
+    SqliteStatement statement(m_db, sql);
+    if (!query.filterColumn.isEmpty())
+        statement.bind(1, query.filterValue);
+    if (statement.step() && !statement.value(0).isNull()) {
+        *key = statement.int64(0);
+        *found = true;
+    }
+    if (statement.failed() || !statement.isValid()) {
+        if (error)
+            *error = statement.error();
+        return false;
+    }
+    return true;
+}
+
+bool CatalogueDatabase::selectKeys(const CardQuery& query, QVector<qint64>* keys, QString* error)
+{
+    keys->clear();
+    QString sql;
+    if (!keyQuery(query, QStringLiteral("rowid"), &sql, error))
+        return false;
+    // No ORDER BY: SQLite then answers from the smallest covering index instead of walking
+    // the whole table, and the keys are put in rowid order here, which costs far less.
     SqliteStatement statement(m_db, sql);
     if (!query.filterColumn.isEmpty())
         statement.bind(1, query.filterValue);
@@ -196,6 +229,8 @@ bool CatalogueDatabase::selectKeys(const CardQuery& query, QVector<qint64>* keys
         keys->clear();
         return false;
     }
+    if (!std::is_sorted(keys->begin(), keys->end()))
+        std::sort(keys->begin(), keys->end());
     return true;
 }
 

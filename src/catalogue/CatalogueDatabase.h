@@ -49,6 +49,9 @@ public:
     // The bookmarks (rowids) of the rows query selects, in the table's natural order.
     bool selectKeys(const CardQuery& query, QVector<qint64>* keys, QString* error);
 
+    // The first (lowest) rowid that query selects; found is false when it selects none.
+    bool selectFirstKey(const CardQuery& query, qint64* key, bool* found, QString* error);
+
     // Reads every column of one row; false with an empty row when it is not there.
     bool readRow(qint64 key, QVector<QVariant>* values, QString* error);
 
@@ -66,6 +69,8 @@ private:
     CatalogueDatabase() = default;
     bool configure(OpenError* error);
     bool checkCardTable(OpenError* error);
+    // The SELECT of selected over the rows query picks, with one parameter for its value.
+    bool keyQuery(const CardQuery& query, const QString& selected, QString* sql, QString* error) const;
 
     QString m_path;
     sqlite3* m_db = nullptr;

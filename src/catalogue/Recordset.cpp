@@ -16,16 +16,39 @@ std::shared_ptr<Recordset> Recordset::open(std::shared_ptr<CatalogueDatabase> db
     rs->m_query = query;
     rs->m_kind = kind;
     rs->m_id = nextRecordsetId++;
-    if (!rs->m_db->selectKeys(query, &rs->m_keys, error))
+    if (kind == Kind::Snapshot) {
+        qint64 first = 0;
+        bool found = false;
+        if (!rs->m_db->selectFirstKey(query, &first, &found, error))
+            return nullptr;
+        if (found) {
+            rs->m_keys = {first};
+            rs->m_keysComplete = false;
+        }
+    } else if (!rs->m_db->selectKeys(query, &rs->m_keys, error)) {
         return nullptr;
+    }
     if (!rs->m_keys.isEmpty() && !rs->setPosition(0, error))
         return nullptr;
     return rs;
 }
 
+const QVector<qint64>& Recordset::keys() const
+{
+    if (!m_keysComplete) {
+        m_keysComplete = true;
+        QVector<qint64> all;
+        // Should the file have become unreadable, the first row is still there.
+        if (m_db->selectKeys(m_query, &all, nullptr) && !all.isEmpty())
+            m_keys = std::move(all);
+    }
+    return m_keys;
+}
+
 bool Recordset::setPosition(int position, QString* error)
 {
-    if (position < 0 || position >= m_keys.size()) {
+    // The first row of a snapshot is there without its whole keyset.
+    if (position < 0 || (position >= m_keys.size() && position >= keys().size())) {
         if (error)
             *error = QStringLiteral("no such row");
         return false;
@@ -39,14 +62,14 @@ bool Recordset::setPosition(int position, QString* error)
 
 Bookmark Recordset::bookmarkAt(int position) const
 {
-    if (position < 0 || position >= m_keys.size())
+    if (position < 0 || position >= keys().size())
         return {};
     return Bookmark{m_id, position};
 }
 
 int Recordset::positionOf(const Bookmark& bookmark) const
 {
-    if (bookmark.recordset != m_id || bookmark.position < 0 || bookmark.position >= m_keys.size())
+    if (bookmark.recordset != m_id || bookmark.position < 0 || bookmark.position >= keys().size())
         return -1;
     return bookmark.position;
 }

@@ -41,8 +41,8 @@ public:
     const CardQuery& query() const { return m_query; }
     const std::shared_ptr<CatalogueDatabase>& database() const { return m_db; }
 
-    int recordCount() const { return int(m_keys.size()); }
-    bool isEmpty() const { return m_keys.isEmpty(); }
+    int recordCount() const { return int(keys().size()); }
+    bool isEmpty() const { return m_position < 0; }
 
     // The current row's position, or -1 when there is none (no rows).
     int position() const { return m_position; }
@@ -67,7 +67,7 @@ public:
     bool update(const CatalogueDatabase::FieldValues& fields, QString* error);
 
     // The ascending rowids of the rows; used to read one column for many rows at once.
-    const QVector<qint64>& keys() const { return m_keys; }
+    const QVector<qint64>& keys() const;
 
 private:
     Recordset() = default;
@@ -76,7 +76,10 @@ private:
     CardQuery m_query;
     Kind m_kind = Kind::Dynaset;
     quint64 m_id = 0;
-    QVector<qint64> m_keys;
+    // A snapshot is never moved by the program, so it reads its first row only and takes
+    // the rest of its keyset when something asks for it.
+    mutable QVector<qint64> m_keys;
+    mutable bool m_keysComplete = true;
     int m_position = -1;
     QVector<QVariant> m_row;
 };

@@ -1,0 +1,38 @@
+// Peak memory of the program over a catalogue folder: the window opened, then every
+// selection of the toolbar once, as a collector would go through them. Prints the peak
+// resident size in kilobytes. Run once per catalogue size, each in a fresh process.
+#include "Module1.h"
+#include "frmZelviro.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <cstdio>
+#include <sys/resource.h>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: bench_memory CATALOGUE-FOLDER\n");
+        return 2;
+    }
+    QDir::setCurrent(QString::fromLocal8Bit(argv[1]));
+    {
+        frmZelviro window;
+        if (!window.load())
+            return 1;
+        window.show();
+        QCoreApplication::processEvents();
+        for (const char* key : {"Basic", "Stage1", "Stage2", "Base", "Jungle", "Fossil", "Trainer", "Other", "Full"}) {
+            window.Toolbar1_ButtonClick(QString::fromLatin1(key));
+            window.grab();
+        }
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("%ld\n", usage.ru_maxrss);
+    }
+    Module1::Reset();
+    return 0;
+}
