@@ -3,6 +3,7 @@
 #include "Fonts.h"
 #include "Twips.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -48,6 +49,9 @@ QLabel* captionLabel(QWidget* parent, const QString& name, const QString& text, 
 {
     QLabel* l = label(parent, name, text, left, top, width, height);
     l->setFont(windowFont());
+    // A caption that fits its box on one line stays on one line: the line breaker would
+    // otherwise move a last word that fits to the pixel to a line below the box.
+    l->setWordWrap(QFontMetrics(l->font()).horizontalAdvance(text) > l->width());
     const QPalette system = parent->palette();
     setColours(l, system.color(QPalette::Button), system.color(QPalette::ButtonText));
     l->setAlignment(align | Qt::AlignTop);

@@ -8,6 +8,7 @@
 #include "Module1.h"
 #include "NamePicker.h"
 #include "SelectionToolbar.h"
+#include "frmAbout.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -271,9 +272,9 @@ void frmZelviro::CmdExit_Click() { close(); }
 
 void frmZelviro::mnuFExit_Click() { close(); }
 
-void frmZelviro::mnuHContents_Click() {}
+void frmZelviro::mnuHContents_Click() { m_helpViewer.show(this, platform::helpFileName()); }
 
-void frmZelviro::mnuHAbout_Click() {}
+void frmZelviro::mnuHAbout_Click() { frmAbout::showOne(); }
 
 bool frmZelviro::saveBeforeClosing(bool mayAsk)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TextViewer.h"
+
 #include <QMainWindow>
 #include <QString>
 
@@ -48,6 +50,9 @@ public:
     void mnuHContents_Click();
     void mnuHAbout_Click();
 
+    // The viewer Help Contents starts; tests put a program of their own in its place.
+    void setHelpViewer(const platform::TextViewer& viewer) { m_helpViewer = viewer; }
+
     // Writes a pending edit when the desktop session ends.
     void saveOnSessionEnd(QSessionManager& manager);
 
@@ -70,6 +75,7 @@ private:
     bool m_catalogueReadOnly = false;
     bool m_loaded = false;
     QString m_shownSelectionKey = QStringLiteral("Full");
+    platform::TextViewer m_helpViewer;
 
     // Controls, named as in the window's design.
     SelectionToolbar* Toolbar1 = nullptr;

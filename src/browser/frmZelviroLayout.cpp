@@ -151,7 +151,7 @@ void frmZelviro::buildControls()
     datCaught->setEnabled(false);
 
     setTabIndex(captionLabel(client, QStringLiteral("lbl_Copyright"),
-                             QStringLiteral("Zelviro TCG - written by the Zelviro TCG developers"),
+                             QStringLiteral("\u00A9 2026 the Zelviro TCG developers"),
                              60, 7440, 2955, 195), 45);
 }
 

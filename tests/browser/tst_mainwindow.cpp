@@ -253,7 +253,8 @@ void tst_MainWindow::colours()
     QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), alignment);
     // Text stands at the top, so a long value is cut off at the lower edge only.
     QVERIFY(label->alignment() & Qt::AlignTop);
-    QVERIFY(label->wordWrap());
+    if (sunken)
+        QVERIFY(label->wordWrap());
     QCOMPARE(label->frameShadow() == QFrame::Sunken && label->frameShape() != QFrame::NoFrame, sunken);
 
     auto* count = m_f->child<QLineEdit>("txtCount");

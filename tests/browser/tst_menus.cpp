@@ -1,0 +1,138 @@
+// The menus and the Exit button: leaving stores a pending edit, Help Contents starts the
+// viewer, About shows one box.
+#include "DataControl.h"
+#include "WindowFixture.h"
+#include "frmAbout.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+
+class tst_Menus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void exitStoresThePendingTick_data();
+    void exitStoresThePendingTick();
+    void aboutShowsOneBoxThatOutlivesTheWindow();
+    void helpStartsTheViewerEachTime();
+    void helpWithoutTheHelpFileSaysSo();
+
+private:
+    std::unique_ptr<WindowFixture> m_f;
+};
+
+void tst_Menus::init()
+{
+    m_f = std::make_unique<WindowFixture>();
+    m_f->catalogue.create({CatalogueFixture::card("Alakazam"), CatalogueFixture::card("Bill")});
+    QVERIFY(m_f->open());
+}
+
+void tst_Menus::cleanup()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<frmAbout*>(w))
+            delete w;
+    m_f.reset();
+}
+
+void tst_Menus::exitStoresThePendingTick_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::newRow("Exit button") << "button";
+    QTest::newRow("File > Exit") << "menu";
+    QTest::newRow("close box") << "close";
+}
+
+void tst_Menus::exitStoresThePendingTick()
+{
+    QFETCH(QString, route);
+    m_f->window->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<frmZelviro> window = m_f->window.release();
+    QTest::mouseClick(window->findChild<QCheckBox*>("Check1"), Qt::LeftButton);
+    QTest::keyClicks(window->findChild<QLineEdit*>("txtCount"), "2");
+    if (route == "button")
+        QTest::mouseClick(window->findChild<QPushButton*>("CmdExit"), Qt::LeftButton);
+    else if (route == "menu")
+        window->findChild<QAction*>("mnuFExit")->trigger();
+    else
+        window->close();
+    QTRY_VERIFY(window.isNull());  // unloaded
+    QCOMPARE(m_f->catalogue.value(1, "Caught").toInt(), 1);
+    QCOMPARE(m_f->catalogue.value(1, "C_COUNT").toInt(), 2);
+}
+
+void tst_Menus::aboutShowsOneBoxThatOutlivesTheWindow()
+{
+    auto boxes = [] {
+        QList<frmAbout*> found;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<frmAbout*>(w); box && box->isVisible())
+                found << box;
+        return found;
+    };
+    m_f->window->findChild<QAction*>("mnuHAbout")->trigger();
+    QCOMPARE(boxes().size(), 1);
+    QPointer<frmAbout> first = boxes().first();
+    QVERIFY(!first->isModal());
+    QVERIFY(!first->parentWidget());
+    m_f->window->findChild<QAction*>("mnuHAbout")->trigger();
+    QCOMPARE(boxes().size(), 1);
+    QCOMPARE(boxes().first(), first.data());
+
+    // Closing the main window leaves the box open.
+    m_f->window->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<frmZelviro> window = m_f->window.release();
+    window->close();
+    QTRY_VERIFY(window.isNull());
+    QVERIFY(first && first->isVisible());
+    first->close();
+    QTRY_VERIFY(first.isNull());
+}
+
+void tst_Menus::helpStartsTheViewerEachTime()
+{
+    // A viewer of our own that notes each start in a file beside the help file.
+    QFile help(m_f->catalogue.path("zelvirotcg.txt"));
+    QVERIFY(help.open(QIODevice::WriteOnly));
+    help.write("Help\n");
+    help.close();
+    const QString viewer = m_f->catalogue.path("viewer.sh");
+    QFile script(viewer);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho \"$1\" >> \"$(dirname \"$0\")/started.txt\"\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    m_f->window->setHelpViewer(platform::TextViewer(viewer));
+    auto* item = m_f->window->findChild<QAction*>("mnuHContents");
+    item->trigger();
+    item->trigger();
+    auto startedLines = [&] {
+        QFile started(m_f->catalogue.path("started.txt"));
+        return started.open(QIODevice::ReadOnly) ? started.readAll().trimmed().split('\n') : QList<QByteArray>();
+    };
+    QTRY_COMPARE(startedLines().size(), 2);
+    const QList<QByteArray> lines = startedLines();
+    QVERIFY(lines[0].endsWith("zelvirotcg.txt"));
+    QTest::qWait(100);
+    QVERIFY(m_f->boxes.messages.isEmpty());
+}
+
+void tst_Menus::helpWithoutTheHelpFileSaysSo()
+{
+    m_f->window->setHelpViewer(platform::TextViewer("/bin/true"));
+    m_f->window->findChild<QAction*>("mnuHContents")->trigger();
+    QTRY_COMPARE(m_f->boxes.messages.size(), 1);
+    QVERIFY2(m_f->boxes.messages[0].contains("zelvirotcg.txt"), qPrintable(m_f->boxes.messages[0]));
+    QVERIFY(m_f->window->isVisible());
+}
+
+QTEST_MAIN(tst_Menus)
+#include "tst_menus.moc"

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "CommandLine.h"
+
+namespace makecatalogue {
+
+// Exit statuses of the tool.
+inline constexpr int exitMade = 0;
+inline constexpr int exitNotMade = 1;
+inline constexpr int exitBadArguments = 2;
+
+// Makes the catalogue folder the options ask for and says what it made on standard output,
+// or why not on standard error, in one line. Needs a QGuiApplication for the pictures,
+// which it creates only once it knows that it will draw. Returns the exit status.
+int buildCatalogue(const Options& options, int argc, char* argv[]);
+
+} // namespace makecatalogue
