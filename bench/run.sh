@@ -7,7 +7,7 @@ build="$top/build-bench"
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target bench_browser bench_memory bench_startup zelviro-make-catalogue -j "$(nproc)" >/dev/null
 "$build/bench/bench_browser" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-  --benchmark_min_time=0.2 "$@" 2>/dev/null | grep -E '^(BM_|-|Benchmark)'
+  --benchmark_min_time=0.2 "$@" 2>/dev/null | grep -E '^Benchmark|_median'
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 for cards in 228 100000; do
@@ -16,6 +16,6 @@ for cards in 228 100000; do
   else
     "$build/bin/zelviro-make-catalogue" --large "$cards" "$scratch/$cards" >/dev/null
   fi
-  echo "peak memory, every selection once, $cards cards: $("$build/bench/bench_memory" "$scratch/$cards") kB"
+  echo "peak memory, every selection once, $cards cards: $("$build/bench/bench_memory" "$scratch/$cards" 2>/dev/null) kB"
 done
 "$build/bench/bench_startup" compare 15 "$scratch/228" "$scratch/100000"
