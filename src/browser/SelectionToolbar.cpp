@@ -18,9 +18,9 @@ QPixmap ImageList::image(int index) const
     return m_images[index - 1];
 }
 
-const QList<SelectionToolbar::ButtonSpec>& SelectionToolbar::buttonSpecs()
+const QList<SelectionToolbar::ButtonEntry>& SelectionToolbar::buttonEntries()
 {
-    static const QList<ButtonSpec> specs = {
+    static const QList<ButtonEntry> entries = {
         {QStringLiteral("Basic "), QStringLiteral("Basic"), QStringLiteral("Show Only Basic Pokemon")},
         {QStringLiteral("Stage 1 "), QStringLiteral("Stage1"), QStringLiteral("Show Only Stage 1 Pokemon")},
         {QStringLiteral("Stage 2 "), QStringLiteral("Stage2"), QStringLiteral("Show Only Stage 2 Pokemon")},
@@ -31,7 +31,7 @@ const QList<SelectionToolbar::ButtonSpec>& SelectionToolbar::buttonSpecs()
         {QStringLiteral("Other Cards"), QStringLiteral("Other"), QStringLiteral("Assorted (Energy, Japanese, etc)")},
         {QStringLiteral("Full Zelviro"), QStringLiteral("Full"), QStringLiteral("Show All Pokemon Cards")},
     };
-    return specs;
+    return entries;
 }
 
 SelectionToolbar::SelectionToolbar(const ImageList* images, QWidget* parent)
@@ -47,12 +47,12 @@ SelectionToolbar::SelectionToolbar(const ImageList* images, QWidget* parent)
     m_group->setExclusive(true);
     const QSize buttonSize = platform::twipsSize(1020, 780);
     int index = 1;
-    for (const ButtonSpec& spec : buttonSpecs()) {
+    for (const ButtonEntry& entry : buttonEntries()) {
         auto* button = new QToolButton(this);
         button->setObjectName(QStringLiteral("Toolbar1.Buttons(%1)").arg(index));
-        button->setProperty("key", spec.key);
-        button->setText(spec.caption);
-        button->setToolTip(spec.toolTip);
+        button->setProperty("key", entry.key);
+        button->setText(entry.caption);
+        button->setToolTip(entry.toolTip);
         button->setIcon(QIcon(images->image(index)));
         button->setIconSize(QSize(32, 32));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -63,7 +63,7 @@ SelectionToolbar::SelectionToolbar(const ImageList* images, QWidget* parent)
         addWidget(button);
         m_buttons << button;
         connect(button, &QToolButton::clicked, this,
-                [this, key = spec.key] { emit buttonClicked(key); });
+                [this, key = entry.key] { emit buttonClicked(key); });
         ++index;
     }
     m_buttons.last()->setChecked(true);

@@ -30,14 +30,14 @@ class SelectionToolbar : public QToolBar
     Q_OBJECT
 
 public:
-    struct ButtonSpec
+    struct ButtonEntry
     {
         QString caption;
         QString key;
         QString toolTip;
     };
     // Left to right; button n shows picture n of the image list.
-    static const QList<ButtonSpec>& buttonSpecs();
+    static const QList<ButtonEntry>& buttonEntries();
 
     SelectionToolbar(const ImageList* images, QWidget* parent = nullptr);
 

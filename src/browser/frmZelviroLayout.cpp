@@ -44,6 +44,22 @@ protected:
 
 void setTabIndex(QWidget* widget, int index) { widget->setProperty("TabIndex", index); }
 
+// Both data controls open the catalogue file and the whole card table by themselves.
+catalogue::DataControl* dataControl(QWidget* parent, const QString& name, const QRect& place,
+                                    catalogue::Recordset::Kind kind, bool readOnly, const QString& caption)
+{
+    auto* control = new catalogue::DataControl(parent);
+    control->setObjectName(name);
+    control->setGeometry(place);
+    control->setFont(styles::valueFont());
+    control->setDatabaseName(catalogue::catalogueFileName);
+    control->setRecordSource(catalogue::cardTableName);
+    control->setRecordsetKind(kind);
+    control->setReadOnly(readOnly);
+    control->setCaption(caption);
+    return control;
+}
+
 } // namespace
 
 void frmZelviro::buildControls()
@@ -97,15 +113,8 @@ void frmZelviro::buildControls()
     setTabIndex(captionLabel(client, QStringLiteral("lblDatZelviro"), QStringLiteral("Scroll through Selected Zelviro"),
                              3540, 5790, 2535, 255, Qt::AlignHCenter), 38);
 
-    datZelviro = new catalogue::DataControl(client);
-    datZelviro->setObjectName(QStringLiteral("datZelviro"));
-    datZelviro->setGeometry(twipsRect(3360, 6030, 2895, 345));
-    datZelviro->setFont(styles::valueFont());
-    datZelviro->setDatabaseName(catalogue::catalogueFileName);
-    datZelviro->setRecordSource(catalogue::cardTableName);
-    datZelviro->setRecordsetKind(catalogue::Recordset::Kind::Dynaset);
-    datZelviro->setReadOnly(false);
-    datZelviro->setCaption(QStringLiteral("Full Zelviro"));
+    datZelviro = dataControl(client, QStringLiteral("datZelviro"), twipsRect(3360, 6030, 2895, 345),
+                             catalogue::Recordset::Kind::Dynaset, false, QStringLiteral("Full Zelviro"));
 
     setTabIndex(captionLabel(client, QStringLiteral("lblDBC"), QStringLiteral("Choose a Pokemon"),
                              3480, 6570, 1935, 255, Qt::AlignHCenter), 37);
@@ -139,15 +148,8 @@ void frmZelviro::buildControls()
     setTabIndex(CmdExit, 39);
 
     // Bound to the whole table for the name picker's own value; the user cannot operate it.
-    datCaught = new catalogue::DataControl(client);
-    datCaught->setObjectName(QStringLiteral("datCaught"));
-    datCaught->setGeometry(twipsRect(3360, 7260, 2895, 345));
-    datCaught->setFont(styles::valueFont());
-    datCaught->setDatabaseName(catalogue::catalogueFileName);
-    datCaught->setRecordSource(catalogue::cardTableName);
-    datCaught->setRecordsetKind(catalogue::Recordset::Kind::Snapshot);
-    datCaught->setReadOnly(true);
-    datCaught->setCaption(QStringLiteral("Caught Recordset"));
+    datCaught = dataControl(client, QStringLiteral("datCaught"), twipsRect(3360, 7260, 2895, 345),
+                            catalogue::Recordset::Kind::Snapshot, true, QStringLiteral("Caught Recordset"));
     datCaught->setEnabled(false);
 
     setTabIndex(captionLabel(client, QStringLiteral("lbl_Copyright"),

@@ -122,10 +122,7 @@ bool DataControl::openSource(OpenError* error)
             *error = OpenError{OpenError::Damaged, reason};
         return false;
     }
-    m_recordset = std::move(recordset);
-    fillBoundControls();
-    emit recordsetReplaced();
-    emit Reposition();
+    takeRecordset(std::move(recordset));
     return true;
 }
 
@@ -133,11 +130,16 @@ bool DataControl::setRecordset(std::shared_ptr<Recordset> recordset)
 {
     if (!leaveRow())
         return false;
+    takeRecordset(std::move(recordset));
+    return true;
+}
+
+void DataControl::takeRecordset(std::shared_ptr<Recordset> recordset)
+{
     m_recordset = std::move(recordset);
     fillBoundControls();
     emit recordsetReplaced();
     emit Reposition();
-    return true;
 }
 
 bool DataControl::moveFirst() { return moveTo(0); }

@@ -104,6 +104,7 @@ private:
     struct Binding;
 
     bool moveTo(int position);
+    void takeRecordset(std::shared_ptr<Recordset> recordset);
     bool leaveRow();
     void fillBoundControls();
     void markEdited(Binding* binding);

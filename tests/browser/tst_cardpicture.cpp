@@ -216,23 +216,23 @@ public:
 
     // A fixture given as "name" (a small picture), "name/" (a folder), "fifo:name" or
     // "link:name>target".
-    void make(const QString& spec) const
+    void make(const QString& description) const
     {
-        if (spec.startsWith(u"fifo:")) {
-            const QString name = spec.mid(5);
+        if (description.startsWith(u"fifo:")) {
+            const QString name = description.mid(5);
             ensureParent(name);
             if (::mkfifo(QFile::encodeName(path(name)).constData(), 0600) != 0)
                 qFatal("mkfifo failed");
-        } else if (spec.startsWith(u"link:")) {
-            const QStringList parts = spec.mid(5).split(u'>');
+        } else if (description.startsWith(u"link:")) {
+            const QStringList parts = description.mid(5).split(u'>');
             ensureParent(parts.at(0));
             if (!QFile::link(parts.at(1), path(parts.at(0))))
                 qFatal("cannot make a link");
-        } else if (spec.endsWith(u'/')) {
-            if (!workingDir().mkpath(spec))
+        } else if (description.endsWith(u'/')) {
+            if (!workingDir().mkpath(description))
                 qFatal("cannot make a folder");
         } else {
-            write(spec, encoded(plain(QSize(12, 16), kTopLeft), "PNG"));
+            write(description, encoded(plain(QSize(12, 16), kTopLeft), "PNG"));
         }
     }
 
