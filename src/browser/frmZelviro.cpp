@@ -1,5 +1,6 @@
 #include "frmZelviro.h"
 
+#include "AccessConversion.h"
 #include "CardPicture.h"
 #include "CardTable.h"
 #include "CountCheck.h"
@@ -105,7 +106,15 @@ bool frmZelviro::load()
     // file and the whole table by itself.
     catalogue::OpenError error;
     const QString path = QDir::current().absoluteFilePath(catalogue::catalogueFileName);
-    if (!Module1::OpenCatalogDB(&error) || !datZelviro->openSource(&error) || !datCaught->openSource(&error)) {
+    bool opened = Module1::OpenCatalogDB(&error);
+    if (!opened && error.kind == catalogue::OpenError::AccessFile) {
+        // An old Access catalogue: converted only when the user says yes (who has then been
+        // told of any failure), and opened once more.
+        if (!browser::offerAccessConversion(nullptr, path))
+            return false;
+        opened = Module1::OpenCatalogDB(&error);
+    }
+    if (!opened || !datZelviro->openSource(&error) || !datCaught->openSource(&error)) {
         platform::messageBoxes().inform(nullptr, catalogue::openErrorMessage(path, error));
         return false;
     }

@@ -1,0 +1,487 @@
+#include "AccessFile.h"
+
+#include "AccessDate.h"
+
+#include <mdbtools.h>
+
+#include <cerrno>
+#include <cinttypes>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace access_import {
+
+namespace {
+
+constexpr int offsetMask = 0x1fff;
+constexpr int memoHeaderSize = 12;  // length and flags, page and row, reserved
+// A long value (memo or OLE) is at most 16 MB in its header's length field; chains of
+// pages are never followed further than that.
+constexpr std::size_t longValueLimit = 0x00ffffff;
+
+std::uint32_t le32(const unsigned char* p)
+{
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16
+        | std::uint32_t(p[3]) << 24;
+}
+
+std::uint64_t le64(const unsigned char* p)
+{
+    return std::uint64_t(le32(p)) | std::uint64_t(le32(p + 4)) << 32;
+}
+
+StoredAs storedAsFor(int type)
+{
+    switch (type) {
+    case MDB_BOOL:
+    case MDB_BYTE:
+    case MDB_INT:
+    case MDB_LONGINT:
+    case MDB_COMPLEX:
+        return StoredAs::Integer;
+    case MDB_FLOAT:
+    case MDB_DOUBLE:
+        return StoredAs::Real;
+    case MDB_TEXT:
+    case MDB_MEMO:
+    case MDB_MONEY:
+    case MDB_DATETIME:
+    case MDB_REPID:
+    case MDB_NUMERIC:
+        return StoredAs::Text;
+    default:
+        return StoredAs::Blob;
+    }
+}
+
+// Currency is a 64-bit count of ten-thousandths: written as exact decimal text with
+// four places ("-12.3400"), never through a double.
+std::string currencyText(std::int64_t units)
+{
+    const bool negative = units < 0;
+    const std::uint64_t magnitude = negative ? ~std::uint64_t(units) + 1 : std::uint64_t(units);
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%s%" PRIu64 ".%04" PRIu64, negative ? "-" : "",
+                  magnitude / 10000, magnitude % 10000);
+    return buffer;
+}
+
+std::string guidText(const unsigned char* k)
+{
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer,
+                  "{%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X}", k[3],
+                  k[2], k[1], k[0], k[5], k[4], k[7], k[6], k[8], k[9], k[10], k[11], k[12], k[13],
+                  k[14], k[15]);
+    return buffer;
+}
+
+std::string takeGString(char* text)
+{
+    std::string result = text ? text : "";
+    g_free(text);
+    return result;
+}
+
+} // namespace
+
+const char* declaredType(StoredAs storedAs)
+{
+    switch (storedAs) {
+    case StoredAs::Integer:
+        return "INTEGER";
+    case StoredAs::Real:
+        return "REAL";
+    case StoredAs::Text:
+        return "TEXT";
+    case StoredAs::Blob:
+        break;
+    }
+    return "BLOB";
+}
+
+struct AccessFile::Handle
+{
+    MdbHandle* mdb = nullptr;
+    std::vector<MdbCatalogEntry*> tables;
+
+    ~Handle()
+    {
+        if (mdb)
+            mdb_close(mdb);
+    }
+};
+
+struct AccessTable::State
+{
+    MdbHandle* mdb = nullptr;
+    MdbTableDef* table = nullptr;
+    std::vector<MdbField> fields;
+
+    ~State()
+    {
+        if (table)
+            mdb_free_tabledef(table);
+    }
+};
+
+AccessFile::~AccessFile() = default;
+AccessTable::~AccessTable() = default;
+
+std::unique_ptr<AccessFile> AccessFile::open(const std::string& path, std::string* error)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        *error = errno == ENOENT ? "there is no file of that name"
+                                 : std::string("the file cannot be read: ") + std::strerror(errno);
+        return nullptr;
+    }
+    if (S_ISDIR(status.st_mode)) {
+        *error = "that is a folder, not an Access file";
+        return nullptr;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        *error = "that is not a regular file";
+        return nullptr;
+    }
+    // Checked with our own read first, so libmdb only ever sees a file that says it is
+    // a Jet or ACE database and holds whole pages. Read-only: the source is never opened
+    // for writing.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        *error = std::string("the file cannot be read: ") + std::strerror(errno);
+        return nullptr;
+    }
+    unsigned char head[32] = {};
+    const ssize_t got = ::pread(fd, head, sizeof head, 0);
+    const int readErrno = errno;
+    ::close(fd);
+    if (got < 0) {
+        *error = std::string("the file cannot be read: ") + std::strerror(readErrno);
+        return nullptr;
+    }
+    if (status.st_size == 0) {
+        *error = "the file is empty";
+        return nullptr;
+    }
+    if (got < 0x15 || (std::memcmp(head + 4, "Standard Jet DB", 15) != 0
+                       && std::memcmp(head + 4, "Standard ACE DB", 15) != 0)) {
+        *error = "it is not a Microsoft Access (Jet or ACE) database";
+        return nullptr;
+    }
+    const off_t pageSize = head[0x14] == MDB_VER_JET3 ? 2048 : 4096;
+    if (status.st_size < 2 * pageSize || status.st_size % pageSize != 0) {
+        *error = "the file is truncated: " + std::to_string(status.st_size)
+            + " bytes are not whole database pages";
+        return nullptr;
+    }
+
+    std::unique_ptr<AccessFile> file(new AccessFile);
+    file->m_handle = std::make_unique<Handle>();
+    file->m_handle->mdb = mdb_open(path.c_str(), MDB_NOFLAGS);
+    MdbHandle* mdb = file->m_handle->mdb;
+    if (!mdb) {
+        *error = "the database header cannot be read";
+        return nullptr;
+    }
+    if (!mdb_read_catalog(mdb, MDB_TABLE)) {
+        *error = "the list of tables cannot be read";
+        return nullptr;
+    }
+    for (unsigned i = 0; i < mdb->num_catalog; ++i) {
+        auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
+        if (entry && mdb_is_user_table(entry)) {
+            file->m_handle->tables.push_back(entry);
+            file->m_tableNames.emplace_back(entry->object_name);
+        }
+    }
+    return file;
+}
+
+std::string AccessFile::formatName() const
+{
+    switch (m_handle->mdb->f->jet_version) {
+    case MDB_VER_JET3:
+        return "Jet 3";
+    case MDB_VER_JET4:
+        return "Jet 4";
+    default:
+        return "ACE";
+    }
+}
+
+std::unique_ptr<AccessTable> AccessFile::openTable(const std::string& name, std::string* error)
+{
+    MdbCatalogEntry* entry = nullptr;
+    for (std::size_t i = 0; i < m_tableNames.size(); ++i) {
+        if (m_tableNames[i] == name)
+            entry = m_handle->tables[i];
+    }
+    if (!entry) {
+        *error = "there is no table \"" + name + "\"";
+        return nullptr;
+    }
+    std::unique_ptr<AccessTable> table(new AccessTable);
+    table->m_state = std::make_unique<AccessTable::State>();
+    AccessTable::State& state = *table->m_state;
+    state.mdb = m_handle->mdb;
+    state.table = mdb_read_table(entry);
+    if (!state.table || !mdb_read_columns(state.table) || !state.table->columns
+        || state.table->columns->len != state.table->num_cols) {
+        *error = "the columns of table \"" + name + "\" cannot be read";
+        return nullptr;
+    }
+    MdbTableDef* def = state.table;
+    if (def->num_cols == 0) {
+        *error = "table \"" + name + "\" has no columns";
+        return nullptr;
+    }
+    TableInfo& info = table->m_info;
+    info.name = name;
+    info.declaredRows = def->num_rows;
+    for (unsigned i = 0; i < def->num_cols; ++i) {
+        auto* col = static_cast<MdbColumn*>(g_ptr_array_index(def->columns, i));
+        info.columns.push_back({col->name, col->col_type, storedAsFor(col->col_type)});
+    }
+    // libmdb keeps what it read in def->indices; its return value says nothing.
+    mdb_read_indices(def);
+    if (def->indices) {
+        for (unsigned i = 0; i < def->indices->len; ++i) {
+            auto* idx = static_cast<MdbIndex*>(g_ptr_array_index(def->indices, i));
+            // Type 2 is the other side of a relationship, not an index of this table.
+            if (!idx || idx->index_type == 2 || idx->num_keys == 0 || idx->num_keys > MDB_MAX_IDX_COLS)
+                continue;
+            IndexInfo index;
+            index.name = idx->name;
+            index.primaryKey = idx->index_type == 1;
+            index.unique = index.primaryKey || (idx->flags & MDB_IDX_UNIQUE);
+            bool valid = true;
+            for (unsigned k = 0; k < idx->num_keys; ++k) {
+                const int column = idx->key_col_num[k] - 1;
+                if (column < 0 || column >= int(def->num_cols)) {
+                    valid = false;
+                    break;
+                }
+                index.columns.push_back(column);
+                index.descending.push_back(idx->key_col_order[k] == MDB_DESC);
+            }
+            if (valid)
+                info.indexes.push_back(std::move(index));
+        }
+    }
+    state.fields.resize(def->num_cols);
+    mdb_rewind_table(def);
+    return table;
+}
+
+bool AccessTable::next(std::vector<Value>* values, std::string* error)
+{
+    error->clear();
+    State& state = *m_state;
+    MdbTableDef* def = state.table;
+    if (!mdb_fetch_row(def))
+        return false;
+    // mdb_fetch_row has read the row at cur_row - 1 of the page in pg_buf and skipped
+    // deleted rows; crack it again for each field's place and null bit.
+    int start = 0;
+    size_t size = 0;
+    if (mdb_find_row(state.mdb, int(def->cur_row) - 1, &start, &size) != 0) {
+        *error = "a row of table \"" + m_info.name + "\" cannot be found on its page";
+        return false;
+    }
+    start &= offsetMask;
+    const int count = mdb_crack_row(def, start, size, state.fields.data());
+    if (count < 0) {
+        *error = "a row of table \"" + m_info.name + "\" cannot be read";
+        return false;
+    }
+    values->assign(m_info.columns.size(), Value{});
+    for (unsigned i = 0; i < def->num_cols; ++i) {
+        const MdbField& field = state.fields[i];
+        if (field.colnum < 0 || field.colnum >= int(def->num_cols)) {
+            *error = "a row of table \"" + m_info.name + "\" names a column that is not there";
+            return false;
+        }
+        if (!readField(field.colnum, &field, &(*values)[field.colnum], error))
+            return false;
+    }
+    return true;
+}
+
+bool AccessTable::readField(int column, const void* fieldPointer, Value* value, std::string* error)
+{
+    const MdbField& field = *static_cast<const MdbField*>(fieldPointer);
+    State& state = *m_state;
+    MdbHandle* mdb = state.mdb;
+    const ColumnInfo& info = m_info.columns[column];
+    auto fail = [&](const std::string& what) {
+        *error = "column \"" + info.name + "\" of table \"" + m_info.name + "\": " + what;
+        return false;
+    };
+
+    if (info.accessType == MDB_BOOL) {
+        // A yes/no field lives in the null mask: the bit set is yes.
+        value->kind = Value::Integer;
+        value->integer = field.is_null ? 0 : 1;
+        return true;
+    }
+    if (field.is_null) {
+        value->kind = Value::Null;
+        return true;
+    }
+    const int pageSize = int(mdb->fmt->pg_size);
+    if (field.start < 0 || field.siz < 0 || field.start + field.siz > pageSize)
+        return fail("the value lies outside its page");
+    const auto* p = mdb->pg_buf + field.start;
+    const int size = field.siz;
+    auto need = [&](int bytes) { return size >= bytes; };
+
+    switch (info.accessType) {
+    case MDB_BYTE:
+        if (!need(1))
+            return fail("the value is cut short");
+        value->kind = Value::Integer;
+        value->integer = p[0];
+        return true;
+    case MDB_INT:
+        if (!need(2))
+            return fail("the value is cut short");
+        value->kind = Value::Integer;
+        value->integer = std::int16_t(std::uint16_t(p[0] | p[1] << 8));
+        return true;
+    case MDB_LONGINT:
+    case MDB_COMPLEX:
+        if (!need(4))
+            return fail("the value is cut short");
+        value->kind = Value::Integer;
+        value->integer = std::int32_t(le32(p));
+        return true;
+    case MDB_FLOAT: {
+        if (!need(4))
+            return fail("the value is cut short");
+        const std::uint32_t bits = le32(p);
+        float f;
+        std::memcpy(&f, &bits, sizeof f);
+        value->kind = Value::Real;
+        value->real = f;
+        return true;
+    }
+    case MDB_DOUBLE: {
+        if (!need(8))
+            return fail("the value is cut short");
+        const std::uint64_t bits = le64(p);
+        std::memcpy(&value->real, &bits, sizeof value->real);
+        value->kind = Value::Real;
+        return true;
+    }
+    case MDB_MONEY:
+        if (!need(8))
+            return fail("the value is cut short");
+        value->kind = Value::Text;
+        value->bytes = currencyText(std::int64_t(le64(p)));
+        return true;
+    case MDB_DATETIME: {
+        if (!need(8))
+            return fail("the value is cut short");
+        const std::uint64_t bits = le64(p);
+        double stored;
+        std::memcpy(&stored, &bits, sizeof stored);
+        value->kind = Value::Text;
+        if (!accessDateText(stored, &value->bytes)) {
+            // Outside the years Access can hold: the stored number is kept as it was.
+            value->kind = Value::Real;
+            value->real = stored;
+        }
+        return true;
+    }
+    case MDB_REPID:
+        if (!need(16))
+            return fail("the value is cut short");
+        value->kind = Value::Text;
+        value->bytes = guidText(p);
+        return true;
+    case MDB_NUMERIC: {
+        if (!need(17))
+            return fail("the value is cut short");
+        const auto* col = static_cast<MdbColumn*>(g_ptr_array_index(state.table->columns, column));
+        value->kind = Value::Text;
+        value->bytes = takeGString(mdb_numeric_to_string(mdb, field.start, col->col_scale, col->col_prec));
+        return true;
+    }
+    case MDB_TEXT:
+        // UTF-8 takes at most three bytes for each stored byte (a one-byte code page or
+        // compressed Unicode).
+        mdb_set_bind_size(mdb, std::size_t(size) * 3 + 16);
+        value->kind = Value::Text;
+        value->bytes = takeGString(mdb_col_to_string(mdb, mdb->pg_buf, field.start, MDB_TEXT, size));
+        return true;
+    case MDB_MEMO: {
+        if (!need(memoHeaderSize))
+            return fail("the value is cut short");
+        const std::uint32_t header = le32(p);
+        std::size_t stored = header & 0x3fffffff;
+        if (header & 0x80000000)
+            stored = std::size_t(size - memoHeaderSize);
+        else if (header & 0x40000000)
+            stored = std::size_t(pageSize);
+        if (stored > longValueLimit)
+            return fail("the text is longer than 16 MB");
+        mdb_set_bind_size(mdb, stored * 3 + 16);
+        value->kind = Value::Text;
+        value->bytes = takeGString(mdb_col_to_string(mdb, mdb->pg_buf, field.start, MDB_MEMO, size));
+        return true;
+    }
+    case MDB_OLE: {
+        if (!need(memoHeaderSize))
+            return fail("the value is cut short");
+        // Read here rather than through libmdb's OLE reader, which grows its buffer for as
+        // long as a (damaged, circular) chain of pages goes on.
+        const std::uint32_t header = le32(p);
+        const std::size_t length = header & 0x3fffffff;
+        value->kind = Value::Blob;
+        value->bytes.clear();
+        if (header & 0x80000000) {
+            value->bytes.assign(reinterpret_cast<const char*>(p + memoHeaderSize), size - memoHeaderSize);
+            return true;
+        }
+        std::uint32_t pageRow = le32(p + 4);
+        const bool singlePage = header & 0x40000000;
+        if (!singlePage && (header & 0xff000000) != 0)
+            return fail("the picture or object has an unknown layout");
+        if (length > longValueLimit)
+            return fail("the picture or object is longer than 16 MB");
+        while (pageRow != 0) {
+            void* buffer = nullptr;
+            int rowStart = 0;
+            size_t rowLength = 0;
+            if (mdb_find_pg_row(mdb, int(pageRow), &buffer, &rowStart, &rowLength) != 0)
+                return fail("a page of the picture or object cannot be read");
+            const auto* row = static_cast<const unsigned char*>(buffer) + rowStart;
+            if (rowStart < 0 || rowStart + int(rowLength) > pageSize)
+                return fail("a page of the picture or object is damaged");
+            if (singlePage) {
+                value->bytes.assign(reinterpret_cast<const char*>(row), rowLength);
+                break;
+            }
+            // Every link of a chain carries data; an empty one is damage (and could lead
+            // round a circle for ever).
+            if (rowLength <= 4)
+                return fail("a page of the picture or object is empty");
+            value->bytes.append(reinterpret_cast<const char*>(row + 4), rowLength - 4);
+            if (value->bytes.size() > length)
+                return fail("the picture or object runs on past its length");
+            pageRow = le32(row);
+        }
+        return true;
+    }
+    default:
+        // Binary and any type without a reading of its own: the stored bytes.
+        value->kind = Value::Blob;
+        value->bytes.assign(reinterpret_cast<const char*>(p), size);
+        return true;
+    }
+}
+
+} // namespace access_import

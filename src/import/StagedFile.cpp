@@ -1,0 +1,219 @@
+#include "StagedFile.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace access_import {
+
+namespace {
+
+// The named temporary file of the conversion under way, for the stop handler.
+char g_tempPath[4096];
+int g_messageFd = 2;
+
+void stopHandler(int signal)
+{
+    if (g_tempPath[0])
+        ::unlink(g_tempPath);
+    if (signal == SIGALRM) {
+        static const char text[] = "zelviro-import: the conversion ran past its time limit\n";
+        [[maybe_unused]] ssize_t n = ::write(g_messageFd, text, sizeof text - 1);
+        _exit(3);
+    }
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+}
+
+std::string folderOf(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string baseOf(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string errnoText(int number)
+{
+    return std::strerror(number);
+}
+
+} // namespace
+
+void installStopHandlers(int messageFd)
+{
+    g_messageFd = messageFd;
+    struct sigaction action {};
+    action.sa_handler = stopHandler;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGALRM})
+        sigaction(signal, &action, nullptr);
+}
+
+StagedFile::~StagedFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    if (!m_tempPath.empty() && !m_published) {
+        ::unlink(m_tempPath.c_str());
+        g_tempPath[0] = '\0';
+    }
+}
+
+bool StagedFile::create(const std::string& target, std::string* error)
+{
+    m_target = target;
+    m_folder = folderOf(target);
+    m_fd = ::open(m_folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    if (m_fd >= 0)
+        return true;
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+        *error = "the folder \"" + m_folder + "\" cannot take a new file: " + errnoText(errno);
+        return false;
+    }
+    std::string pattern = m_folder + "/." + baseOf(target) + ".converting-XXXXXX";
+    if (pattern.size() >= sizeof g_tempPath) {
+        *error = "the target's name is too long";
+        return false;
+    }
+    std::strcpy(g_tempPath, pattern.c_str());
+    m_fd = ::mkstemp(g_tempPath);
+    if (m_fd < 0) {
+        g_tempPath[0] = '\0';
+        *error = "the folder \"" + m_folder + "\" cannot take a new file: " + errnoText(errno);
+        return false;
+    }
+    m_tempPath = g_tempPath;
+    // mkstemp makes the file for its owner only; give it the usual permissions.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(m_fd, 0666 & ~mask);
+    return true;
+}
+
+bool StagedFile::write(const unsigned char* data, long long size, std::string* error)
+{
+    long long done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(m_fd, data + done, std::size_t(size - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            *error = "the new file cannot be written: " + errnoText(n < 0 ? errno : ENOSPC);
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+bool StagedFile::sync(std::string* error)
+{
+    if (::fsync(m_fd) != 0) {
+        *error = "the new file cannot be saved to disk: " + errnoText(errno);
+        return false;
+    }
+    return true;
+}
+
+std::string StagedFile::descriptorPath() const
+{
+    return "/proc/self/fd/" + std::to_string(m_fd);
+}
+
+bool StagedFile::readBack(unsigned char** data, long long* size, std::string* error)
+{
+    *data = nullptr;
+    struct stat status {};
+    if (::fstat(m_fd, &status) != 0) {
+        *error = "the new file cannot be read back: " + errnoText(errno);
+        return false;
+    }
+    *size = status.st_size;
+    *data = static_cast<unsigned char*>(sqlite3_malloc64(std::uint64_t(status.st_size ? status.st_size : 1)));
+    if (!*data) {
+        *error = "the new file cannot be read back: out of memory";
+        return false;
+    }
+    long long done = 0;
+    while (done < *size) {
+        const ssize_t n = ::pread(m_fd, *data + done, std::size_t(*size - done), done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            *error = "the new file cannot be read back: " + errnoText(n < 0 ? errno : EIO);
+            sqlite3_free(*data);
+            *data = nullptr;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+bool StagedFile::linkTo(const std::string& name, int* savedErrno)
+{
+    const int rc = m_tempPath.empty()
+        ? ::linkat(AT_FDCWD, descriptorPath().c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW)
+        : ::link(m_tempPath.c_str(), name.c_str());
+    *savedErrno = errno;
+    return rc == 0;
+}
+
+bool StagedFile::publish(bool overwrite, std::string* error)
+{
+    int number = 0;
+    if (!overwrite) {
+        if (!linkTo(m_target, &number)) {
+            *error = number == EEXIST
+                ? "\"" + m_target + "\" already exists; give --force to replace it"
+                : "the new file cannot be given its name: " + errnoText(number);
+            return false;
+        }
+    } else {
+        // Linked under a fresh name first, then renamed over the old file in one step.
+        std::string staged;
+        for (int attempt = 0;; ++attempt) {
+            staged = m_folder + "/." + baseOf(m_target) + ".new-" + std::to_string(::getpid()) + "-"
+                + std::to_string(attempt);
+            if (linkTo(staged, &number))
+                break;
+            if (number != EEXIST || attempt > 100) {
+                *error = "the new file cannot be given its name: " + errnoText(number);
+                return false;
+            }
+        }
+        if (::rename(staged.c_str(), m_target.c_str()) != 0) {
+            number = errno;
+            ::unlink(staged.c_str());
+            *error = "the new file cannot replace \"" + m_target + "\": " + errnoText(number);
+            return false;
+        }
+    }
+    if (!m_tempPath.empty()) {
+        ::unlink(m_tempPath.c_str());
+        g_tempPath[0] = '\0';
+    }
+    m_published = true;
+    // The new name itself must survive a power cut.
+    const int folder = ::open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return true;
+}
+
+} // namespace access_import

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// What the import tests share: the public Access files, running zelviro-import, and
+// reading a converted file back through SQLite alone.
+namespace importtest {
+
+// The folder of the public Access files; empty when it is not beside the clone.
+QString accessDataDir();
+
+#define REQUIRE_ACCESS_DATA()                                                                 \
+    do {                                                                                      \
+        if (importtest::accessDataDir().isEmpty())                                            \
+            QSKIP("the public Access files (../shared/data/access) are not beside the clone"); \
+    } while (false)
+
+// Copies a public file into folder (as name, or its own name); returns the new path.
+QString copyAccessFile(const QString& file, const QString& folder, const QString& name = QString());
+
+struct ToolRun
+{
+    int exitCode = -1;
+    bool crashed = false;   // ended by a signal
+    bool timedOut = false;  // killed by us after the limit
+    QString out;
+    QString err;
+};
+
+// Runs zelviro-import with arguments; kills it after timeoutMs.
+ToolRun runTool(const QStringList& arguments, int timeoutMs = 60000);
+
+// The row counts the tool said it read, table by table.
+QMap<QString, long long> reportedRows(const QString& out);
+
+// The names in folder (files and folders, hidden ones too), sorted.
+QStringList entries(const QString& folder);
+
+// SQLite's integrity_check of the file, "ok" when sound; opened read-only.
+QString integrityCheck(const QString& path);
+// count(*) of a table; -1 when it cannot be read.
+long long tableRows(const QString& path, const QString& table);
+QStringList tableNames(const QString& path);
+
+QByteArray fileBytes(const QString& path);
+
+} // namespace importtest

@@ -1,0 +1,193 @@
+// The program's front for old Access catalogues: the question, Yes and No, the check of
+// the converted file as a catalogue, the original kept aside, and a converter that fails,
+// crashes or hangs ending in a message and an untouched folder.
+#include "AccessConversion.h"
+#include "ImportTestSupport.h"
+#include "WindowFixture.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// A stand-in converter: a shell script in a folder of its own.
+QString writeScript(const QTemporaryDir& dir, const QString& name, const QByteArray& body)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write("#!/bin/sh\n" + body + "\n");
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+} // namespace
+
+class AccessFrontTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void noChangesNothing();
+    void yesWithoutCardTable();
+    void yesConverts_data();
+    void yesConverts();
+    void converterFails_data();
+    void converterFails();
+    void originalNames();
+
+private:
+    QTemporaryDir m_scripts;
+};
+
+void AccessFrontTest::init()
+{
+    browser::setAccessConverterProgram(QStringLiteral(ZELVIRO_IMPORT_TOOL));
+    browser::setAccessConversionLimits(60000, 500);
+}
+
+void AccessFrontTest::cleanup()
+{
+    browser::setAccessConverterProgram(QString());
+}
+
+void AccessFrontTest::noChangesNothing()
+{
+    REQUIRE_ACCESS_DATA();
+    WindowFixture f;
+    QVERIFY(!importtest::copyAccessFile("nwind.mdb", f.catalogue.folder(), "Zelviro2.mdb").isEmpty());
+    const auto before = f.catalogue.snapshot();
+    f.boxes.answers = {platform::Answer::No};
+    QVERIFY(!f.open());
+    QCOMPARE(f.boxes.messages.size(), 1);
+    const QString question = f.boxes.messages[0];
+    QVERIFY2(question.contains("is a Microsoft Access database") && question.contains("Convert it")
+                 && question.contains("The original is kept beside it as \"Zelviro2 (Access).mdb\""),
+             qPrintable(question));
+    QCOMPARE(f.catalogue.snapshot(), before);
+}
+
+void AccessFrontTest::yesWithoutCardTable()
+{
+    REQUIRE_ACCESS_DATA();
+    WindowFixture f;
+    importtest::copyAccessFile("ASampleDatabase.accdb", f.catalogue.folder(), "Zelviro2.mdb");
+    const auto before = f.catalogue.snapshot();
+    f.boxes.answers = {platform::Answer::Yes};
+    QVERIFY(!f.open());
+    QCOMPARE(f.boxes.messages.size(), 2);
+    QVERIFY2(f.boxes.messages[1].contains("it is not a card catalogue: it has no card table (tblPokemon_Info).")
+                 && f.boxes.messages[1].contains("The original is unchanged."),
+             qPrintable(f.boxes.messages[1]));
+    // The converted file is gone again, the original stays under its own name.
+    QCOMPARE(f.catalogue.snapshot(), before);
+    QCOMPARE(importtest::entries(f.catalogue.folder()), QStringList({"Zelviro2.mdb"}));
+}
+
+void AccessFrontTest::yesConverts_data()
+{
+    QTest::addColumn<QStringList>("taken");
+    QTest::addColumn<QString>("aside");
+    QTest::newRow("first name free") << QStringList() << "Zelviro2 (Access).mdb";
+    QTest::newRow("numbered when taken") << QStringList({"Zelviro2 (Access).mdb"}) << "Zelviro2 (Access 2).mdb";
+    QTest::newRow("next number") << QStringList({"Zelviro2 (Access).mdb", "Zelviro2 (Access 2).mdb"})
+                                 << "Zelviro2 (Access 3).mdb";
+}
+
+void AccessFrontTest::yesConverts()
+{
+    REQUIRE_ACCESS_DATA();
+    QFETCH(QStringList, taken);
+    QFETCH(QString, aside);
+    // A converter that writes a catalogue whose first card was caught with Access's true
+    // (-1) and a count of 3.
+    CatalogueFixture converted;
+    QVariantMap first = CatalogueFixture::card(QStringLiteral("Pikachu"));
+    first.insert(QStringLiteral("Caught"), -1);
+    first.insert(QStringLiteral("C_COUNT"), 3);
+    converted.create({first, CatalogueFixture::card(QStringLiteral("Raichu"))});
+    browser::setAccessConverterProgram(writeScript(
+        m_scripts, "converts", "for last; do :; done\ncp '" + QFile::encodeName(converted.cataloguePath()) + "' \"$last\""));
+
+    WindowFixture f;
+    const QString original = importtest::copyAccessFile("nwind.mdb", f.catalogue.folder(), "Zelviro2.mdb");
+    const QByteArray accessBytes = importtest::fileBytes(original);
+    for (const QString& name : taken) {
+        QFile file(f.catalogue.path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(name.toUtf8());
+    }
+    f.boxes.answers = {platform::Answer::Yes};
+    QVERIFY(f.open());
+    QCOMPARE(f.boxes.messages.size(), 1);
+    QVERIFY(f.boxes.messages[0].contains(QStringLiteral("kept beside it as \"%1\"").arg(aside)));
+
+    QStringList expected = taken;
+    expected << aside << "Zelviro2.mdb";
+    expected.sort();
+    QCOMPARE(importtest::entries(f.catalogue.folder()), expected);
+    QCOMPARE(importtest::fileBytes(f.catalogue.path(aside)), accessBytes);
+    for (const QString& name : taken)
+        QCOMPARE(importtest::fileBytes(f.catalogue.path(name)), name.toUtf8());
+    QCOMPARE(importtest::fileBytes(f.catalogue.path("Zelviro2.mdb")), importtest::fileBytes(converted.cataloguePath()));
+    QVERIFY(f.child<QCheckBox>("Check1")->isChecked());
+    QCOMPARE(f.child<QLineEdit>("txtCount")->text(), QStringLiteral("3"));
+}
+
+void AccessFrontTest::converterFails_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("crashes") << QByteArray("kill -SEGV $$") << "the Access reader stopped unexpectedly";
+    QTest::newRow("hangs") << QByteArray("exec sleep 30") << "the conversion took longer than 1 seconds and was stopped.";
+    QTest::newRow("its own limit") << QByteArray("echo 'zelviro-import: the conversion ran past its time limit' >&2; exit 3")
+                                   << "the conversion took longer than 1 seconds";
+    QTest::newRow("says why") << QByteArray("echo 'libmdb noise' >&2; echo 'zelviro-import: the disk is full' >&2; exit 1")
+                              << "was not converted: the disk is full";
+    QTest::newRow("exits 0, leaves nothing") << QByteArray("exit 0") << "the converter failed (exit status 0).";
+    QTest::newRow("leaves a partial file, fails") << QByteArray("for last; do :; done\necho partial > \"$last\"; exit 1")
+                                                  << "the converter failed (exit status 1).";
+    QTest::newRow("writes garbage, exits 0") << QByteArray("for last; do :; done\necho garbage > \"$last\"")
+                                             << "it is not a card catalogue: the converted file cannot be opened";
+    QTest::newRow("cannot start") << QByteArray() << "could not be started";
+}
+
+void AccessFrontTest::converterFails()
+{
+    REQUIRE_ACCESS_DATA();
+    QFETCH(QByteArray, script);
+    QFETCH(QString, said);
+    browser::setAccessConversionLimits(1000, 500);
+    browser::setAccessConverterProgram(script.isEmpty() ? m_scripts.filePath("no such converter")
+                                                        : writeScript(m_scripts, "converter", script));
+    WindowFixture f;
+    importtest::copyAccessFile("DateTestDatabase.mdb", f.catalogue.folder(), "Zelviro2.mdb");
+    const auto before = f.catalogue.snapshot();
+    f.boxes.answers = {platform::Answer::Yes};
+    QVERIFY(!f.open());
+    QCOMPARE(f.boxes.messages.size(), 2);
+    QVERIFY2(f.boxes.messages[1].contains(said) && f.boxes.messages[1].contains("The original is unchanged."),
+             qPrintable(f.boxes.messages[1]));
+    QCOMPARE(f.catalogue.snapshot(), before);
+    QCOMPARE(importtest::entries(f.catalogue.folder()), QStringList({"Zelviro2.mdb"}));
+}
+
+void AccessFrontTest::originalNames()
+{
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    QCOMPARE(browser::accessOriginalName(folder, "Zelviro2.mdb"), QStringLiteral("Zelviro2 (Access).mdb"));
+    QVERIFY(folder.mkdir("Zelviro2 (Access).mdb"));  // a folder takes the name too
+    QCOMPARE(browser::accessOriginalName(folder, "Zelviro2.mdb"), QStringLiteral("Zelviro2 (Access 2).mdb"));
+    QCOMPARE(browser::accessOriginalName(folder, "catalogue"), QStringLiteral("catalogue (Access)"));
+}
+
+QTEST_MAIN(AccessFrontTest)
+#include "tst_accessfront.moc"

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct ImportCommand
+{
+    std::string source;
+    std::string target;
+    bool force = false;         // replace an existing target
+    bool progress = false;      // say each table as it is read
+    bool verbose = false;       // let the reader's own warnings through
+    unsigned timeLimit = 0;     // seconds; 0 for none
+    bool help = false;
+};
+
+// Reads the arguments; false with a reason for a usage error.
+bool parseImportCommand(const std::vector<std::string>& arguments, ImportCommand* command,
+                        std::string* error);
+
+extern const char* const importUsage;

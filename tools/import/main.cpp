@@ -1,0 +1,69 @@
+// zelviro-import: converts an old Access catalogue (or any Access file) to the catalogue
+// format, every table. One line on stderr and a non-zero exit status when it cannot.
+#include "CommandLine.h"
+#include "Converter.h"
+#include "StagedFile.h"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    ImportCommand command;
+    std::string error;
+    if (!parseImportCommand(arguments, &command, &error)) {
+        std::fprintf(stderr, "zelviro-import: %s\n%s", error.c_str(), importUsage);
+        return 2;
+    }
+    if (command.help) {
+        std::fputs(importUsage, stdout);
+        return 0;
+    }
+    // libmdb writes its own diagnostics to stderr, several lines for one damaged file;
+    // they go to /dev/null unless asked for, so a failure says one clear line.
+    int messages = 2;
+    if (!command.verbose) {
+        messages = ::fcntl(2, F_DUPFD_CLOEXEC, 3);
+        const int quiet = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (messages >= 0 && quiet >= 0)
+            ::dup2(quiet, 2);
+        else
+            messages = 2;
+        if (quiet >= 0)
+            ::close(quiet);
+    }
+    FILE* err = messages == 2 ? stderr : ::fdopen(messages, "w");
+    if (!err)
+        err = stderr;
+    access_import::installStopHandlers(messages);
+    if (command.timeLimit)
+        ::alarm(command.timeLimit);
+
+    access_import::ConversionOptions options;
+    options.overwrite = command.force;
+    if (command.progress) {
+        options.onTable = [](const std::string& name) {
+            std::printf("reading table \"%s\"\n", name.c_str());
+            std::fflush(stdout);
+        };
+    }
+    access_import::ConversionReport report;
+    if (!access_import::convertAccessFile(command.source, command.target, options, &report, &error)) {
+        std::fprintf(err, "zelviro-import: %s\n", error.c_str());
+        std::fflush(err);
+        return 1;
+    }
+    long long rows = 0;
+    for (const auto& table : report.tables)
+        rows += table.rowsRead;
+    std::printf("Converted \"%s\" (%s) to \"%s\": %zu tables, %lld rows.\n", command.source.c_str(),
+                report.format.c_str(), command.target.c_str(), report.tables.size(), rows);
+    for (const auto& table : report.tables)
+        std::printf("  table \"%s\": %lld rows, %d indexes\n", table.name.c_str(), table.rowsRead,
+                    table.indexes);
+    for (const auto& warning : report.warnings)
+        std::printf("  note: %s\n", warning.c_str());
+    return 0;
+}
