@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class QIODevice;
+
+namespace catalogue {
+class CatalogueDatabase;
+}
+
+namespace report {
+
+// Writes the whole card table as CSV in the format of the sample rows
+// (data/tblPokemon_Info.csv): UTF-8, one header row with the card columns in their
+// order, one record per card in the table's natural order, LF between records, a field
+// quoted only when it must be. Read in one statement. rows gets the cards written.
+bool exportCatalogue(catalogue::CatalogueDatabase& db, QIODevice* out, qint64* rows, QString* error);
+
+} // namespace report

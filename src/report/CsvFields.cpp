@@ -1,0 +1,44 @@
+#include "CsvFields.h"
+
+#include <csv.h>
+
+namespace report {
+
+namespace {
+
+bool needsQuotes(QByteArrayView field)
+{
+    for (char c : field) {
+        if (c == ',' || c == '"' || c == '\n' || c == '\r')
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void appendCsvField(QByteArray* out, QByteArrayView field)
+{
+    if (!needsQuotes(field)) {
+        out->append(field.data(), field.size());
+        return;
+    }
+    // Quoted, every quote doubled: at most twice the field and the two quotes.
+    const qsizetype start = out->size();
+    const size_t room = size_t(field.size()) * 2 + 2;
+    out->resize(start + qsizetype(room));
+    const size_t written = csv_write(out->data() + start, room, field.data(), size_t(field.size()));
+    out->resize(start + qsizetype(written));
+}
+
+void appendCsvRecord(QByteArray* out, const QByteArrayList& fields)
+{
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            out->append(',');
+        appendCsvField(out, fields[i]);
+    }
+    out->append('\n');
+}
+
+} // namespace report

@@ -1,0 +1,385 @@
+#include "CsvImport.h"
+
+#include "CardTable.h"
+#include "CatalogueDatabase.h"
+#include "CaughtValue.h"
+#include "CountCheck.h"
+#include "CsvRecords.h"
+#include "HtmlReport.h"
+#include "SqlTransaction.h"
+#include "SqliteStatement.h"
+
+#include <QHash>
+#include <QLocale>
+
+#include <sqlite3.h>
+
+namespace report {
+
+namespace {
+
+using namespace catalogue;
+
+// The columns a row needs, in the order of Needed.
+enum Needed { SetColumn, IndexColumn, CaughtColumn, CountColumn, NeededCount };
+const QStringList neededColumns = {column::C_SET, column::C_CARD_INDEX, column::Caught, column::C_COUNT};
+
+struct Card
+{
+    qint64 rowid = 0;
+    QString set;
+    QString cardIndex;
+    QString name;
+    bool caught = false;
+    QVariant count;
+    qsizetype usedByLine = 0;  // the file's line that matched it, 0 while none did
+};
+
+// Set and card index as the window's selection compares text (COLLATE NOCASE folds the
+// letters A to Z only).
+QString matchKey(const QString& set, const QString& cardIndex)
+{
+    QString key = set + QChar(0x1f) + cardIndex;
+    for (QChar& c : key) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() - 'A' + 'a');
+    }
+    return key;
+}
+
+QVariant storedValue(sqlite3_stmt* statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL: return QVariant();
+    case SQLITE_INTEGER: return qlonglong(sqlite3_column_int64(statement, column));
+    case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
+    default:
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                                 sqlite3_column_bytes(statement, column));
+    }
+}
+
+QString storedText(sqlite3_stmt* statement, int column)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                             sqlite3_column_bytes(statement, column));
+}
+
+// A stored count and a checked one are the same when both are empty or both read as the
+// same number ("3" stored as text is 3).
+bool sameCount(const QVariant& stored, const QVariant& wanted)
+{
+    if (!stored.isValid() || !wanted.isValid())
+        return stored.isValid() == wanted.isValid();
+    bool ok = false;
+    const double number = stored.typeId() == QMetaType::QString ? stored.toString().trimmed().toDouble(&ok)
+                                                                 : stored.toDouble(&ok);
+    return ok && number == wanted.toDouble();
+}
+
+// Caught as a file gives it: empty is not caught, any number but 0 is caught, and so is
+// "true" as the window reads it; anything else is no answer.
+bool readCaught(const QString& text, bool* caught)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) {
+        *caught = false;
+        return true;
+    }
+    bool isNumber = false;
+    trimmed.toDouble(&isNumber);
+    if (isNumber || trimmed.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
+        || trimmed.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
+        *caught = isCaughtText(trimmed.toUtf8());
+        return true;
+    }
+    return false;
+}
+
+QString countText(const QVariant& count)
+{
+    if (!count.isValid())
+        return QStringLiteral("(none)");
+    if (count.typeId() == QMetaType::QString)
+        return QStringLiteral("\"%1\"").arg(count.toString());
+    return formatCount(count.toDouble());
+}
+
+QString lastError(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
+
+bool readCards(CatalogueDatabase& db, QList<Card>* cards, QHash<QString, QList<qsizetype>>* byKey,
+               QString* error)
+{
+    QStringList selected{QStringLiteral("rowid")};
+    for (const QString& name : {column::C_SET, column::C_CARD_INDEX, column::P_NAME, column::Caught,
+                                column::C_COUNT})
+        selected << quoteIdentifier(db.columns().value(db.columnIndex(name)));
+    const QByteArray sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+                               .arg(selected.join(QLatin1Char(',')), quoteIdentifier(cardTableName))
+                               .toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db.handle(), sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK) {
+        *error = lastError(db.handle());
+        return false;
+    }
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        Card card;
+        card.rowid = sqlite3_column_int64(statement, 0);
+        card.set = storedText(statement, 1);
+        card.cardIndex = storedText(statement, 2);
+        card.name = storedText(statement, 3);
+        card.caught = isCaughtColumn(statement, 4);
+        card.count = storedValue(statement, 5);
+        (*byKey)[matchKey(card.set, card.cardIndex)].append(cards->size());
+        cards->append(std::move(card));
+    }
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE) {
+        *error = lastError(db.handle());
+        return false;
+    }
+    return true;
+}
+
+bool writeChange(CatalogueDatabase& db, const CardChange& change, QString* error)
+{
+    QStringList assignments;
+    if (change.writesCaught)
+        assignments << quoteIdentifier(db.columns().value(db.columnIndex(column::Caught))) + QStringLiteral(" = ?");
+    if (change.writesCount)
+        assignments << quoteIdentifier(db.columns().value(db.columnIndex(column::C_COUNT))) + QStringLiteral(" = ?");
+    SqliteStatement update(db.handle(), QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                            .arg(quoteIdentifier(cardTableName),
+                                                 assignments.join(QStringLiteral(", "))));
+    int index = 1;
+    // As the window writes them: the tick as 1 or 0, the count as the checked number or NULL.
+    if (change.writesCaught)
+        update.bind(index++, QVariant(qlonglong(change.caughtAfter ? 1 : 0)));
+    if (change.writesCount)
+        update.bind(index++, change.countAfter);
+    update.bind(index, QVariant(qlonglong(change.rowid)));
+    update.step();
+    if (update.failed() || !update.isValid()) {
+        *error = update.error();
+        return false;
+    }
+    if (sqlite3_changes(db.handle()) != 1) {
+        *error = QStringLiteral("card %1 %2 is no longer in the catalogue").arg(change.set, change.cardIndex);
+        return false;
+    }
+    return true;
+}
+
+// Turns the file's records, as they are read, into the plan: the header first, then one
+// row at a time against the cards of the catalogue.
+class ImportPlanner
+{
+public:
+    ImportPlanner(QList<Card>* cards, const QHash<QString, QList<qsizetype>>* byKey, ImportPlan* plan)
+        : m_cards(cards), m_byKey(byKey), m_plan(plan) {}
+
+    void take(const CsvRecord& record)
+    {
+        if (!m_error.isEmpty())
+            return;
+        if (m_position.isEmpty())
+            readHeader(record);
+        else
+            readRow(record);
+    }
+    // Why the file cannot be imported at all; empty when it can.
+    QString error() const { return m_position.isEmpty() && m_error.isEmpty() ? QStringLiteral("the file is empty") : m_error; }
+
+private:
+    void readHeader(const CsvRecord& record)
+    {
+        m_columns = record.fields.size();
+        QList<qsizetype> position(NeededCount, -1);
+        for (qsizetype i = 0; i < record.fields.size(); ++i) {
+            const qsizetype needed = neededColumns.indexOf(canonicalColumn(QString::fromUtf8(record.fields[i])));
+            if (needed < 0)
+                continue;
+            if (position[needed] >= 0) {
+                m_error = QStringLiteral("the header names column %1 twice").arg(neededColumns[needed]);
+                return;
+            }
+            position[needed] = i;
+        }
+        QStringList missing;
+        for (qsizetype n = 0; n < NeededCount; ++n) {
+            if (position[n] < 0)
+                missing << neededColumns[n];
+        }
+        if (!missing.isEmpty()) {
+            m_error = QStringLiteral("the header on line %1 lacks column %2")
+                          .arg(record.line)
+                          .arg(missing.join(QStringLiteral(", ")));
+            return;
+        }
+        m_position = position;
+    }
+
+    void readRow(const CsvRecord& record)
+    {
+        ImportPlan& plan = *m_plan;
+        ++plan.rows;
+        const auto reject = [&](const QString& reason) { plan.rejected.append({record.line, reason}); };
+        if (record.fields.size() != m_columns) {
+            reject(QStringLiteral("the row has %1 fields, the header %2").arg(record.fields.size()).arg(m_columns));
+            return;
+        }
+        const QString set = QString::fromUtf8(record.fields[m_position[SetColumn]]);
+        const QString cardIndex = QString::fromUtf8(record.fields[m_position[IndexColumn]]);
+        const QList<qsizetype> matches = m_byKey->value(matchKey(set, cardIndex));
+        if (matches.isEmpty()) {
+            reject(QStringLiteral("no card of set \"%1\" has card index \"%2\"").arg(set, cardIndex));
+            return;
+        }
+        if (matches.size() > 1) {
+            reject(QStringLiteral("%1 cards of set \"%2\" have card index \"%3\"")
+                       .arg(matches.size())
+                       .arg(set, cardIndex));
+            return;
+        }
+        Card& card = (*m_cards)[matches.front()];
+        if (card.usedByLine > 0) {
+            reject(QStringLiteral("the same card as line %1").arg(card.usedByLine));
+            return;
+        }
+        bool caught = false;
+        const QString caughtText = QString::fromUtf8(record.fields[m_position[CaughtColumn]]);
+        if (!readCaught(caughtText, &caught)) {
+            reject(QStringLiteral("Caught \"%1\" is neither a number nor true or false").arg(caughtText));
+            return;
+        }
+        const QString countText = QString::fromUtf8(record.fields[m_position[CountColumn]]);
+        const browser::CountCheckResult checked = browser::checkCount(countText, m_fileLocale);
+        if (checked.verdict == browser::CountVerdict::NotANumber) {
+            reject(QStringLiteral("count \"%1\" is not a number").arg(countText));
+            return;
+        }
+        if (checked.verdict == browser::CountVerdict::OutOfRange) {
+            reject(QStringLiteral("count \"%1\" is not between 0 and %2")
+                       .arg(countText, QString::number(browser::kMaxCount)));
+            return;
+        }
+        card.usedByLine = record.line;
+        const QVariant count = browser::countValueToStore(checked);
+
+        CardChange change;
+        change.line = record.line;
+        change.rowid = card.rowid;
+        change.set = card.set;
+        change.cardIndex = card.cardIndex;
+        change.name = card.name;
+        change.caughtBefore = card.caught;
+        change.caughtAfter = caught;
+        change.countBefore = card.count;
+        change.countAfter = count;
+        change.writesCaught = caught != card.caught;
+        change.writesCount = !sameCount(card.count, count);
+        if (!change.writesCaught && !change.writesCount) {
+            ++plan.unchanged;
+            return;
+        }
+        plan.changes.append(change);
+    }
+
+    QList<Card>* m_cards;
+    const QHash<QString, QList<qsizetype>>* m_byKey;
+    ImportPlan* m_plan;
+    // Numbers in the file are read in the C locale, as the export writes them, whatever
+    // the locale of the machine that reads it.
+    const QLocale m_fileLocale = QLocale::c();
+    QList<qsizetype> m_position;  // of each needed column; empty until the header is read
+    qsizetype m_columns = 0;
+    QString m_error;
+};
+
+} // namespace
+
+ImportResult importCollection(CatalogueDatabase& db, const QByteArray& csv, ImportMode mode)
+{
+    ImportResult result;
+    const bool apply = mode == ImportMode::Apply;
+    if (apply && db.isReadOnly()) {
+        result.error = QStringLiteral("the catalogue %1 cannot be written").arg(db.filePath());
+        return result;
+    }
+    // Writing holds the lock from the first read, so no other writer comes in between.
+    SqlTransaction transaction(db.handle());
+    if (!transaction.begin(apply ? SqlTransaction::Write : SqlTransaction::Read)) {
+        result.error = lastError(db.handle());
+        return result;
+    }
+    QList<Card> cards;
+    QHash<QString, QList<qsizetype>> byKey;
+    if (!readCards(db, &cards, &byKey, &result.error))
+        return result;
+
+    ImportPlanner planner(&cards, &byKey, &result.plan);
+    const CsvReadResult read = readCsvRecords(csv, [&](const CsvRecord& record) { planner.take(record); });
+    const QString fault = read.ok ? planner.error() : read.error;
+    if (!fault.isEmpty()) {
+        result.error = fault;
+        result.plan = ImportPlan();
+        return result;
+    }
+
+    if (!apply) {
+        result.ok = true;  // the transaction rolls back: it only read
+        return result;
+    }
+    for (const CardChange& change : result.plan.changes) {
+        if (!writeChange(db, change, &result.error))
+            return result;  // rolled back whole
+    }
+    if (!transaction.commit()) {
+        result.error = lastError(db.handle());
+        return result;
+    }
+    result.ok = true;
+    result.applied = true;
+    return result;
+}
+
+QString describeImport(const ImportResult& result, ImportMode mode)
+{
+    QString text;
+    if (!result.ok) {
+        text += QStringLiteral("Nothing was changed: %1\n").arg(result.error);
+        return text;
+    }
+    const ImportPlan& plan = result.plan;
+    if (!plan.changes.isEmpty()) {
+        text += mode == ImportMode::DryRun ? QStringLiteral("Would change:\n") : QStringLiteral("Changed:\n");
+        for (const CardChange& change : plan.changes) {
+            QStringList what;
+            if (change.writesCaught)
+                what << QStringLiteral("caught %1 -> %2")
+                            .arg(change.caughtBefore ? QStringLiteral("yes") : QStringLiteral("no"),
+                                 change.caughtAfter ? QStringLiteral("yes") : QStringLiteral("no"));
+            if (change.writesCount)
+                what << QStringLiteral("count %1 -> %2").arg(countText(change.countBefore), countText(change.countAfter));
+            text += QStringLiteral("  line %1: %2 %3 %4: %5\n")
+                        .arg(change.line)
+                        .arg(change.set, change.cardIndex, change.name, what.join(QStringLiteral(", ")));
+        }
+    }
+    if (!plan.rejected.isEmpty()) {
+        text += QStringLiteral("Rows left out:\n");
+        for (const RejectedRow& row : plan.rejected)
+            text += QStringLiteral("  line %1: %2\n").arg(row.line).arg(row.reason);
+    }
+    text += QStringLiteral("%1 rows: %2 %3, %4 unchanged, %5 left out%6\n")
+                .arg(plan.rows)
+                .arg(plan.changes.size())
+                .arg(mode == ImportMode::DryRun ? QStringLiteral("to change") : QStringLiteral("changed"))
+                .arg(plan.unchanged)
+                .arg(plan.rejected.size())
+                .arg(mode == ImportMode::DryRun ? QStringLiteral(" (dry run: nothing was written)") : QString());
+    return text;
+}
+
+} // namespace report

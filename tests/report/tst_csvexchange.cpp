@@ -1,0 +1,453 @@
+// The CSV exchange: the export in the sample rows' format, and the import of ticks and
+// counts back from such a file, with the rows it leaves out and the rows it changes.
+#include "CardTable.h"
+#include "CatalogueDatabase.h"
+#include "CatalogueFixture.h"
+#include "CatalogueSchema.h"
+#include "CsvExport.h"
+#include "CsvImport.h"
+#include "CsvRecords.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTest>
+
+using namespace catalogue;
+
+namespace {
+
+QVariantMap card(const QString& set, const QString& index, const QString& name, const QVariant& caught,
+                 const QVariant& count)
+{
+    QVariantMap row = CatalogueFixture::card(name, QStringLiteral("Basic"), set);
+    row.insert(column::C_CARD_INDEX, index);
+    row.insert(column::Caught, caught);
+    row.insert(column::C_COUNT, count);
+    return row;
+}
+
+// Rowids 1 to 6. JUNGLE 1/2 is there twice, so a row naming it matches two cards.
+QList<QVariantMap> importCatalogue()
+{
+    const QVariant none;
+    return {
+        card("BASE", "1/3", "Alpha", 0, none),   card("BASE", "2/3", "Beta", 1, 2),
+        card("BASE", "3/3", "Gamma", 0, none),   card("JUNGLE", "1/2", "Delta", 0, none),
+        card("JUNGLE", "1/2", "Delta again", 0, none), card("JUNGLE", "2/2", "Epsilon", 1, 5),
+    };
+}
+
+const QByteArray shortHeader = "C_SET,C_CARD_INDEX,Caught,C_COUNT\n";
+
+std::shared_ptr<CatalogueDatabase> openFixture(const CatalogueFixture& fixture)
+{
+    OpenError error;
+    auto db = CatalogueDatabase::open(fixture.cataloguePath(), &error);
+    if (!db)
+        qWarning("cannot open the fixture: %s", qPrintable(openErrorMessage(fixture.cataloguePath(), error)));
+    return db;
+}
+
+QByteArray exportOf(CatalogueDatabase& db, qint64* rows = nullptr)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    qint64 written = 0;
+    QString error;
+    if (!report::exportCatalogue(db, &buffer, &written, &error))
+        qWarning("export failed: %s", qPrintable(error));
+    if (rows)
+        *rows = written;
+    return buffer.data();
+}
+
+// Caught and count of every card, to see what an import touched.
+QList<QPair<QVariant, QVariant>> collectorColumns(const CatalogueFixture& fixture)
+{
+    QList<QPair<QVariant, QVariant>> values;
+    const int rows = fixture.rowCount();
+    for (int rowid = 1; rowid <= rows; ++rowid)
+        values.append({fixture.value(rowid, column::Caught), fixture.value(rowid, column::C_COUNT)});
+    return values;
+}
+
+} // namespace
+
+class CsvExchangeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void exportOfTheSampleIsTheSampleRows();
+    void exportQuotesOnlyWhatMust_data();
+    void exportQuotesOnlyWhatMust();
+    void exportThenImportChangesNothing();
+    void importWritesWhatDiffers();
+    void badRowsAreLeftOut_data();
+    void badRowsAreLeftOut();
+    void badFilesWriteNothing_data();
+    void badFilesWriteNothing();
+    void headerAloneChangesNothing();
+    void emptyCountOnCaughtCardIsValid();
+    void dryRunWritesNothing();
+    void linesOfRecordsWithLineBreaks_data();
+    void linesOfRecordsWithLineBreaks();
+    void failedWriteRollsBackEverything();
+    void describesChangesAndLeftOutRows();
+};
+
+void CsvExchangeTest::exportOfTheSampleIsTheSampleRows()
+{
+    CatalogueFixture fixture;
+    fixture.createSample();
+    auto db = openFixture(fixture);
+    QVERIFY(db);
+    QFile sample(QStringLiteral(ZELVIRO_SOURCE_DIR "/data/tblPokemon_Info.csv"));
+    QVERIFY(sample.open(QIODevice::ReadOnly));
+    qint64 rows = 0;
+    const QByteArray exported = exportOf(*db, &rows);
+    QCOMPARE(rows, 228);
+    // Byte for byte: quoting, doubled quotes, LF inside and between records, no BOM.
+    QCOMPARE(exported, sample.readAll());
+}
+
+void CsvExchangeTest::exportQuotesOnlyWhatMust_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("field");
+    QTest::newRow("plain") << QStringLiteral("Pikachu") << QByteArray("Pikachu");
+    QTest::newRow("comma") << QStringLiteral("Mr. Mime, the mime") << QByteArray("\"Mr. Mime, the mime\"");
+    QTest::newRow("quote") << QStringLiteral("4' 11\"") << QByteArray("\"4' 11\"\"\"");
+    QTest::newRow("line feed") << QStringLiteral("a\nb") << QByteArray("\"a\nb\"");
+    QTest::newRow("carriage return") << QStringLiteral("a\r\nb") << QByteArray("\"a\r\nb\"");
+    QTest::newRow("blanks kept") << QStringLiteral("  spaced  ") << QByteArray("  spaced  ");
+    QTest::newRow("formula text kept") << QStringLiteral("=1+2") << QByteArray("=1+2");
+    QTest::newRow("utf-8") << QStringLiteral("Pok\u00e9mon \u2605") << QByteArray("Pok\xc3\xa9mon \xe2\x98\x85");
+}
+
+void CsvExchangeTest::exportQuotesOnlyWhatMust()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, field);
+    CatalogueFixture fixture;
+    QVariantMap row = card("BASE", "1/1", name, 1, 2.5);
+    fixture.create({row});
+    auto db = openFixture(fixture);
+    QVERIFY(db);
+    const QByteArray exported = exportOf(*db);
+    const QByteArray firstRecord = exported.mid(exported.indexOf('\n') + 1);
+    QVERIFY2(firstRecord.startsWith(field + ','), firstRecord.constData());
+    // And it reads back to the same value.
+    const report::CsvReadResult read = report::readCsvRecords(exported);
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QCOMPARE(read.records.size(), 2);
+    QCOMPARE(read.records[1].fields.size(), cardColumns.size());
+    QCOMPARE(QString::fromUtf8(read.records[1].fields[cardColumns.indexOf(column::P_NAME)]), name);
+    QCOMPARE(read.records[1].fields[cardColumns.indexOf(column::C_COUNT)], QByteArray("2.5"));
+    QCOMPARE(read.records[1].fields[cardColumns.indexOf(column::Caught)], QByteArray("1"));
+}
+
+void CsvExchangeTest::exportThenImportChangesNothing()
+{
+    CatalogueFixture fixture;
+    QList<QVariantMap> rows = CatalogueFixture::sampleRows();
+    // What collectors' files hold: ticks and counts, a tick stored as -1, a count stored
+    // as text or with a fraction, a count kept on a card no longer caught, a caught card
+    // without a count, a set name in other letters.
+    rows[0].insert(column::Caught, 1);
+    rows[0].insert(column::C_COUNT, 3);
+    rows[1].insert(column::Caught, -1);
+    rows[1].insert(column::C_COUNT, QStringLiteral("4"));
+    rows[2].insert(column::Caught, 1);
+    rows[2].insert(column::C_COUNT, 2.5);
+    rows[3].insert(column::C_COUNT, 7);
+    rows[4].insert(column::Caught, 1);
+    rows[5].insert(column::C_SET, QStringLiteral("base"));
+    rows[6].insert(column::Caught, 1);
+    rows[6].insert(column::C_COUNT, 0);
+    fixture.create(rows);
+    const auto before = fixture.snapshot();
+
+    QByteArray exported;
+    {
+        auto db = openFixture(fixture);
+        QVERIFY(db);
+        exported = exportOf(*db);
+        const report::ImportResult result = report::importCollection(*db, exported, report::ImportMode::Apply);
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QVERIFY2(result.plan.changes.isEmpty(),
+                 qPrintable(report::describeImport(result, report::ImportMode::Apply)));
+        QVERIFY(result.plan.rejected.isEmpty());
+        QCOMPARE(result.plan.rows, 228);
+        QCOMPARE(result.plan.unchanged, 228);
+    }
+    QCOMPARE(fixture.snapshot(), before);
+    // The export reads the same again.
+    auto db = openFixture(fixture);
+    QVERIFY(db);
+    QCOMPARE(exportOf(*db), exported);
+}
+
+void CsvExchangeTest::importWritesWhatDiffers()
+{
+    CatalogueFixture fixture;
+    fixture.create(importCatalogue());
+    auto db = openFixture(fixture);
+    QVERIFY(db);
+    const QByteArray csv = shortHeader
+        + "BASE,1/3,1,3\n"          // tick and count
+        + "base,2/3,1,2\n"          // as it is already
+        + "BASE,3/3,1,2.5\n"        // a count with a fraction, as the count box takes it
+        + "jungle,2/2,0,5\n";       // untick, count as it is
+    const report::ImportResult result = report::importCollection(*db, csv, report::ImportMode::Apply);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY(result.applied);
+    QCOMPARE(result.plan.changes.size(), 3);
+    QCOMPARE(result.plan.unchanged, 1);
+    QVERIFY(result.plan.rejected.isEmpty());
+
+    QCOMPARE(fixture.value(1, column::Caught), QVariant(qlonglong(1)));
+    QCOMPARE(fixture.value(1, column::C_COUNT), QVariant(qlonglong(3)));
+    QCOMPARE(fixture.value(3, column::C_COUNT), QVariant(2.5));
+    QCOMPARE(fixture.value(6, column::Caught), QVariant(qlonglong(0)));
+    QCOMPARE(fixture.value(6, column::C_COUNT), QVariant(qlonglong(5)));
+    // Only what differs is written: the untick writes Caught only.
+    const report::CardChange& untick = result.plan.changes[2];
+    QCOMPARE(untick.line, 5);
+    QVERIFY(untick.writesCaught);
+    QVERIFY(!untick.writesCount);
+    QCOMPARE(untick.name, QStringLiteral("Epsilon"));
+}
+
+void CsvExchangeTest::badRowsAreLeftOut_data()
+{
+    QTest::addColumn<QByteArray>("row");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QList<int>>("untouched");  // rowids the bad row names
+    QTest::newRow("unknown card") << QByteArray("BASE,9/3,1,1") << "no card of set \"BASE\" has card index \"9/3\""
+                                  << QList<int>{};
+    QTest::newRow("unknown set") << QByteArray("FOSSIL,2/3,1,1") << "no card of set \"FOSSIL\"" << QList<int>{};
+    QTest::newRow("two matches") << QByteArray("JUNGLE,1/2,1,1") << "2 cards of set \"JUNGLE\" have card index \"1/2\""
+                                 << QList<int>{4, 5};
+    QTest::newRow("12a") << QByteArray("BASE,2/3,1,12a") << "count \"12a\" is not a number" << QList<int>{2};
+    QTest::newRow("1000") << QByteArray("BASE,2/3,1,1000") << "count \"1000\" is not between 0 and 999"
+                          << QList<int>{2};
+    QTest::newRow("-1") << QByteArray("BASE,2/3,1,-1") << "count \"-1\" is not between 0 and 999" << QList<int>{2};
+    QTest::newRow("grouped 1,000") << QByteArray("BASE,2/3,1,\"1,000\"") << "count \"1,000\" is not between"
+                                   << QList<int>{2};
+    QTest::newRow("missing column") << QByteArray("BASE,2/3,1") << "the row has 3 fields, the header 4"
+                                    << QList<int>{2};
+    QTest::newRow("extra column") << QByteArray("BASE,2/3,1,1,x") << "the row has 5 fields, the header 4"
+                                  << QList<int>{2};
+    QTest::newRow("caught is a word") << QByteArray("BASE,2/3,yes,1") << "Caught \"yes\" is neither"
+                                      << QList<int>{2};
+    QTest::newRow("same card again") << QByteArray("base,1/3,0,") << "the same card as line 2" << QList<int>{};
+}
+
+void CsvExchangeTest::badRowsAreLeftOut()
+{
+    QFETCH(QByteArray, row);
+    QFETCH(QString, reason);
+    QFETCH(QList<int>, untouched);
+    CatalogueFixture fixture;
+    fixture.create(importCatalogue());
+    const auto before = collectorColumns(fixture);
+    // A good row before and after the bad one, on lines 2 and 4.
+    const QByteArray csv = shortHeader + "BASE,1/3,1,3\n" + row + "\nBASE,3/3,1,1\n";
+    report::ImportResult result;
+    {
+        auto db = openFixture(fixture);
+        QVERIFY(db);
+        result = report::importCollection(*db, csv, report::ImportMode::Apply);
+    }
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.plan.rows, 3);
+    QCOMPARE(result.plan.rejected.size(), 1);
+    QCOMPARE(result.plan.rejected[0].line, 3);
+    QVERIFY2(result.plan.rejected[0].reason.startsWith(reason), qPrintable(result.plan.rejected[0].reason));
+    QCOMPARE(result.plan.changes.size(), 2);
+
+    // The good rows are written; the cards of the bad row and every other card are not.
+    auto after = collectorColumns(fixture);
+    QCOMPARE(after[0], (QPair<QVariant, QVariant>(qlonglong(1), qlonglong(3))));
+    QCOMPARE(after[2], (QPair<QVariant, QVariant>(qlonglong(1), qlonglong(1))));
+    for (int rowid : {2, 4, 5, 6})
+        QCOMPARE(after[rowid - 1], before[rowid - 1]);
+    for (int rowid : untouched)
+        QCOMPARE(after[rowid - 1], before[rowid - 1]);
+}
+
+void CsvExchangeTest::badFilesWriteNothing_data()
+{
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("missing column") << QByteArray("C_SET,C_CARD_INDEX,Caught\nBASE,1/3,1\n")
+                                    << "the header on line 1 lacks column C_COUNT";
+    QTest::newRow("two missing") << QByteArray("P_NAME,Caught\nAlpha,1\n") << "lacks column C_SET, C_CARD_INDEX, C_COUNT";
+    QTest::newRow("column twice") << QByteArray("C_SET,C_CARD_INDEX,Caught,C_COUNT,caught\nBASE,1/3,1,2,1\n")
+                                  << "names column Caught twice";
+    QTest::newRow("unclosed quote") << shortHeader + "BASE,1/3,1,2\nBASE,\"2/3,1,2\n" << "not valid CSV";
+    QTest::newRow("stray quote") << shortHeader + "BASE,1/3,1,2\nBASE,2\"/3,1,2\n" << "not valid CSV";
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "not text";
+    QTest::newRow("not utf-8") << shortHeader + "BASE,1/3,1,2\nBASE,2/3,1,\xff\n" << "not UTF-8 text (line 3)";
+    QTest::newRow("utf-8 cut at a line end") << shortHeader + "BASE,1/3,1,\xc3\nBASE,2/3,1,2\n" << "not UTF-8 text (line 2)";
+    QTest::newRow("utf-8 cut at the end") << shortHeader + "BASE,1/3,1,2\nBASE,2/3,1,\xe2\x98" << "not UTF-8 text (line 3)";
+    QTest::newRow("empty") << QByteArray() << "empty";
+    QTest::newRow("blank lines") << QByteArray("\n\n  \n") << "empty";
+}
+
+void CsvExchangeTest::badFilesWriteNothing()
+{
+    QFETCH(QByteArray, csv);
+    QFETCH(QString, error);
+    CatalogueFixture fixture;
+    fixture.create(importCatalogue());
+    const auto before = fixture.snapshot();
+    {
+        auto db = openFixture(fixture);
+        QVERIFY(db);
+        const report::ImportResult result = report::importCollection(*db, csv, report::ImportMode::Apply);
+        QVERIFY(!result.ok);
+        QVERIFY(!result.applied);
+        QVERIFY2(result.error.contains(error), qPrintable(result.error));
+        QVERIFY(result.plan.changes.isEmpty());
+    }
+    QCOMPARE(fixture.snapshot(), before);
+}
+
+void CsvExchangeTest::headerAloneChangesNothing()
+{
+    CatalogueFixture fixture;
+    fixture.create(importCatalogue());
+    const auto before = fixture.snapshot();
+    {
+        auto db = openFixture(fixture);
+        QVERIFY(db);
+        const report::ImportResult result = report::importCollection(*db, shortHeader, report::ImportMode::Apply);
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(result.plan.rows, 0);
+        QVERIFY(result.plan.changes.isEmpty());
+    }
+    QCOMPARE(fixture.snapshot(), before);
+}
+
+void CsvExchangeTest::emptyCountOnCaughtCardIsValid()
+{
+    CatalogueFixture fixture;
+    fixture.create(importCatalogue());
+    auto db = openFixture(fixture);
+    QVERIFY(db);
+    // Alpha: a tick without a count; Beta: caught with 2, its count emptied.
+    const QByteArray csv = shortHeader + "BASE,1/3,1,\nBASE,2/3,1,\n";
+    const report::ImportResult result = report::importCollection(*db, csv, report::ImportMode::Apply);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY(result.plan.rejected.isEmpty());
+    QCOMPARE(result.plan.changes.size(), 2);
+    QCOMPARE(fixture.value(1, column::Caught), QVariant(qlonglong(1)));
+    QVERIFY(!fixture.value(1, column::C_COUNT).isValid());
+    QVERIFY(!result.plan.changes[0].writesCount);
+    QCOMPARE(fixture.value(2, column::Caught), QVariant(qlonglong(1)));
+    QVERIFY(!fixture.value(2, column::C_COUNT).isValid());
+    QVERIFY(result.plan.changes[1].writesCount);
+    QVERIFY(!result.plan.changes[1].writesCaught);
+}
+
+void CsvExchangeTest::dryRunWritesNothing()
+{
+    CatalogueFixture fixture;
+    fixture.create(importCatalogue());
+    const auto before = fixture.snapshot();
+    {
+        auto db = openFixture(fixture);
+        QVERIFY(db);
+        const QByteArray csv = shortHeader + "BASE,1/3,1,3\nBASE,2/3,0,\nBASE,9/9,1,1\n";
+        const report::ImportResult result = report::importCollection(*db, csv, report::ImportMode::DryRun);
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QVERIFY(!result.applied);
+        QCOMPARE(result.plan.changes.size(), 2);
+        QCOMPARE(result.plan.rejected.size(), 1);
+        // The same file applied afterwards on the same connection: nothing was held open.
+        QString error;
+        QVERIFY2(db->updateRow(3, {{column::Caught, 0}}, &error), qPrintable(error));
+    }
+    QCOMPARE(fixture.snapshot(), before);
+}
+
+void CsvExchangeTest::linesOfRecordsWithLineBreaks_data()
+{
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QList<int>>("lines");
+    // Bad rows (no card 9/9) so that each record's line is reported.
+    QTest::newRow("lf") << QByteArray("C_SET,P_NAME,C_CARD_INDEX,Caught,C_COUNT\n"
+                                      "BASE,\"two\nlines\n\",9/9,1,1\n"
+                                      "\n"
+                                      "BASE,x,9/9,1,1\n"
+                                      "BASE,x,9/8,1,1")
+                        << QList<int>{2, 6, 7};
+    QTest::newRow("crlf and bom") << QByteArray("\xEF\xBB\xBF" "C_SET,P_NAME,C_CARD_INDEX,Caught,C_COUNT\r\n"
+                                                "BASE,x,9/9,1,1\r\n"
+                                                "BASE,\"a\r\n\r\nb\",9/8,1,1\r\n"
+                                                "BASE,x,9/7,1,1\r\n")
+                                  << QList<int>{2, 3, 6};
+}
+
+void CsvExchangeTest::linesOfRecordsWithLineBreaks()
+{
+    QFETCH(QByteArray, csv);
+    QFETCH(QList<int>, lines);
+    CatalogueFixture fixture;
+    fixture.create(importCatalogue());
+    auto db = openFixture(fixture);
+    QVERIFY(db);
+    const report::ImportResult result = report::importCollection(*db, csv, report::ImportMode::DryRun);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QList<int> found;
+    for (const report::RejectedRow& row : result.plan.rejected)
+        found << int(row.line);
+    QCOMPARE(found, lines);
+}
+
+void CsvExchangeTest::failedWriteRollsBackEverything()
+{
+    // A catalogue whose table turns one of the writes away: the writes before it in the
+    // same import are undone with it.
+    CatalogueFixture fixture;
+    fixture.create({});
+    fixture.exec(QStringLiteral("DROP TABLE tblPokemon_Info"));
+    QString schema = cardTableSchema();
+    schema.replace(QStringLiteral("C_COUNT INTEGER"), QStringLiteral("C_COUNT INTEGER CHECK (C_COUNT IS NOT 7)"));
+    fixture.exec(schema);
+    fixture.exec(QStringLiteral("INSERT INTO tblPokemon_Info (C_SET, C_CARD_INDEX, P_NAME, Caught) VALUES "
+                                "('BASE','1/2','Alpha',0), ('BASE','2/2','Beta',0)"));
+    const auto before = fixture.snapshot();
+    {
+        auto db = openFixture(fixture);
+        QVERIFY(db);
+        const QByteArray csv = shortHeader + "BASE,1/2,1,3\nBASE,2/2,1,7\n";
+        const report::ImportResult result = report::importCollection(*db, csv, report::ImportMode::Apply);
+        QVERIFY(!result.ok);
+        QVERIFY(!result.applied);
+        QVERIFY2(result.error.contains(QLatin1String("CHECK")), qPrintable(result.error));
+    }
+    QCOMPARE(fixture.snapshot(), before);
+    QCOMPARE(fixture.value(1, column::Caught), QVariant(qlonglong(0)));
+}
+
+void CsvExchangeTest::describesChangesAndLeftOutRows()
+{
+    CatalogueFixture fixture;
+    fixture.create(importCatalogue());
+    auto db = openFixture(fixture);
+    QVERIFY(db);
+    const QByteArray csv = shortHeader + "BASE,1/3,1,3\nBASE,2/3,1,12a\n";
+    const report::ImportResult result = report::importCollection(*db, csv, report::ImportMode::DryRun);
+    QVERIFY(result.ok);
+    const QString text = report::describeImport(result, report::ImportMode::DryRun);
+    QVERIFY2(text.contains(QLatin1String("line 2: BASE 1/3 Alpha: caught no -> yes, count (none) -> 3")),
+             qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String("line 3: count \"12a\" is not a number")), qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String("2 rows: 1 to change, 0 unchanged, 1 left out (dry run")), qPrintable(text));
+}
+
+QTEST_GUILESS_MAIN(CsvExchangeTest)
+#include "tst_csvexchange.moc"

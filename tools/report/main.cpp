@@ -1,0 +1,121 @@
+// zelviro-report [--catalogue FILE] [--set SET] [REPORT.html]
+// zelviro-report [--catalogue FILE] --export FILE.csv
+// zelviro-report [--catalogue FILE] --import FILE.csv [--dry-run]
+//
+// The collection report of a Zelviro TCG catalogue, and the exchange of ticks and counts
+// with a spreadsheet through CSV. See usageText() for the options.
+#include "CatalogueDatabase.h"
+#include "CommandLine.h"
+#include "CsvExport.h"
+#include "CsvImport.h"
+#include "HtmlReport.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+using namespace reporttool;
+
+int failWith(const QString& message)
+{
+    std::fprintf(stderr, "zelviro-report: %s\n", qPrintable(message));
+    return exitFailed;
+}
+
+// True when path names the catalogue itself: writing a report there would destroy it.
+bool isCatalogue(const QString& path, const catalogue::CatalogueDatabase& db)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    return !target.isEmpty() && target == QFileInfo(db.filePath()).canonicalFilePath();
+}
+
+// Writes a new file whole or not at all: a failed run leaves an older file as it was.
+template <typename Write>
+int writeFile(const QString& path, const catalogue::CatalogueDatabase& db, Write write)
+{
+    if (isCatalogue(path, db))
+        return failWith(QStringLiteral("%1 is the catalogue itself; give another file name").arg(path));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failWith(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    QString error;
+    if (!write(&file, &error)) {
+        file.cancelWriting();
+        return failWith(QStringLiteral("%1 was not written: %2").arg(path, error));
+    }
+    if (!file.commit())
+        return failWith(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    return exitDone;
+}
+
+int runImport(const Options& options, catalogue::CatalogueDatabase& db)
+{
+    QFile file(options.file);
+    if (!file.open(QIODevice::ReadOnly))
+        return failWith(QStringLiteral("cannot read %1: %2").arg(options.file, file.errorString()));
+    const QByteArray csv = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return failWith(QStringLiteral("cannot read %1: %2").arg(options.file, file.errorString()));
+    const report::ImportMode mode = options.dryRun ? report::ImportMode::DryRun : report::ImportMode::Apply;
+    const report::ImportResult result = report::importCollection(db, csv, mode);
+    if (!result.ok)
+        return failWith(QStringLiteral("%1: %2 (nothing was changed)").arg(options.file, result.error));
+    std::fputs(qPrintable(report::describeImport(result, mode)), stdout);
+    return result.plan.rejected.isEmpty() ? exitDone : exitRowsLeftOut;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const ParseResult parsed = parseCommandLine(arguments);
+    if (!parsed.options) {
+        std::fprintf(stderr, "zelviro-report: %s (see --help)\n", qPrintable(parsed.error));
+        return exitBadArguments;
+    }
+    const Options& options = *parsed.options;
+    if (options.help) {
+        std::fputs(qPrintable(usageText()), stdout);
+        return exitDone;
+    }
+
+    catalogue::OpenError openError;
+    const auto db = catalogue::CatalogueDatabase::open(options.catalogue, &openError);
+    if (!db)
+        return failWith(catalogue::openErrorMessage(QFileInfo(options.catalogue).absoluteFilePath(), openError));
+
+    switch (options.action) {
+    case Action::Report: {
+        report::ReportOptions reportOptions;
+        reportOptions.onlySet = options.onlySet;
+        report::ReportSummary summary;
+        const int status = writeFile(options.file, *db, [&](QIODevice* out, QString* error) {
+            return report::writeReport(*db, reportOptions, out, &summary, error);
+        });
+        if (status == exitDone)
+            std::printf("%s: %lld of %lld cards caught in %lld sets\n", qPrintable(options.file),
+                        qlonglong(summary.caught), qlonglong(summary.cards), qlonglong(summary.sets));
+        return status;
+    }
+    case Action::Export: {
+        qint64 rows = 0;
+        const int status = writeFile(options.file, *db, [&](QIODevice* out, QString* error) {
+            return report::exportCatalogue(*db, out, &rows, error);
+        });
+        if (status == exitDone)
+            std::printf("%s: %lld cards\n", qPrintable(options.file), qlonglong(rows));
+        return status;
+    }
+    case Action::Import:
+        return runImport(options, *db);
+    }
+    return exitFailed;
+}
