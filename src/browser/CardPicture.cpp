@@ -8,6 +8,8 @@
 #include <QImageReader>
 #include <QStringList>
 
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #ifdef Q_OS_UNIX
@@ -93,7 +95,9 @@ QString walkInAnyCase(const QString& start, const QStringList& parts)
 
 QString resolvePicturePath(const QString& stored, const QDir& workingDir)
 {
-    if (stored.isEmpty())
+    // No file has a longer path; a stored text of megabytes would otherwise be split and
+    // tried by its trailing parts, which costs the square of its length.
+    if (stored.isEmpty() || stored.size() > kMaxPicturePathLength)
         return {};
     const QString base = workingDir.absolutePath();
 
@@ -290,6 +294,69 @@ bool gifFirstFrameIsComplete(const QByteArray& data)
     return false;
 }
 
+// Whether an uncompressed BMP holds every row its header declares. The BMP decoder shows a
+// cut-off file with its missing rows made up, without an error. Compressed bitmaps (run
+// lengths, embedded JPEG or PNG) are left to their decoders.
+bool bmpIsComplete(const QByteArray& data)
+{
+    const auto little = [&data](qsizetype at, int width) {
+        quint64 value = 0;
+        for (int i = width - 1; i >= 0; --i)
+            value = (value << 8) | quint8(data.at(at + i));
+        return value;
+    };
+    if (data.size() < 26 || !data.startsWith("BM"))
+        return false;
+    const quint64 pixelStart = little(10, 4);
+    const quint64 headerSize = little(14, 4);
+    quint64 width = 0, height = 0, bitsPerPixel = 0, compression = 0;
+    if (headerSize == 12) { // the old OS/2 header
+        width = little(18, 2);
+        height = little(20, 2);
+        bitsPerPixel = little(24, 2);
+    } else {
+        if (data.size() < 34)
+            return false;
+        width = little(18, 4);
+        height = quint32(std::abs(qint32(little(22, 4)))); // negative: stored top-down
+        bitsPerPixel = little(28, 2);
+        compression = little(30, 4);
+    }
+    constexpr quint64 uncompressed = 0, bitFields = 3, alphaBitFields = 6;
+    if (compression != uncompressed && compression != bitFields && compression != alphaBitFields)
+        return true;
+    const quint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
+    return pixelStart + rowBytes * height <= quint64(data.size());
+}
+
+// Whether an XBM text holds a value for every byte of the rows its header declares. The XBM
+// decoder shows a cut-off file with its missing rows blank, without an error.
+bool xbmIsComplete(const QByteArray& data)
+{
+    const auto defined = [&data](const char* suffix) -> qint64 {
+        const qsizetype at = data.indexOf(suffix);
+        if (at < 0)
+            return -1;
+        bool ok = false;
+        const qsizetype end = data.indexOf('\n', at);
+        const qint64 value = data.mid(at + qsizetype(strlen(suffix)), end < 0 ? -1 : end - at - qsizetype(strlen(suffix)))
+                                 .trimmed().toLongLong(&ok);
+        return ok ? value : -1;
+    };
+    const qint64 width = defined("_width");
+    const qint64 height = defined("_height");
+    const qsizetype body = data.indexOf('{');
+    if (width <= 0 || height <= 0 || body < 0)
+        return false;
+    const qint64 needed = (width + 7) / 8 * height;
+    qint64 values = 0;
+    for (qsizetype at = body; at + 1 < data.size() && values < needed; ++at) {
+        if (data.at(at) == '0' && (data.at(at + 1) | 0x20) == 'x')
+            ++values;
+    }
+    return values >= needed;
+}
+
 QImage decodePicture(QByteArray bytes, const QSize& areaSize)
 {
     QBuffer buffer(&bytes);
@@ -304,7 +371,9 @@ QImage decodePicture(QByteArray bytes, const QSize& areaSize)
         && (declared.isEmpty() || qint64(declared.width()) * declared.height() > kMaxPicturePixels))
         return {};
     if ((reader.format() == "jpeg" && !jpegIsComplete(bytes))
-        || (reader.format() == "gif" && !gifFirstFrameIsComplete(bytes)))
+        || (reader.format() == "gif" && !gifFirstFrameIsComplete(bytes))
+        || (reader.format() == "bmp" && !bmpIsComplete(bytes))
+        || (reader.format() == "xbm" && !xbmIsComplete(bytes)))
         return {};
 
     // JPEG scales while it decodes, which is cheaper than scaling afterwards; for the other

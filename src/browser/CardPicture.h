@@ -16,6 +16,8 @@ inline constexpr qint64 kMaxPictureFileBytes = 64LL * 1024 * 1024;
 // QImageReader's limit for one image buffer: the largest picture the pixel cap lets
 // through, at four bytes a pixel, fits under it.
 inline constexpr int kPictureAllocationLimitMiB = 200;
+// The longest stored path that can name a picture: the longest path this system opens.
+inline constexpr qsizetype kMaxPicturePathLength = 4096;
 
 // The file a stored Z_PICTURE path names, as an absolute path, or an empty string when none
 // is found. Catalogues made on Windows hold paths like "C:\Cards\base1-1.jpg" or
@@ -29,6 +31,7 @@ inline constexpr int kPictureAllocationLimitMiB = 200;
 //      a name of the exact case first ("pictures\Base1-1.JPG" finds "pictures/base1-1.jpg").
 //      Only the directories on the path are listed.
 // Only regular files count (or links to them): a directory, FIFO or device is never found.
+// A stored path longer than kMaxPicturePathLength names no file.
 QString resolvePicturePath(const QString& stored, const QDir& workingDir);
 
 // The picture decoded at areaSize, stretched without regard to its proportions, as the

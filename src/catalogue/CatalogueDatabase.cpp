@@ -18,6 +18,8 @@ namespace {
 
 constexpr int busyTimeoutMs = 3000;
 
+const char* vfsForTesting = nullptr;
+
 // What the first bytes of a file say it is.
 OpenError::Kind classifyHeader(const QString& path, QString* detail)
 {
@@ -50,6 +52,8 @@ CatalogueDatabase::~CatalogueDatabase()
         sqlite3_close_v2(m_db);
 }
 
+void CatalogueDatabase::setVfsForTesting(const char* vfsName) { vfsForTesting = vfsName; }
+
 std::shared_ptr<CatalogueDatabase> CatalogueDatabase::open(const QString& path, OpenError* error)
 {
     OpenError local;
@@ -74,7 +78,7 @@ std::shared_ptr<CatalogueDatabase> CatalogueDatabase::open(const QString& path, 
     // No SQLITE_OPEN_CREATE: a file that vanished since the check stays missing.
     const QByteArray name = QFile::encodeName(db->m_path);
     const int rc = sqlite3_open_v2(name.constData(), &db->m_db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, vfsForTesting);
     if (rc != SQLITE_OK) {
         err->kind = rc == SQLITE_CANTOPEN ? OpenError::Unreadable : OpenError::Damaged;
         err->detail = db->m_db ? QString::fromUtf8(sqlite3_errmsg(db->m_db)) : QString();
@@ -99,10 +103,13 @@ bool CatalogueDatabase::configure(OpenError* error)
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
     // A quoted name that matches no column is an error, not a string that compares false.
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
-    // A finished write survives a kill and a power cut. The journal mode stays the
-    // file's own (rollback journal): WAL would leave files beside the catalogue.
+    // A finished write survives a kill and a power cut. The journal stays the file's own
+    // rollback journal, deleted at commit, so nothing is left beside the catalogue (WAL
+    // would leave two files). The deletion is the commit, and at FULL SQLite does not sync
+    // the folder after it: a power cut could bring the journal back and roll the finished
+    // write back. EXTRA is FULL with that sync.
     char* message = nullptr;
-    if (sqlite3_exec(m_db, "PRAGMA synchronous=FULL", nullptr, nullptr, &message) != SQLITE_OK) {
+    if (sqlite3_exec(m_db, "PRAGMA synchronous=EXTRA", nullptr, nullptr, &message) != SQLITE_OK) {
         error->kind = OpenError::Damaged;
         error->detail = QString::fromUtf8(message ? message : sqlite3_errmsg(m_db));
         sqlite3_free(message);

@@ -35,6 +35,10 @@ public:
     // Opens path; on failure returns nullptr and says why in error.
     static std::shared_ptr<CatalogueDatabase> open(const QString& path, OpenError* error);
 
+    // Tests only: the registered SQLite VFS that connections opened from now on go through
+    // (one that fails chosen writes); nullptr for the system's own.
+    static void setVfsForTesting(const char* vfsName);
+
     QString filePath() const { return m_path; }
 
     // True when changes cannot be saved: the file or its folder is not writable.

@@ -128,8 +128,13 @@ bool DataControl::openSource(OpenError* error)
 
 bool DataControl::setRecordset(std::shared_ptr<Recordset> recordset)
 {
+    const bool writes = hasPendingEdit();
     if (!leaveRow())
         return false;
+    // The new rows were read before the edit was written, and the card just saved may be
+    // their first: read it again, or the bar would show what the card held before.
+    if (writes && recordset && recordset->hasCurrent())
+        recordset->refresh();
     takeRecordset(std::move(recordset));
     return true;
 }
@@ -294,10 +299,10 @@ void DataControl::fillBoundControls()
             static_cast<QLineEdit*>(binding->target.data())->setText(displayText(value));
             break;
         case Binding::Label:
-            static_cast<QLabel*>(binding->target.data())->setText(displayText(value));
+            static_cast<QLabel*>(binding->target.data())->setText(shownText(value));
             break;
         case Binding::TextArea:
-            static_cast<QPlainTextEdit*>(binding->target.data())->setPlainText(displayText(value));
+            static_cast<QPlainTextEdit*>(binding->target.data())->setPlainText(shownText(value));
             break;
         case Binding::Display:
             if (binding->show)

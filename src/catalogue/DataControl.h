@@ -90,6 +90,11 @@ public:
 
     // How a stored value shows as text in a label, text area or text box.
     static QString displayText(const QVariant& value);
+    // The most of a value a label or text area shows: a card's longest text is a few
+    // hundred characters, and laying out megabytes would stall the window. Only the
+    // display is cut, never what is stored.
+    static constexpr int maxShownText = 16384;
+    static QString shownText(const QVariant& value) { return displayText(value).left(maxShownText); }
     // How a stored value shows in a check box: any non-zero number, or true.
     static bool displayChecked(const QVariant& value);
 

@@ -1,0 +1,41 @@
+#include "faultvfs_testwindow.h"
+
+#include "CardTable.h"
+#include "CountCheck.h"
+
+#include <QTest>
+#include <QToolButton>
+
+TestWindow::TestWindow(catalogue::Recordset::Kind kind) : window(std::make_unique<QWidget>())
+{
+    namespace column = catalogue::column;
+    bar = new catalogue::DataControl(window.get());
+    bar->setGeometry(0, 0, 193, 23);
+    bar->setDatabaseName(catalogue::catalogueFileName);
+    bar->setRecordSource(catalogue::cardTableName);
+    bar->setRecordsetKind(kind);
+    caught = new QCheckBox(window.get());
+    caught->setGeometry(0, 30, 20, 20);
+    count = new QLineEdit(window.get());
+    count->setGeometry(0, 60, 80, 20);
+    name = new QLabel(window.get());
+    name->setGeometry(0, 90, 120, 20);
+    bar->bindCheckBox(caught, column::Caught);
+    bar->bindLineEdit(count, column::C_COUNT, [](const QString& text) {
+        return browser::countValueToStore(browser::checkCount(text));
+    });
+    bar->bindLabel(name, column::P_NAME);
+}
+
+bool TestWindow::open(catalogue::OpenError* error)
+{
+    if (!bar->openSource(error))
+        return false;
+    window->show();
+    return true;
+}
+
+void TestWindow::click(const char* button)
+{
+    QTest::mouseClick(bar->findChild<QToolButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+}

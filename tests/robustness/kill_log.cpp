@@ -1,0 +1,61 @@
+#include "kill_log.h"
+
+namespace killlog {
+
+QByteArray readyLine() { return QByteArrayLiteral("R\n"); }
+
+QByteArray beginLine(int seq, qint64 rowid, const Fields& fields)
+{
+    QByteArray line = "B " + QByteArray::number(seq) + ' ' + QByteArray::number(rowid);
+    for (const auto& field : fields)
+        line += ' ' + field.first.toUtf8() + '=' + field.second.toUtf8();
+    return line + '\n';
+}
+
+QByteArray finishedLine(int seq) { return "W " + QByteArray::number(seq) + '\n'; }
+
+QByteArray failedLine(int seq, const QString& reason)
+{
+    QString oneLine = reason;
+    oneLine.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return "F " + QByteArray::number(seq) + ' ' + oneLine.toUtf8() + '\n';
+}
+
+QByteArray doneLine() { return QByteArrayLiteral("D\n"); }
+
+Log parse(const QByteArray& output)
+{
+    Log log;
+    QList<QByteArray> lines = output.split('\n');
+    lines.removeLast();  // empty after the last newline, or a line the kill cut
+    for (const QByteArray& line : lines) {
+        const QList<QByteArray> words = line.split(' ');
+        const QByteArray kind = words.value(0);
+        if (kind == "R") {
+            log.ready = true;
+        } else if (kind == "D") {
+            log.done = true;
+        } else if (kind == "B" && words.size() >= 4 && !log.inFlight) {
+            Write write;
+            write.seq = words[1].toInt();
+            write.rowid = words[2].toLongLong();
+            for (int i = 3; i < words.size(); ++i) {
+                const int equals = words[i].indexOf('=');
+                write.fields.insert(QString::fromUtf8(words[i].left(equals)),
+                                    QString::fromUtf8(words[i].mid(equals + 1)));
+            }
+            log.inFlight = write;
+        } else if (kind == "W" && log.inFlight && words.value(1).toInt() == log.inFlight->seq) {
+            log.finished << *log.inFlight;
+            log.inFlight.reset();
+        } else if (kind == "F") {
+            log.problems << QString::fromUtf8(line);
+            log.inFlight.reset();
+        } else {
+            log.problems << QStringLiteral("unexpected line: ") + QString::fromUtf8(line);
+        }
+    }
+    return log;
+}
+
+} // namespace killlog
