@@ -166,12 +166,7 @@ bool DataControl::moveTo(int position)
 {
     if (!m_recordset || m_recordset->isEmpty() || position == m_recordset->position())
         return true;
-    if (!leaveRow())
-        return false;
-    m_recordset->setPosition(position);
-    fillBoundControls();
-    emit Reposition();
-    return true;
+    return enterRow(position);
 }
 
 bool DataControl::setBookmark(const Bookmark& bookmark)
@@ -181,6 +176,11 @@ bool DataControl::setBookmark(const Bookmark& bookmark)
     const int position = m_recordset->positionOf(bookmark);
     if (position < 0)
         return false;
+    return enterRow(position);
+}
+
+bool DataControl::enterRow(int position)
+{
     if (!leaveRow())
         return false;
     m_recordset->setPosition(position);

@@ -109,6 +109,8 @@ private:
     struct Binding;
 
     bool moveTo(int position);
+    // Leaves the current row, writing its edit, and makes the row at position current.
+    bool enterRow(int position);
     void takeRecordset(std::shared_ptr<Recordset> recordset);
     bool leaveRow();
     void fillBoundControls();

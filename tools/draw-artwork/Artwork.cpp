@@ -302,7 +302,7 @@ void drawIcon(QPainter& p)
 
 } // namespace
 
-QList<PictureSpec> allPictures()
+QList<PictureDesign> allPictures()
 {
     return {
         {QStringLiteral("icons/zelviro.png"), 32, true, 256, drawIcon},
@@ -319,20 +319,20 @@ QList<PictureSpec> allPictures()
     };
 }
 
-QImage render(const PictureSpec& spec)
+QImage render(const PictureDesign& picture)
 {
-    QImage canvas(spec.size, spec.size, QImage::Format_ARGB32_Premultiplied);
-    canvas.fill(spec.transparent ? Qt::transparent : Qt::white);
+    QImage canvas(picture.size, picture.size, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(picture.transparent ? Qt::transparent : Qt::white);
     {
         QPainter painter(&canvas);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.scale(spec.size / 32.0, spec.size / 32.0);
-        spec.draw(painter);
+        painter.scale(picture.size / 32.0, picture.size / 32.0);
+        picture.draw(painter);
     }
-    if (spec.maxColours == 0)
+    if (picture.maxColours == 0)
         return canvas.convertToFormat(QImage::Format_ARGB32);
-    return quantizeToPalette(canvas, spec.maxColours);
+    return quantizeToPalette(canvas, picture.maxColours);
 }
 
 } // namespace artwork

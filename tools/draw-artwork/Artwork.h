@@ -8,7 +8,7 @@
 // drawn with QPainter in a 32 x 32 coordinate space, so the icon can be drawn larger too.
 namespace artwork {
 
-struct PictureSpec {
+struct PictureDesign {
     QString fileName; // relative to the resources folder
     int size = 32; // width and height in pixels
     bool transparent = false; // transparent background; otherwise opaque on white
@@ -17,9 +17,9 @@ struct PictureSpec {
 };
 
 // Everything the generator writes, the toolbar pictures in button order.
-QList<PictureSpec> allPictures();
+QList<PictureDesign> allPictures();
 
-// Draws one picture as its spec says and reduces it to its palette.
-QImage render(const PictureSpec& spec);
+// Draws one picture as its picture says and reduces it to its palette.
+QImage render(const PictureDesign& picture);
 
 } // namespace artwork

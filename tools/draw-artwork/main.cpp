@@ -44,9 +44,9 @@ int main(int argc, char* argv[])
     }
 
     const QDir folder(arguments[1]);
-    for (const artwork::PictureSpec& spec : artwork::allPictures()) {
-        const QImage image = artwork::render(spec);
-        const QString path = folder.filePath(spec.fileName);
+    for (const artwork::PictureDesign& picture : artwork::allPictures()) {
+        const QImage image = artwork::render(picture);
+        const QString path = folder.filePath(picture.fileName);
         if (!save(image, path)) {
             std::fprintf(stderr, "zelviro-draw-artwork: cannot write %s\n", qPrintable(path));
             return 1;
