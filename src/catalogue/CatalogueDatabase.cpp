@@ -118,6 +118,13 @@ bool CatalogueDatabase::configure(OpenError* error)
     return true;
 }
 
+void CatalogueDatabase::setPageCacheLimit(int kibibytes)
+{
+    // A negative cache_size counts kibibytes, not pages.
+    const QByteArray pragma = "PRAGMA cache_size=" + QByteArray::number(-qMax(1, kibibytes));
+    sqlite3_exec(m_db, pragma.constData(), nullptr, nullptr, nullptr);
+}
+
 bool CatalogueDatabase::checkCardTable(OpenError* error)
 {
     SqliteStatement table(m_db, QStringLiteral("SELECT name, type FROM sqlite_schema "

@@ -67,6 +67,10 @@ public:
     // Writes fields of one row in one transaction; false, with nothing changed, on failure.
     bool updateRow(qint64 key, const FieldValues& fields, QString* error);
 
+    // Caps SQLite's page cache at kibibytes. A tool that reads the table once in order
+    // gains nothing from the default 2 MiB and pays for it in memory.
+    void setPageCacheLimit(int kibibytes);
+
     sqlite3* handle() const { return m_db; }
 
 private:

@@ -84,7 +84,9 @@ bool scanCollection(catalogue::CatalogueDatabase& db, const QString& onlySet, QL
     QByteArray lastName;  // the previous card's set as stored: cards mostly follow one of their set
     qsizetype lastIndex = -1;
     int rc = SQLITE_ROW;
+    qint64 place = -1;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        ++place;
         const QByteArrayView setName = columnText(statement, 1);
         if (lastIndex < 0 || setName != QByteArrayView(lastName)) {
             const QByteArray key = setKey(setName);
@@ -108,7 +110,7 @@ bool scanCollection(catalogue::CatalogueDatabase& db, const QString& onlySet, QL
             else
                 ++figures.caughtWithoutCount;
         } else if (onMissing) {
-            onMissing(MissingCard{lastIndex, sqlite3_column_int64(statement, 0), columnText(statement, 4),
+            onMissing(MissingCard{lastIndex, sqlite3_column_int64(statement, 0), place, columnText(statement, 4),
                                   columnText(statement, 5), columnText(statement, 6)});
         }
     }

@@ -27,6 +27,7 @@ struct MissingCard
 {
     qsizetype set = 0;  // index into the scan's sets
     qint64 rowid = 0;
+    qint64 place = 0;   // the card's place in the scan, counting every card read from 0
     QByteArrayView name;
     QByteArrayView cardIndex;
     QByteArrayView stage;

@@ -48,45 +48,88 @@ QByteArrayView columnText(sqlite3_stmt* statement, int column)
     return QByteArrayView(text, text ? sqlite3_column_bytes(statement, column) : 0);
 }
 
-// The rows of one set's missing cards, read again by rowid and written as they are
-// rendered, so the page never sits in memory whole.
-bool writeMissingRows(catalogue::CatalogueDatabase& db, const ReportTemplate& html, const QList<qint64>& rowids,
-                      QIODevice* out, QString* error)
+// Missing cards that the scan met one after another, as the rowids of the first and
+// the last: the scan read no other card between them. A set mostly stands in a few
+// blocks, so its list costs a few runs, not a rowid per card.
+struct MissingRun
+{
+    qint64 firstRowid = 0;
+    qint64 lastRowid = 0;
+};
+
+struct MissingList
+{
+    QList<MissingRun> runs;
+    qint64 cards = 0;
+    qint64 lastPlace = -1;  // the scan place of the last card added, to see whether the next follows
+
+    void add(const MissingCard& card)
+    {
+        if (cards > 0 && lastPlace + 1 == card.place)
+            runs.last().lastRowid = card.rowid;
+        else
+            runs.append({card.rowid, card.rowid});
+        ++cards;
+        lastPlace = card.place;
+    }
+};
+
+// The rows of one set's missing cards, read again run by run and written as they are
+// rendered, so the page never sits in memory whole. onlySet is the scan's own limit: with
+// it, the rows of other sets that stand between two of the scan's cards are left out again.
+bool writeMissingRows(catalogue::CatalogueDatabase& db, const ReportTemplate& html, const MissingList& missing,
+                      const QString& onlySet, QIODevice* out, QString* error)
 {
     using namespace catalogue;
     QStringList selected;
     for (const QString& name : {column::C_CARD_INDEX, column::P_NAME, column::C_STAGE})
         selected << quoteIdentifier(db.columns().value(db.columnIndex(name)));
-    const QByteArray sql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                               .arg(selected.join(QLatin1Char(',')), quoteIdentifier(cardTableName))
-                               .toUtf8();
+    QString sqlText = QStringLiteral("SELECT %1 FROM %2 WHERE rowid BETWEEN ?1 AND ?2")
+                          .arg(selected.join(QLatin1Char(',')), quoteIdentifier(cardTableName));
+    if (!onlySet.isEmpty())
+        sqlText += QStringLiteral(" AND %1 = ?3 COLLATE NOCASE")
+                       .arg(quoteIdentifier(db.columns().value(db.columnIndex(column::C_SET))));
+    sqlText += QStringLiteral(" ORDER BY rowid");
+    const QByteArray sql = sqlText.toUtf8();
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(db.handle(), sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK) {
         *error = QString::fromUtf8(sqlite3_errmsg(db.handle()));
         return false;
     }
+    const QByteArray onlySetText = onlySet.toUtf8();
+    if (!onlySet.isEmpty())
+        sqlite3_bind_text(statement, 3, onlySetText.constData(), int(onlySetText.size()), SQLITE_STATIC);
     QByteArray buffer;
     bool ok = true;
-    for (qint64 rowid : rowids) {
-        sqlite3_bind_int64(statement, 1, rowid);
-        if (sqlite3_step(statement) != SQLITE_ROW) {
-            // Inside the report's read transaction a row cannot go; this is a damaged file.
+    qint64 written = 0;
+    for (const MissingRun& run : missing.runs) {
+        sqlite3_bind_int64(statement, 1, run.firstRowid);
+        sqlite3_bind_int64(statement, 2, run.lastRowid);
+        int rc = SQLITE_ROW;
+        while (ok && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
+            html.render(&buffer, "missing-row",
+                        {{"index", columnText(statement, 0)}, {"name", columnText(statement, 1)},
+                         {"stage", columnText(statement, 2)}});
+            ++written;
+            if (buffer.size() >= (1 << 16)) {
+                ok = writeAll(out, buffer, error);
+                buffer.clear();
+            }
+        }
+        if (ok && rc != SQLITE_DONE) {
             *error = QString::fromUtf8(sqlite3_errmsg(db.handle()));
             ok = false;
-            break;
         }
-        html.render(&buffer, "missing-row",
-                    {{"index", columnText(statement, 0)}, {"name", columnText(statement, 1)},
-                     {"stage", columnText(statement, 2)}});
         sqlite3_reset(statement);
-        if (buffer.size() >= (1 << 16)) {
-            ok = writeAll(out, buffer, error);
-            if (!ok)
-                break;
-            buffer.clear();
-        }
+        if (!ok)
+            break;
     }
     sqlite3_finalize(statement);
+    // Inside the report's read transaction no row can come or go; a difference is a damaged file.
+    if (ok && written != missing.cards) {
+        *error = QStringLiteral("the card table read differently the second time; the file may be damaged");
+        ok = false;
+    }
     return ok && writeAll(out, buffer, error);
 }
 
@@ -124,19 +167,19 @@ bool writeReport(catalogue::CatalogueDatabase& db, const ReportOptions& options,
     }
 
     // Each set's figures stand above its list of missing cards, so the table is read
-    // twice in one read transaction: once for the figures and the rowids of the missing
-    // cards, then by rowid for the lists, set by set.
+    // twice in one read transaction: once for the figures and where the missing cards
+    // stand, then those stretches again for the lists, set by set.
     SqlTransaction transaction(db.handle());
     if (!transaction.begin(SqlTransaction::Read)) {
         *error = QString::fromUtf8(sqlite3_errmsg(db.handle()));
         return false;
     }
-    QList<QList<qint64>> missing;
+    QList<MissingList> missing;
     QList<SetFigures> sets;
     const auto onMissing = [&](const MissingCard& card) {
         if (card.set >= missing.size())
             missing.resize(card.set + 1);
-        missing[card.set].append(card.rowid);
+        missing[card.set].add(card);
     };
     if (!scanCollection(db, options.onlySet, &sets, onMissing, error))
         return false;
@@ -182,11 +225,11 @@ bool writeReport(catalogue::CatalogueDatabase& db, const ReportOptions& options,
                       {"bar", barWidth(set.caught, set.cards)},
                       {"copies", formatCount(set.copies)},
                       {"without-count", withoutCount}});
-        if (!missing[i].isEmpty()) {
-            html->render(&part, "missing-head", {{"count", number(missing[i].size())}});
-            if (!writeAll(out, part, error) || !writeMissingRows(db, *html, missing[i], out, error))
+        if (missing[i].cards > 0) {
+            html->render(&part, "missing-head", {{"count", number(missing[i].cards)}});
+            if (!writeAll(out, part, error) || !writeMissingRows(db, *html, missing[i], options.onlySet, out, error))
                 return false;
-            missing[i] = QList<qint64>();
+            missing[i] = MissingList();
             part.clear();
             html->render(&part, "missing-foot", {});
         } else {

@@ -112,6 +112,8 @@ private slots:
     void unknownSetIsAnError();
     void pageShowsTheFigures();
     void pageOfOneSet();
+    void missingListsReadInStretches_data();
+    void missingListsReadInStretches();
     void valuesAreShownAsText_data();
     void valuesAreShownAsText();
     void pageIsSelfContained();
@@ -299,6 +301,65 @@ void CollectionReportTest::pageOfOneSet()
     QCOMPARE(sections.size(), 1);
     QCOMPARE(sections[0]->first("h2")->text, QStringLiteral("EMPTY"));
     QCOMPARE(root.first("title")->text, QStringLiteral("Zelviro TCG collection report: EMPTY"));
+    // The set's two cards stand apart, with other sets' cards between them.
+    const auto rows = sections[0]->first("tbody")->all(QStringLiteral("tr"));
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(cellTexts(*rows[0]), (QStringList{"1/2", "Beta", "Stage 1"}));
+    QCOMPARE(cellTexts(*rows[1]), (QStringList{"2/2", "Zeta", "Trainer"}));
+}
+
+// The lists are read back in stretches of cards that the first reading met one after the
+// other; a stretch must bring back its own cards and nothing of the cards around it.
+void CollectionReportTest::missingListsReadInStretches_data()
+{
+    QTest::addColumn<QString>("onlySet");
+    QTest::addColumn<QStringList>("deleted");  // card names whose rows go before the report
+    QTest::addColumn<QList<QStringList>>("lists");  // the names missing, section by section
+    const QList<QStringList> everySet = {{"a1", "a2", "a3", "a5", "a6", "a8"}, {"b1", "b2", "b3"}, {"n1", "n2"}};
+    QTest::newRow("every set") << QString() << QStringList() << everySet;
+    QTest::newRow("one set across others") << QStringLiteral("a") << QStringList()
+                                           << QList<QStringList>{everySet[0]};
+    QTest::newRow("one set, its caught cards between") << QStringLiteral("B") << QStringList()
+                                                       << QList<QStringList>{everySet[1]};
+    QTest::newRow("rows deleted inside a stretch")
+        << QString() << QStringList{"a2", "b2"}
+        << QList<QStringList>{{"a1", "a3", "a5", "a6", "a8"}, {"b1", "b3"}, {"n1", "n2"}};
+}
+
+void CollectionReportTest::missingListsReadInStretches()
+{
+    QFETCH(QString, onlySet);
+    QFETCH(QStringList, deleted);
+    QFETCH(QList<QStringList>, lists);
+    const QVariant none;
+    CatalogueFixture fixture;
+    // Set A: a stretch of three, a caught card, two more; then set B in a stretch broken by
+    // caught cards of B and a card of A; the cards without a set, stored as NULL and as
+    // empty text, are one set.
+    fixture.create({
+        card("A", "1", "a1", 0, none), card("A", "2", "a2", 0, none), card("A", "3", "a3", 0, none),
+        card("A", "4", "a4", 1, 1),    card("a", "5", "a5", 0, none), card("A", "6", "a6", 0, none),
+        card("B", "1", "b1", 0, none), card("B", "x", "bx", 1, none), card("B", "2", "b2", 0, none),
+        card("A", "8", "a8", 0, none), card("b", "3", "b3", 0, none), card("B", "y", "by", 1, 2),
+        card("", "1", "n1", 0, none),  card("", "2", "n2", 0, none),
+    });
+    fixture.exec(QStringLiteral("UPDATE tblPokemon_Info SET C_SET = NULL WHERE P_NAME = 'n2'"));
+    for (const QString& name : deleted)
+        fixture.exec(QStringLiteral("DELETE FROM tblPokemon_Info WHERE P_NAME = '%1'").arg(name));
+    auto db = openFixture(fixture);
+    QVERIFY(db);
+    PageElement root;
+    QString error;
+    QVERIFY2(parsePage(reportOf(*db, onlySet, &error), &root, &error), qPrintable(error));
+    const auto sections = setSections(root);
+    QCOMPARE(sections.size(), lists.size());
+    for (qsizetype i = 0; i < sections.size(); ++i) {
+        QStringList names;
+        for (const PageElement* row : sections[i]->first("tbody")->all(QStringLiteral("tr")))
+            names << cellTexts(*row).value(1);
+        QCOMPARE(names, lists[i]);
+        QCOMPARE(sections[i]->first("caption")->text, QStringLiteral("Still missing: %1").arg(lists[i].size()));
+    }
 }
 
 void CollectionReportTest::valuesAreShownAsText_data()

@@ -21,6 +21,8 @@ namespace {
 
 using namespace reporttool;
 
+constexpr int pageCacheKiB = 256;
+
 int failWith(const QString& message)
 {
     std::fprintf(stderr, "zelviro-report: %s\n", qPrintable(message));
@@ -91,6 +93,9 @@ int main(int argc, char* argv[])
     const auto db = catalogue::CatalogueDatabase::open(options.catalogue, &openError);
     if (!db)
         return failWith(catalogue::openErrorMessage(QFileInfo(options.catalogue).absoluteFilePath(), openError));
+    // The report and the export read the table in rowid order: a page is seldom wanted twice.
+    if (options.action != Action::Import)
+        db->setPageCacheLimit(pageCacheKiB);
 
     switch (options.action) {
     case Action::Report: {
