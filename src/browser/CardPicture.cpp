@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPainter>
 #include <QStringList>
 
 #include <cstdlib>
@@ -357,6 +358,27 @@ bool xbmIsComplete(const QByteArray& data)
     return values >= needed;
 }
 
+// The picture stretched to the area. A card picture is close to the area's size, and
+// for that a filtered draw into a new image is faster than QImage::scaled's area
+// averaging; a picture more than twice the area each way would lose detail to it, so such
+// a one (a large scan) is averaged down.
+QImage stretchToArea(const QImage& image, const QSize& areaSize)
+{
+    if (image.width() > 2 * areaSize.width() || image.height() > 2 * areaSize.height())
+        return image.scaled(areaSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const bool alpha = image.hasAlphaChannel();
+    QImage stretched(areaSize, alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (stretched.isNull())
+        return {};
+    if (alpha)
+        stretched.fill(Qt::transparent);
+    QPainter painter(&stretched);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QRect(QPoint(0, 0), areaSize), image);
+    return stretched;
+}
+
 QImage decodePicture(QByteArray bytes, const QSize& areaSize)
 {
     QBuffer buffer(&bytes);
@@ -384,7 +406,7 @@ QImage decodePicture(QByteArray bytes, const QSize& areaSize)
     if (image.isNull())
         return {};
     if (image.size() != areaSize)
-        image = image.scaled(areaSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image = stretchToArea(image, areaSize);
     return image;
 }
 

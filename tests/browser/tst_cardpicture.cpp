@@ -269,6 +269,8 @@ private slots:
     void resolvesStoredPaths();
     void stretchesToTheArea_data();
     void stretchesToTheArea();
+    void keepsTransparency_data();
+    void keepsTransparency();
     void loadsThroughWindowsPaths_data();
     void loadsThroughWindowsPaths();
     void refusesWhatCannotBeShown_data();
@@ -373,6 +375,9 @@ void CardPictureTest::stretchesToTheArea_data()
     QTest::newRow("PNG, wide") << QByteArray("PNG") << QSize(400, 120) << false << QByteArray();
     QTest::newRow("PNG, narrow") << QByteArray("PNG") << QSize(60, 500) << false << QByteArray();
     QTest::newRow("PNG, smaller than the area") << QByteArray("PNG") << QSize(12, 20) << false << QByteArray();
+    QTest::newRow("PNG, a little larger than the area") << QByteArray("PNG") << QSize(246, 342) << false << QByteArray();
+    QTest::newRow("PNG, over twice the area") << QByteArray("PNG") << QSize(700, 1000) << false << QByteArray();
+    QTest::newRow("PNG, twice the area one way") << QByteArray("PNG") << QSize(470, 300) << false << QByteArray();
     QTest::newRow("JPEG, wide") << QByteArray("JPEG") << QSize(600, 200) << false << QByteArray();
     QTest::newRow("JPEG, narrow") << QByteArray("JPEG") << QSize(100, 400) << false << QByteArray();
     QTest::newRow("JPEG, large") << QByteArray("JPEG") << QSize(1800, 2400) << false << QByteArray();
@@ -406,6 +411,38 @@ void CardPictureTest::stretchesToTheArea()
                                 .arg(corner.at.x()).arg(corner.at.y())
                                 .arg(colourText(actual), colourText(corner.expected))));
     }
+}
+
+// A card with see-through corners keeps them at every size: the area's background shows.
+void CardPictureTest::keepsTransparency_data()
+{
+    QTest::addColumn<QSize>("pictureSize");
+    QTest::newRow("near the area") << QSize(246, 342);
+    QTest::newRow("over twice the area") << QSize(700, 1000);
+    QTest::newRow("smaller than the area") << QSize(40, 50);
+}
+
+void CardPictureTest::keepsTransparency()
+{
+    QFETCH(QSize, pictureSize);
+    QImage picture(pictureSize, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    // The left half opaque red, the right half see-through.
+    for (int y = 0; y < pictureSize.height(); ++y)
+        for (int x = 0; x < pictureSize.width() / 2; ++x)
+            picture.setPixel(x, y, qRgba(255, 0, 0, 255));
+    const PictureFolder folder;
+    folder.write(QStringLiteral("card.png"), encoded(picture, "PNG"));
+
+    const QImage image = loadCardPicture(QStringLiteral("card.png"), folder.workingDir(), kArea);
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.size(), kArea);
+    QVERIFY(image.hasAlphaChannel());
+    const QRgb left = image.pixel(10, kArea.height() / 2);
+    const QRgb right = image.pixel(kArea.width() - 10, kArea.height() / 2);
+    QCOMPARE(qAlpha(left), 255);
+    QVERIFY2(qRed(left) > 240 && qGreen(left) < 15, qPrintable(colourText(left)));
+    QCOMPARE(qAlpha(right), 0);
 }
 
 void CardPictureTest::loadsThroughWindowsPaths_data()
