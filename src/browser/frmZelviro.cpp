@@ -81,7 +81,10 @@ void frmZelviro::connectHandlers()
 {
     connect(datZelviro, &DataControl::Reposition, this, &frmZelviro::datZelviro_Reposition);
     connect(datZelviro, &DataControl::recordsetReplaced, this, [this] {
-        DBCombo1->setModel(new catalogue::CardNameModel(datZelviro->recordset(), column::P_NAME, DBCombo1));
+        if (auto* names = qobject_cast<catalogue::CardNameModel*>(DBCombo1->model()))
+            names->setRecordset(datZelviro->recordset());
+        else
+            DBCombo1->setModel(new catalogue::CardNameModel(datZelviro->recordset(), column::P_NAME, DBCombo1));
     });
     connect(DBCombo1, &NamePicker::mouseReleased, this, &frmZelviro::DBCombo1_MouseUp);
     connect(Check1, &QCheckBox::stateChanged, this, &frmZelviro::Check1_Click);

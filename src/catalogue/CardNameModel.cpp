@@ -7,6 +7,15 @@ CardNameModel::CardNameModel(std::shared_ptr<Recordset> recordset, QString colum
 {
 }
 
+void CardNameModel::setRecordset(std::shared_ptr<Recordset> recordset)
+{
+    beginResetModel();
+    m_recordset = std::move(recordset);
+    m_pages.clear();
+    m_pageOrder.clear();
+    endResetModel();
+}
+
 int CardNameModel::rowCount(const QModelIndex& parent) const
 {
     if (parent.isValid() || !m_recordset)

@@ -25,6 +25,8 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
     const std::shared_ptr<Recordset>& recordset() const { return m_recordset; }
+    // Lists another recordset's rows instead: one model reset, so a view keeps its model.
+    void setRecordset(std::shared_ptr<Recordset> recordset);
 
     static constexpr int pageSize = 256;
     static constexpr int maxPages = 64;

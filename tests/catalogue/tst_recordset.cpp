@@ -28,6 +28,7 @@ private slots:
     void failingQueryIsAnError();
     void nameListHasEveryRowWithRepeats();
     void nameListOfASelectionAcrossPages();
+    void nameListTakesAnotherSelection();
 
 private:
     std::unique_ptr<CatalogueFixture> m_fixture;
@@ -206,6 +207,29 @@ void tst_Recordset::nameListOfASelectionAcrossPages()
     for (int i = model.rowCount() - 1; i >= 0; --i)
         QCOMPARE(model.index(i).data().toString(), QStringLiteral("Card %1").arg(i * 3));
     QCOMPARE(model.index(0).data().toString(), QStringLiteral("Card 0"));
+}
+
+void tst_Recordset::nameListTakesAnotherSelection()
+{
+    auto whole = open(CardQuery::wholeTable("tblPokemon_Info"));
+    catalogue::CardNameModel model(whole, "P_NAME");
+    QCOMPARE(model.index(0).data().toString(), QStringLiteral("Alakazam"));  // page 0 now read
+    int resets = 0;
+    connect(&model, &QAbstractItemModel::modelReset, this, [&] { ++resets; });
+
+    // The names of the new selection, not the ones read before for the same rows.
+    model.setRecordset(open(CardQuery::matching("text", "C_STAGE", "Trainer")));
+    QCOMPARE(resets, 1);
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(model.index(0).data().toString(), QStringLiteral("Bill"));
+    model.setRecordset(open(CardQuery::matching("text", "C_STAGE", "basic")));
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(model.index(0).data().toString(), QStringLiteral("Pikachu"));
+    QCOMPARE(model.index(1).data().toString(), QStringLiteral("Pikachu"));
+
+    // An empty selection lists nothing.
+    model.setRecordset(open(CardQuery::matching("text", "C_STAGE", "no such stage")));
+    QCOMPARE(model.rowCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_Recordset)
