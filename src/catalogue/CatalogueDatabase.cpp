@@ -224,6 +224,41 @@ bool CatalogueDatabase::selectFirstKey(const CardQuery& query, qint64* key, bool
     return true;
 }
 
+namespace {
+
+// An index hands back its rowids in runs, one ascending run for each distinct value (and
+// each letter case of it) it holds: merging those few runs is much cheaper than sorting.
+void putInRowidOrder(QVector<qint64>* keys)
+{
+    constexpr qsizetype mostRunsToMerge = 64;
+    QVector<qsizetype> runStarts{0};
+    for (qsizetype i = 1; i < keys->size(); ++i) {
+        if ((*keys)[i] < (*keys)[i - 1]) {
+            runStarts.append(i);
+            if (runStarts.size() > mostRunsToMerge) {
+                std::sort(keys->begin(), keys->end());
+                return;
+            }
+        }
+    }
+    // Merge neighbouring runs pairwise until one is left.
+    runStarts.append(keys->size());
+    while (runStarts.size() > 2) {
+        QVector<qsizetype> merged;
+        for (qsizetype r = 0; r + 2 < runStarts.size(); r += 2) {
+            std::inplace_merge(keys->begin() + runStarts[r], keys->begin() + runStarts[r + 1],
+                               keys->begin() + runStarts[r + 2]);
+            merged.append(runStarts[r]);
+        }
+        if (runStarts.size() % 2 == 0)  // an odd run out: carried over as it is
+            merged.append(runStarts[runStarts.size() - 2]);
+        merged.append(keys->size());
+        runStarts = merged;
+    }
+}
+
+} // namespace
+
 bool CatalogueDatabase::selectKeys(const CardQuery& query, QVector<qint64>* keys, QString* error)
 {
     keys->clear();
@@ -243,8 +278,7 @@ bool CatalogueDatabase::selectKeys(const CardQuery& query, QVector<qint64>* keys
         keys->clear();
         return false;
     }
-    if (!std::is_sorted(keys->begin(), keys->end()))
-        std::sort(keys->begin(), keys->end());
+    putInRowidOrder(keys);
     return true;
 }
 

@@ -29,6 +29,8 @@ private slots:
     void nameListHasEveryRowWithRepeats();
     void nameListOfASelectionAcrossPages();
     void nameListTakesAnotherSelection();
+    void keysInRowidOrderWhateverTheIndexHolds_data();
+    void keysInRowidOrderWhateverTheIndexHolds();
 
 private:
     std::unique_ptr<CatalogueFixture> m_fixture;
@@ -230,6 +232,53 @@ void tst_Recordset::nameListTakesAnotherSelection()
     // An empty selection lists nothing.
     model.setRecordset(open(CardQuery::matching("text", "C_STAGE", "no such stage")));
     QCOMPARE(model.rowCount(), 0);
+}
+
+// The keys come from the smallest index that answers the query, grouped by its values;
+// the recordset must hold them in rowid order however many groups there are.
+void tst_Recordset::keysInRowidOrderWhateverTheIndexHolds_data()
+{
+    QTest::addColumn<int>("stages");  // distinct stage values, repeated in turn
+    QTest::addColumn<QString>("filter");  // a stage to select, in other letters; empty: all cards
+    QTest::addColumn<QString>("collation");  // of the file's index on the stage
+    for (const QString collation : {"BINARY", "NOCASE"}) {
+        const QByteArray suffix = ", index " + collation.toLatin1();
+        QTest::newRow("one value" + suffix) << 1 << QString() << collation;
+        QTest::newRow("three values" + suffix) << 3 << QString() << collation;
+        QTest::newRow("sixty-four values" + suffix) << 64 << QString() << collation;
+        QTest::newRow("seventy values" + suffix) << 70 << QString() << collation;
+        QTest::newRow("one value in three letter cases" + suffix) << 5 << QStringLiteral("STAGE 1") << collation;
+    }
+}
+
+void tst_Recordset::keysInRowidOrderWhateverTheIndexHolds()
+{
+    QFETCH(int, stages);
+    QFETCH(QString, filter);
+    QFETCH(QString, collation);
+    const int total = 1000;
+    QList<QVariantMap> rows;
+    QList<qint64> expected;
+    for (int i = 0; i < total; ++i) {
+        QString stage = QStringLiteral("Stage %1").arg(i % stages);
+        // Stage 1 is written three ways, so a filter on it gathers three groups of the index.
+        if (i % stages == 1)
+            stage = QStringList{"Stage 1", "stage 1", "STAGE 1"}.at(i % 3);
+        rows << CatalogueFixture::card(QStringLiteral("Card %1").arg(i), stage);
+        if (filter.isEmpty() || i % stages == 1)
+            expected << i + 1;
+    }
+    CatalogueFixture fixture;
+    fixture.create(rows);
+    fixture.exec(QStringLiteral("CREATE INDEX stage ON tblPokemon_Info (C_STAGE COLLATE %1)").arg(collation));
+    auto db = CatalogueDatabase::open(fixture.cataloguePath(), nullptr);
+    QVERIFY(db);
+    const CardQuery query = filter.isEmpty() ? CardQuery::wholeTable("tblPokemon_Info")
+                                             : CardQuery::matching("text", "C_STAGE", filter);
+    QVector<qint64> keys;
+    QString error;
+    QVERIFY2(db->selectKeys(query, &keys, &error), qPrintable(error));
+    QCOMPARE(QList<qint64>(keys.begin(), keys.end()), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_Recordset)
