@@ -18,18 +18,6 @@
 using catalogue::DataControl;
 using catalogue::Recordset;
 
-namespace {
-
-QVariantMap cardWith(const QString& name, int caught, const QVariant& count)
-{
-    QVariantMap row = CatalogueFixture::card(name);
-    row.insert("Caught", caught);
-    row.insert("C_COUNT", count);
-    return row;
-}
-
-} // namespace
-
 class tst_DataControl : public QObject
 {
     Q_OBJECT
@@ -61,8 +49,7 @@ private:
 void tst_DataControl::init()
 {
     m_fixture = std::make_unique<CatalogueFixture>();
-    m_fixture->create({cardWith("Alakazam", 0, QVariant()), cardWith("Blastoise", 1, 4),
-                       cardWith("Chansey", 0, 7), cardWith("Dewgong", 1, QVariant())});
+    m_fixture->create(CatalogueFixture::fourOwnedCards());
     m_fixture->enter();
     makeWindow();
 }

@@ -34,14 +34,6 @@ Q_DECLARE_METATYPE(faultvfs::Operation)
 
 namespace {
 
-QVariantMap cardWith(const QString& name, int caught, const QVariant& count)
-{
-    QVariantMap row = CatalogueFixture::card(name);
-    row.insert("Caught", caught);
-    row.insert("C_COUNT", count);
-    return row;
-}
-
 // Every column of every row as SQLite's quote() shows it, read by a connection of our own
 // (which rolls back a journal a failed commit left hot, as the next program would).
 QStringList storedRows(const QString& path, QString* problem)
@@ -149,8 +141,7 @@ void tst_FaultInjection::start()
     m_window.reset();
     m_boxes = std::make_unique<platform::RecordingMessageBoxes>();
     m_fixture = std::make_unique<CatalogueFixture>();
-    m_fixture->create({cardWith("Alakazam", 0, QVariant()), cardWith("Blastoise", 1, 4),
-                       cardWith("Chansey", 0, 7), cardWith("Dewgong", 1, QVariant())});
+    m_fixture->create(CatalogueFixture::fourOwnedCards());
     m_fixture->enter();
     m_window = std::make_unique<TestWindow>();
     catalogue::OpenError error;

@@ -14,18 +14,6 @@
 using catalogue::DataControl;
 using catalogue::Recordset;
 
-namespace {
-
-QVariantMap cardWith(const QString& name, int caught, const QVariant& count)
-{
-    QVariantMap row = CatalogueFixture::card(name);
-    row.insert("Caught", caught);
-    row.insert("C_COUNT", count);
-    return row;
-}
-
-} // namespace
-
 class tst_ThreeConnections : public QObject
 {
     Q_OBJECT
@@ -50,8 +38,7 @@ void tst_ThreeConnections::init()
 {
     m_boxes = std::make_unique<platform::RecordingMessageBoxes>();
     m_fixture = std::make_unique<CatalogueFixture>();
-    m_fixture->create({cardWith("Alakazam", 0, QVariant()), cardWith("Blastoise", 1, 4),
-                       cardWith("Chansey", 0, 7), cardWith("Dewgong", 1, QVariant())});
+    m_fixture->create(CatalogueFixture::fourOwnedCards());
     m_fixture->enter();
     catalogue::OpenError error;
     QVERIFY(Module1::OpenCatalogDB(&error));

@@ -84,6 +84,20 @@ QVariantMap CatalogueFixture::card(const QString& name, const QString& stage, co
             {catalogue::column::C_SET, set}};
 }
 
+QVariantMap CatalogueFixture::caughtCard(const QString& name, int caught, const QVariant& count)
+{
+    QVariantMap row = card(name);
+    row.insert(catalogue::column::Caught, caught);
+    row.insert(catalogue::column::C_COUNT, count);
+    return row;
+}
+
+QList<QVariantMap> CatalogueFixture::fourOwnedCards()
+{
+    return {caughtCard("Alakazam", 0, QVariant()), caughtCard("Blastoise", 1, 4), caughtCard("Chansey", 0, 7),
+            caughtCard("Dewgong", 1, QVariant())};
+}
+
 void CatalogueFixture::create(const QList<QVariantMap>& rows)
 {
     Connection connection(cataloguePath(), true);

@@ -23,6 +23,11 @@ public:
     // A card with the given name, stage and set; other columns empty, Caught 0, no count.
     static QVariantMap card(const QString& name, const QString& stage = QStringLiteral("Basic"),
                             const QString& set = QStringLiteral("BASE"));
+    // A card with what the collector owns: its tick and its count (null for none).
+    static QVariantMap caughtCard(const QString& name, int caught, const QVariant& count);
+    // Alakazam not caught; Blastoise caught, 4 held; Chansey not caught yet holding a count
+    // of 7; Dewgong caught without a count.
+    static QList<QVariantMap> fourOwnedCards();
 
     // Makes Zelviro2.mdb with these rows in order (rowids 1, 2, ...). Columns a row does
     // not name are NULL, Caught 0.
