@@ -1,6 +1,7 @@
 // Start to first drawn window, as a whole process, for the program and for a bare Qt
-// window showing one label, timed side by side from process start to the end of the first
-// paint. Each run starts a fresh process of this program:
+// window showing one label, timed side by side from the moment the process is started to
+// the end of its first paint (the child says when on the monotonic clock, so tearing the
+// window down afterwards is not counted). Each run starts a fresh process of this program:
 //   bench_startup bare            a label in a window
 //   bench_startup window FOLDER   the main window over the catalogue in FOLDER
 //   bench_startup compare N FOLDER...   runs both N times for each folder, prints medians
@@ -10,28 +11,44 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QProcess>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
+qint64 monotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Tells the parent when the first paint ended.
+void reportDrawn()
+{
+    std::printf("drawn at %lld\n", static_cast<long long>(monotonicNs()));
+    std::fflush(stdout);
+}
+
 double medianMs(const QString& program, const QStringList& arguments, int runs)
 {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
         QProcess process;
+        const qint64 started = monotonicNs();
         process.start(program, arguments);
         process.waitForFinished(60000);
-        if (process.exitCode() != 0)
+        const QByteArray output = process.readAllStandardOutput();
+        const qsizetype at = output.indexOf("drawn at ");
+        if (process.exitCode() != 0 || at < 0)
             qFatal("%s failed", qPrintable(arguments.join(' ')));
-        times.push_back(timer.nsecsElapsed() / 1e6);
+        const qint64 drawn = output.mid(at + 9).trimmed().toLongLong();
+        times.push_back((drawn - started) / 1e6);
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
@@ -64,6 +81,7 @@ int main(int argc, char** argv)
         label.show();
         QCoreApplication::processEvents();
         label.grab();
+        reportDrawn();
         return 0;
     }
     if (mode == QLatin1String("window") && argc > 2) {
@@ -75,6 +93,7 @@ int main(int argc, char** argv)
         window.show();
         QCoreApplication::processEvents();
         window.grab();
+        reportDrawn();
         return 0;
     }
     std::fprintf(stderr, "usage: bench_startup bare | window FOLDER | compare N FOLDER...\n");
