@@ -360,8 +360,8 @@ bool xbmIsComplete(const QByteArray& data)
 
 // The picture stretched to the area. A card picture is close to the area's size, and
 // for that a filtered draw into a new image is faster than QImage::scaled's area
-// averaging; a picture more than twice the area each way would lose detail to it, so such
-// a one (a large scan) is averaged down.
+// averaging; a picture more than twice the area's width or height would lose detail to
+// it, so such a one (a large scan) is averaged down.
 QImage stretchToArea(const QImage& image, const QSize& areaSize)
 {
     if (image.width() > 2 * areaSize.width() || image.height() > 2 * areaSize.height())
