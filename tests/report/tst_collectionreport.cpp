@@ -301,6 +301,10 @@ void CollectionReportTest::pageOfOneSet()
     QCOMPARE(sections.size(), 1);
     QCOMPARE(sections[0]->first("h2")->text, QStringLiteral("EMPTY"));
     QCOMPARE(root.first("title")->text, QStringLiteral("Zelviro TCG collection report: EMPTY"));
+    bool totalShown = false;
+    for (const PageElement* paragraph : root.all(QStringLiteral("p")))
+        totalShown |= paragraph->text.startsWith(QLatin1String("0 of 2 cards caught (0%) in 1 set;"));
+    QVERIFY(totalShown);
     // The set's two cards stand apart, with other sets' cards between them.
     const auto rows = sections[0]->first("tbody")->all(QStringLiteral("tr"));
     QCOMPARE(rows.size(), 2);

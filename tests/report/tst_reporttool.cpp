@@ -133,7 +133,7 @@ void ReportToolTest::reportOfOneSet()
     fixture.createSample();
     const Run run = runTool(fixture.folder(), {QStringLiteral("--set"), set});
     QVERIFY2(run.status == 0, qPrintable(run.err));
-    QCOMPARE(run.out, QStringLiteral("report.html: 0 of 64 cards caught in 1 sets\n"));
+    QCOMPARE(run.out, QStringLiteral("report.html: 0 of 64 cards caught in 1 set\n"));
     const QByteArray page = readFile(fixture.path("report.html"));
     QCOMPARE(sectionNames(page), QStringList{"JUNGLE"});
     QVERIFY(page.contains("Still missing: 64"));

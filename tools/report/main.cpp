@@ -106,8 +106,9 @@ int main(int argc, char* argv[])
             return report::writeReport(*db, reportOptions, out, &summary, error);
         });
         if (status == exitDone)
-            std::printf("%s: %lld of %lld cards caught in %lld sets\n", qPrintable(options.file),
-                        qlonglong(summary.caught), qlonglong(summary.cards), qlonglong(summary.sets));
+            std::printf("%s: %lld of %lld cards caught in %lld %s\n", qPrintable(options.file),
+                        qlonglong(summary.caught), qlonglong(summary.cards), qlonglong(summary.sets),
+                        summary.sets == 1 ? "set" : "sets");
         return status;
     }
     case Action::Export: {
