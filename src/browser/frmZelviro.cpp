@@ -80,12 +80,11 @@ void frmZelviro::bindControls()
 void frmZelviro::connectHandlers()
 {
     connect(datZelviro, &DataControl::Reposition, this, &frmZelviro::datZelviro_Reposition);
-    connect(datZelviro, &DataControl::recordsetReplaced, this, [this] {
-        if (auto* names = qobject_cast<catalogue::CardNameModel*>(DBCombo1->model()))
-            names->setRecordset(datZelviro->recordset());
-        else
-            DBCombo1->setModel(new catalogue::CardNameModel(datZelviro->recordset(), column::P_NAME, DBCombo1));
-    });
+    // One name list for the picker's life, reset for each recordset the bar takes.
+    auto* names = new catalogue::CardNameModel(nullptr, column::P_NAME, DBCombo1);
+    DBCombo1->setModel(names);
+    connect(datZelviro, &DataControl::recordsetReplaced, this,
+            [this, names] { names->setRecordset(datZelviro->recordset()); });
     connect(DBCombo1, &NamePicker::mouseReleased, this, &frmZelviro::DBCombo1_MouseUp);
     connect(Check1, &QCheckBox::stateChanged, this, &frmZelviro::Check1_Click);
     connect(txtCount, &QLineEdit::textChanged, this, &frmZelviro::txtCount_Change);
