@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the program's work scales from the 228 sample cards to 100,000: opening to the first
 // card, one move with its picture, a selection switch, each beside the floor it is held
 // against (a bare window; decoding the picture alone; the raw key query in SQLite).

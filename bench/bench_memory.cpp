@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Peak memory of the program over a catalogue folder: the window opened, then every
 // selection of the toolbar once, as a collector would go through them. Prints the peak
 // resident size in kilobytes. Run once per catalogue size, each in a fresh process.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start to first drawn window, as a whole process, for the program and for a bare Qt
 // window showing one label, timed side by side from the moment the process is started to
 // the end of its first paint (the child says when on the monotonic clock, so tearing the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The collection report and the CSV export of a catalogue against sqlite3 -csv of the same
 # table: the medians of 5 runs of wall time and peak memory (GNU time).
 # usage: bench/report-and-export.sh BIN_FOLDER CATALOGUE_FOLDER

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the benchmarks in Release and prints their figures: times from Google Benchmark
 # (medians of 5 repetitions), the peak memory at 228 and 100,000 cards, and the report
 # and export tool against sqlite3 at 100,000.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The catalogue open on any bytes: written to a file, opened through the engine adapter,
 // then the keys of every card and of a selection, and a few rows and names read. Besides
 // crashes, it stops when opening and reading changed the file or left a file beside it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets with clang in build-fuzz/ (AddressSanitizer and
 # UndefinedBehaviorSanitizer on) and runs each for the given seconds (default 60) from its
 # seed corpus in fuzz/corpus/<target>/. Exits non-zero on any finding; the input that

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the program, makes the sample catalogue in ./catalogue (an existing one is kept:
 # a collector's ticks live there) and starts the program in that folder. Without a
 # display it runs the program under Xvfb just long enough to save a screenshot.

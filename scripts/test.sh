@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds everything and runs every test through CTest; exits non-zero on any failure.
 # --sanitize builds and runs the same tests with AddressSanitizer and
 # UndefinedBehaviorSanitizer in build-asan/.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Zelviro TCG: browses the card catalogue "Zelviro2.mdb" of the working directory.
 #include "Fonts.h"
 #include "frmZelviro.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ControlStyles.h"
 
 #include "Fonts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CountCheck.h"
 
 #include <QStringList>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "NamePicker.h"
 
 #include <QAbstractItemView>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SelectionToolbar.h"
 
 #include "Twips.h"

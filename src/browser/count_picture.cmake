@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The count box's check and the card picture's loading: logic of the main window that needs
 # no widgets, kept apart so it is tested on its own.
 add_library(zelviro_cardview STATIC

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frmZelviro.h"
 
 #include "AccessConversion.h"

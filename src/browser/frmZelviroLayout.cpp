@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's controls, one line a control, with places and sizes in twips as the
 // window's design gives them.
 #include "frmZelviro.h"

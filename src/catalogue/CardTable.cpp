@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CardTable.h"
 
 namespace catalogue {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CatalogueDatabase.h"
 
 #include "CardTable.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CatalogueSchema.h"
 
 #include "CardTable.h"

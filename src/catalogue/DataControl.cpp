@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DataControl.h"
 
 #include "CardTable.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AccessFile.h"
 
 #include "AccessDate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FileTest.h"
 
 #ifdef _WIN32

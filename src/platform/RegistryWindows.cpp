@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The registry through advapi32's ANSI calls. Built only for Windows.
 #ifdef _WIN32
 

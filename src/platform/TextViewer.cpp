@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TextViewer.h"
 
 #include "MessageBoxes.h"

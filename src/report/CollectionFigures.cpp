@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CollectionFigures.h"
 
 #include "CardTable.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CsvFields.h"
 
 #include <csv.h>

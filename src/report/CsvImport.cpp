@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CsvImport.h"
 
 #include "CardTable.h"

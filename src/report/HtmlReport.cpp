@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "HtmlReport.h"
 
 #include "CardTable.h"

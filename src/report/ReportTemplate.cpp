@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ReportTemplate.h"
 
 #include "HtmlText.h"

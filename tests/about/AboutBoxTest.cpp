@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The About box as a window: the place, text, font and colour of each control, row by
 // row; how it is shown (one box, no owner, not modal, built afresh); its keys.
 #include "frmAbout.h"

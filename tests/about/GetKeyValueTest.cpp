@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // frmAbout::GetKeyValue over the in-memory registry: the shared table of values (the same
 // cases that the Windows test reads from the real registry), the rights it asks for, the
 // text decoding, and the number text.

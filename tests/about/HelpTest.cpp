@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Help Contents: the help file is looked up in the working directory and handed to the
 // viewer for text files, whose start and exit status are watched; every problem is told
 // in a message box. The viewer here is a small script that writes down how it was called.

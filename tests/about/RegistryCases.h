@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Registry values and what reading them gives: the advapi32 outcome of a read into a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The registry stand-ins: the in-memory registry answers the shared cases as advapi32 does
 // under Wine, keeps to its access rules, and the %NAME% expansion follows Windows.
 #include "InMemoryRegistry.h"

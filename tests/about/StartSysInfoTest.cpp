@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // frmAbout::StartSysInfo over each registry situation, with a recording file test and a
 // recording launcher: what was started, or the message; whether the second place was
 // looked at; which file was tested. Then the System Info button itself, and one start of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // This system's file test and process start, on real files and programs. (The Windows
 // side of both runs in the Wine test.)
 #include "FileTest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TestSuite.h"
 
 #include <QApplication>

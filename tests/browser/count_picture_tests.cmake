@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 zelviro_add_test(NAME tst_countcheck
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_countcheck.cpp
     LIBS zelviro_cardview)

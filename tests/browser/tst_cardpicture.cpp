@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading the current card's picture: finding the file a stored path names, stretching the
 // picture to the picture area, and leaving the area empty for whatever cannot be shown.
 // Every fixture is made here, in a temporary folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The count box's check: which texts are numbers, the bound 0 to 999 on the number the whole
 // text denotes, the messages, and what is stored.
 

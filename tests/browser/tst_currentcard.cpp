@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Around the current card: the picture, the name picker's jump, the caught box and the
 // count box with its check, in the real window.
 #include "CardTable.h"

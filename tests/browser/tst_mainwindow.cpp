@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window as it opens: every control's place, text and look, the focus order,
 // the start state, bad catalogue files, and writing back on closing.
 #include "CardTable.h"

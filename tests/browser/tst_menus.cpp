@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menus and the Exit button: leaving stores a pending edit, Help Contents starts the
 // viewer, About shows one box.
 #include "DataControl.h"

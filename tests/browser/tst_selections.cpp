@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The selection toolbar and Module1: each button's rows, caption and shared state, and
 // what happens when a selection cannot be made.
 #include "CardTable.h"

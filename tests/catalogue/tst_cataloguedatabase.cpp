@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opening catalogue files: what each kind of bad file says, and that opening never
 // creates or changes a file.
 #include "CardTable.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The navigation bar: moves, bound controls, and writing the user's edits back when it
 // leaves a row, by every route, and never otherwise.
 #include "CardTable.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keyset recordsets over the card table, their bookmarks, and the name list drawn from them.
 #include "CardNameModel.h"
 #include "CardTable.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Makes the golden copies of the public Access files with an independent Jet reader
 // (npm mdb-reader), so the converter's output can be checked value by value.
 //

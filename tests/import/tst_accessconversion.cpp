@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The converter on the public Access files: every table, column and value against the
 // golden copies made by an independent reader (make-golden.mjs with npm mdb-reader), the
 // column types, keys and indexes, the dates file, and a converted file opened by the

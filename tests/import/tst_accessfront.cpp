@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's front for old Access catalogues: the question, Yes and No, the check of
 // the converted file as a catalogue, the original kept aside, and a converter that fails,
 // crashes or hangs ending in a message and an untouched folder.

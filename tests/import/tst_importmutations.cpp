@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Damaged Access files through zelviro-import: copies of the public files with bytes
 // flipped at random offsets, or cut short, from a fixed seed. Each run must end either
 // with a message and no file, or with a file that passes integrity_check and holds, table

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zelviro-import on the command line: what it says, what it leaves in the folder, an
 // existing target with and without --force, bad input, and a conversion killed halfway.
 #include "ImportTestSupport.h"

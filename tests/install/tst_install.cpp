@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program as a desktop installs it: the files cmake --install puts in place, the
 // desktop entry and the AppStream metadata as their validators see them, the launcher
 // that runs the program in the user's data folder, and the Debian package.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The collection report: the figures of every set read from a small catalogue, the page
 // that shows them, and values from the catalogue shown as text, never as markup.
 #include "CardTable.h"

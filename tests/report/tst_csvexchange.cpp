@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The CSV exchange: the export in the sample rows' format, and the import of ticks and
 // counts back from such a file, with the rows it leaves out and the rows it changes.
 #include "CardTable.h"

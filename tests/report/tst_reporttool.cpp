@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zelviro-report run as a program in a catalogue folder: the files it writes, the files
 // it must not write, and its exit statuses.
 #include "CardTable.h"

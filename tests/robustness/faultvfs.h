@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A SQLite VFS for tests that forwards everything to the system's own VFS but can make the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "faultvfs_testwindow.h"
 
 #include "CardTable.h"

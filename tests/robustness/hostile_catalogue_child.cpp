@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opens each catalogue folder given on the command line through the program's own start:
 // the main window over the folder's Zelviro2.mdb, its load, a walk through cards and
 // selections (or every card, with --every-card first). Prints each folder's outcome in the line protocol of hostile_child_runner.h.

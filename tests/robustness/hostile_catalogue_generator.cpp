@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hostile_catalogue_generator.h"
 
 #include "CardTable.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every damaged or crafted catalogue from the generator, opened by the program's own start
 // in a child process with a time limit: it ends in the window or in a message naming the
 // file, never in a crash or a hang, and the file is left exactly as it was with nothing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hostile_child_runner.h"
 
 #include <QElapsedTimer>

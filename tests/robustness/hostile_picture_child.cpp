@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loads each stored picture path given on the command line through the program's picture
 // path, at the picture area's size, under a memory bound, and says whether anything would
 // show: the line protocol of hostile_child_runner.h. The first argument is the folder the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hostile_picture_generator.h"
 
 #include <QBuffer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Damaged and strange pictures of every format this Qt reads, and paths that are not
 // regular files, each loaded through the program's picture path in a child process with
 // time and memory bounds: nothing crashes or stalls, and what cannot be shown leaves the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The kill test's driver: opens the catalogue of a folder as the main window does (CatalogDB
 // and the two data controls, three connections to one file), binds a caught box and a
 // count box to the navigation bar as the window binds them, and from a fixed seed makes

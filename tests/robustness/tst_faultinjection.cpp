@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Faults in the write-back of one card: the bar's own connection goes through a VFS that
 // fails the nth write, sync, lock, journal open or journal deletion, and n walks over every
 // one of them that leaving an edited card does. Whatever fails, the user is told once in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Kills: the driver edits a copy of the sample catalogue through the real data control and
 // prints every write it has finished; it is killed with SIGKILL at random moments, and
 // after every kill the file must pass SQLite's integrity check, hold every finished write,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's three connections to one file: CatalogDB (on which the selections run) and
 // the two data controls' own. A write through any of them is seen by the next read of the
 // others, and two of them writing in turn never wait on each other.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CatalogueFixture.h"
 
 #include "CardTable.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CsvReference.h"
 
 #include <csv.h>

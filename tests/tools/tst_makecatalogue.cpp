@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zelviro-make-catalogue run as a program in temporary folders: the catalogue holds the
 // sample rows exactly, the pictures are card-sized PNG files drawn the same on every
 // run, an existing catalogue is never overwritten without --replace, --large numbers the

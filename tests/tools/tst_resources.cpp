@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The resources are reachable from an executable that only links zelviro_resources (no
 // Q_INIT_RESOURCE anywhere), and the pictures are what the window and the toolbar expect.
 #include "ZelviroResources.h"

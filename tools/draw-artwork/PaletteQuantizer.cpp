@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PaletteQuantizer.h"
 
 #include <algorithm>

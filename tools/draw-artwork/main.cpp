@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zelviro-draw-artwork RESOURCES_FOLDER
 //
 // Draws the program icon and the nine toolbar pictures into RESOURCES_FOLDER (icons/ and

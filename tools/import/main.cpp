@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zelviro-import: converts an old Access catalogue (or any Access file) to the catalogue
 // format, every table. One line on stderr and a non-zero exit status when it cannot.
 #include "CommandLine.h"

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Conversion time and peak memory of zelviro-import against the usual hand route
 # (mdb-schema and mdb-export of the same tables piped into sqlite3, one transaction per
 # table; OLE columns as hex text, since raw bytes break the SQL mdb-export writes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CardRows.h"
 
 #include "CardTable.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CatalogueBuilder.h"
 
 #include "CardPicture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ElementStyle.h"
 
 #include <QPainterPathStroker>

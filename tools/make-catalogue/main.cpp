@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zelviro-make-catalogue [--replace] [--large [N]] [--rows FILE.csv] FOLDER
 //
 // Makes a sample catalogue folder for Zelviro TCG: Zelviro2.mdb, a drawn picture for

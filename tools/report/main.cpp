@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zelviro-report [--catalogue FILE] [--set SET] [REPORT.html]
 // zelviro-report [--catalogue FILE] --export FILE.csv
 // zelviro-report [--catalogue FILE] --import FILE.csv [--dry-run]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A stand-in for the system-information tool. Started by the Windows test program, it
 // tells that program that it ran, and how: it writes its own module path, its arguments
 // and how it was asked to show its window to the file named by ZELVIRO_MARKER (written

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Windows side of the About box, on the real Windows calls: the advapi32 registry
 // reader, the file-attribute test, CreateProcess, and the System Info look-up over them.
 // Built with MinGW and run under Wine by run-wine-test.sh, which writes part of the

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Builds the Windows side of the About box (registry reader, file test, process start and
 # the System Info look-up) with MinGW-w64 into a console test program and runs it under
 # Wine in a throw-away prefix, over registry values written first with Wine's `reg add`.
