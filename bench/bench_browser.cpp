@@ -63,7 +63,7 @@ void BM_BareWindow(benchmark::State& state)
         label.resize(638, 514);
         label.show();
         drainEvents();
-        label.grab();  // drawn once
+        label.grab(); // drawn once
     }
 }
 BENCHMARK(BM_BareWindow)->Unit(benchmark::kMillisecond);
@@ -74,7 +74,7 @@ void BM_OpenToFirstCard(benchmark::State& state)
     catalogueFolder(cards);
     for (auto _ : state) {
         auto window = openWindow(cards);
-        window->grab();  // first card drawn
+        window->grab(); // first card drawn
         state.PauseTiming();
         window.reset();
         Module1::Reset();
@@ -105,7 +105,8 @@ void BM_DecodePictureAlone(benchmark::State& state)
     const QSize area = QSize(231, 305) - QSize(2, 2);
     int n = 1;
     for (auto _ : state) {
-        const QImage image = browser::loadCardPicture(QStringLiteral("pictures/base1-%1.png").arg(n), folder, area);
+        const QImage image =
+            browser::loadCardPicture(QStringLiteral("pictures/base1-%1.png").arg(n), folder, area);
         benchmark::DoNotOptimize(image.constBits());
         n = n % 102 + 1;
     }
@@ -118,7 +119,7 @@ void BM_SelectionSwitch(benchmark::State& state)
     int i = 0;
     for (auto _ : state) {
         window->Toolbar1_ButtonClick(i++ % 2 ? QStringLiteral("Basic") : QStringLiteral("Stage1"));
-        drainEvents();  // the changed controls repainted, as the screen would show them
+        drainEvents(); // the changed controls repainted, as the screen would show them
     }
     window.reset();
     Module1::Reset();
@@ -131,7 +132,8 @@ void BM_RawKeyQuery(benchmark::State& state)
     sqlite3* db = nullptr;
     sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, "SELECT rowid FROM tblPokemon_Info WHERE C_Stage = ? COLLATE NOCASE ORDER BY rowid",
+    sqlite3_prepare_v2(db,
+                       "SELECT rowid FROM tblPokemon_Info WHERE C_Stage = ? COLLATE NOCASE ORDER BY rowid",
                        -1, &statement, nullptr);
     int i = 0;
     for (auto _ : state) {

@@ -26,7 +26,8 @@ int main(int argc, char** argv)
             return 1;
         window.show();
         QCoreApplication::processEvents();
-        for (const char* key : {"Basic", "Stage1", "Stage2", "Base", "Jungle", "Fossil", "Trainer", "Other", "Full"}) {
+        for (const char* key :
+             {"Basic", "Stage1", "Stage2", "Base", "Jungle", "Fossil", "Trainer", "Other", "Full"}) {
             window.Toolbar1_ButtonClick(QString::fromLatin1(key));
             window.grab();
         }

@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             for (int i = 0; i < keys.size() && i < 4; ++i)
                 db->readRow(keys[i], &row, &reason);
             QVector<QVariant> names;
-            db->readColumn(catalogue::column::P_NAME, keys, 0, int(std::min<qsizetype>(keys.size(), 16)), &names, &reason);
+            db->readColumn(catalogue::column::P_NAME, keys, 0, int(std::min<qsizetype>(keys.size(), 16)),
+                           &names, &reason);
             catalogue::CardQuery stage;
             stage.filterColumn = catalogue::column::C_STAGE;
             stage.filterValue = QStringLiteral("Basic");

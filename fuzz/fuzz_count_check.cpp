@@ -42,8 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case browser::CountVerdict::Accepted:
         // An accepted text is empty or a number in range, and that number is what is stored.
         if (result.value) {
-            if (!(*result.value >= 0 && *result.value <= browser::kMaxCount) || !stored.isValid()
-                || stored.toDouble() != *result.value)
+            if (!(*result.value >= 0 && *result.value <= browser::kMaxCount) || !stored.isValid() ||
+                stored.toDouble() != *result.value)
                 abort();
         } else if (!text.isEmpty() || stored.isValid()) {
             abort();
@@ -56,8 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             abort();
         break;
     case browser::CountVerdict::OutOfRange:
-        if (!result.value || stored.isValid()
-            || (*result.value > 0 && *result.value < browser::kMaxCount && std::floor(*result.value) == *result.value))
+        if (!result.value || stored.isValid() ||
+            (*result.value > 0 && *result.value < browser::kMaxCount &&
+             std::floor(*result.value) == *result.value))
             abort();
         break;
     }

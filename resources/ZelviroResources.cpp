@@ -3,10 +3,7 @@
 
 namespace resources {
 
-QString toolbarPicturePath(int n)
-{
-    return QStringLiteral(":/zelviro/toolbar/%1.png").arg(n);
-}
+QString toolbarPicturePath(int n) { return QStringLiteral(":/zelviro/toolbar/%1.png").arg(n); }
 
 QStringList allResourcePaths()
 {

@@ -10,10 +10,8 @@
 
 LineControl::LineControl(int x1Twips, int y1Twips, int x2Twips, int y2Twips, int widthPixels,
                          const QColor& color, QWidget* parent)
-    : QWidget(parent),
-      m_line(platform::twipsPoint(x1Twips, y1Twips), platform::twipsPoint(x2Twips, y2Twips)),
-      m_width(widthPixels),
-      m_color(color)
+    : QWidget(parent), m_line(platform::twipsPoint(x1Twips, y1Twips), platform::twipsPoint(x2Twips, y2Twips)),
+      m_width(widthPixels), m_color(color)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);

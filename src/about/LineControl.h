@@ -13,8 +13,8 @@ class LineControl : public QWidget
 {
     Q_OBJECT
 public:
-    LineControl(int x1Twips, int y1Twips, int x2Twips, int y2Twips, int widthPixels,
-                const QColor& color, QWidget* parent);
+    LineControl(int x1Twips, int y1Twips, int x2Twips, int y2Twips, int widthPixels, const QColor& color,
+                QWidget* parent);
 
     QColor color() const { return m_color; }
     // The end points in pixels.

@@ -47,8 +47,7 @@ std::string numberText(const std::string& data)
 SystemInfoLauncher::SystemInfoLauncher(platform::Registry& registry, platform::FileTest& files,
                                        platform::ProcessStarter& starter, Tell tell)
     : m_registry(registry), m_files(files), m_starter(starter), m_tell(std::move(tell))
-{
-}
+{}
 
 void SystemInfoLauncher::startSysInfo()
 {
@@ -102,11 +101,11 @@ bool SystemInfoLauncher::getKeyValue(std::uint32_t& keyRoot, std::string& keyNam
     const OpenKey closeOnReturn(m_registry, key); // 5. closed on every way out
 
     // 2. Read the value into a zeroed buffer of 1024 bytes; longer data count as absent.
-    std::array<unsigned char, bufferSize> buffer {};
+    std::array<unsigned char, bufferSize> buffer{};
     std::uint32_t size = bufferSize;
     std::uint32_t type = reg::RegNone;
-    if (m_registry.queryValue(key, subKeyRef, type, buffer.data(), size) != reg::ErrorSuccess
-        || size > bufferSize) {
+    if (m_registry.queryValue(key, subKeyRef, type, buffer.data(), size) != reg::ErrorSuccess ||
+        size > bufferSize) {
         keyVal.clear();
         return false;
     }

@@ -51,7 +51,8 @@ public:
     // keyVal empty, when the key cannot be opened or the value cannot be read (missing,
     // longer than the buffer, of a type not read here). Throws EmptyRegistryData, with
     // keyVal untouched, for a value of data size 0. keyName and subKeyRef are not changed.
-    bool getKeyValue(std::uint32_t& keyRoot, std::string& keyName, std::string& subKeyRef, std::string& keyVal);
+    bool getKeyValue(std::uint32_t& keyRoot, std::string& keyName, std::string& subKeyRef,
+                     std::string& keyVal);
 
 private:
     bool tryToStart();

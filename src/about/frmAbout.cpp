@@ -54,19 +54,17 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QRect& place, c
 } // namespace
 
 frmAbout::frmAbout(platform::Registry& registry, platform::FileTest& files, platform::ProcessStarter& starter)
-    : QDialog(nullptr),
-      m_launcher(registry, files, starter,
-                 [this](const std::string& message) {
-                     platform::messageBoxes().inform(this, QString::fromLocal8Bit(message.c_str()));
-                 })
+    : QDialog(nullptr), m_launcher(registry, files, starter, [this](const std::string& message) {
+          platform::messageBoxes().inform(this, QString::fromLocal8Bit(message.c_str()));
+      })
 {
     platform::registerFonts();
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Zelviro TCG"));
     // A tool window has no task-bar entry and no minimise or maximise button; the title
     // bar keeps its close box. Without an owner it stays beside the main window.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     // A tool window would not keep the program running by itself; this box does, as long
     // as it is open, like any other window of the program.
     setAttribute(Qt::WA_QuitOnClose, true);
@@ -105,8 +103,8 @@ void frmAbout::buildControls()
         m_picIcon->resize(icon.deviceIndependentSize().toSize() + QSize(border, border));
     }
 
-    m_lblTitle = makeLabel(this, "lblTitle", twipsRect(1050, 240, 3885, 300),
-                           QStringLiteral("Zelviro TCG - V4.1"));
+    m_lblTitle =
+        makeLabel(this, "lblTitle", twipsRect(1050, 240, 3885, 300), QStringLiteral("Zelviro TCG - V4.1"));
     m_lblTitle->setFont(platform::pixelFont(QStringLiteral("MS Sans Serif"), 13, true));
     makeBlack(m_lblTitle);
 
@@ -127,13 +125,14 @@ void frmAbout::buildControls()
     m_cmdOK = makeButton(this, "cmdOK", twipsRect(4245, 2625, 1260, 345), QStringLiteral("OK"));
     m_cmdOK->setDefault(true);
 
-    m_lblDisclaimer = makeLabel(this, "lblDisclaimer", twipsRect(240, 2640, 3330, 825),
-                                QStringLiteral("Zelviro TCG is neither endorsed nor authorised by the holders "
-                                               "of the rights in the Pokémon trading card game."));
+    m_lblDisclaimer =
+        makeLabel(this, "lblDisclaimer", twipsRect(240, 2640, 3330, 825),
+                  QStringLiteral("Zelviro TCG is neither endorsed nor authorised by the holders "
+                                 "of the rights in the Pokémon trading card game."));
     makeBlack(m_lblDisclaimer);
 
-    m_cmdSysInfo = makeButton(this, "cmdSysInfo", twipsRect(4260, 3075, 1245, 345),
-                              QStringLiteral("&System Info..."));
+    m_cmdSysInfo =
+        makeButton(this, "cmdSysInfo", twipsRect(4260, 3075, 1245, 345), QStringLiteral("&System Info..."));
 
     // Tab order: OK, the icon, System Info; OK has the focus when the box opens. Enter
     // presses the focused button, or OK as the default one.

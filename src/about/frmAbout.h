@@ -53,7 +53,7 @@ private:
     QLabel* m_lblTitle = nullptr;
     QLabel* m_lblDescription = nullptr;
     QLabel* m_lblVersion = nullptr;
-    LineControl* m_line1Grey = nullptr;  // Line1(1)
+    LineControl* m_line1Grey = nullptr; // Line1(1)
     LineControl* m_line1White = nullptr; // Line1(0)
     QPushButton* m_cmdOK = nullptr;
     QLabel* m_lblDisclaimer = nullptr;

@@ -30,10 +30,7 @@ QString converterProgram()
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("zelviro-import"));
 }
 
-QString folderText(const QFileInfo& info)
-{
-    return QDir::toNativeSeparators(info.absolutePath());
-}
+QString folderText(const QFileInfo& info) { return QDir::toNativeSeparators(info.absolutePath()); }
 
 // What makes a converted file unusable as a catalogue, in a few words.
 QString notACatalogueReason(const catalogue::OpenError& error)
@@ -52,7 +49,7 @@ struct ChildResult
 {
     enum { Finished, FailedToStart, Crashed, TimedOut, Cancelled } kind = Finished;
     int exitCode = 0;
-    QString lastError;  // the tool's own message, without its name
+    QString lastError; // the tool's own message, without its name
 };
 
 ChildResult runConverter(QWidget* parent, const QString& source, const QString& target)
@@ -61,10 +58,15 @@ ChildResult runConverter(QWidget* parent, const QString& source, const QString& 
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
     const int limitSeconds = std::max(1, g_timeLimitMs / 1000);
-    const QStringList arguments = {QStringLiteral("--progress"), QStringLiteral("--time-limit"),
-                                   QString::number(limitSeconds), QStringLiteral("--"), source, target};
+    const QStringList arguments = {QStringLiteral("--progress"),
+                                   QStringLiteral("--time-limit"),
+                                   QString::number(limitSeconds),
+                                   QStringLiteral("--"),
+                                   source,
+                                   target};
 
-    QProgressDialog progress(QStringLiteral("Converting the Access catalogue..."), QStringLiteral("Cancel"), 0, 0, parent);
+    QProgressDialog progress(QStringLiteral("Converting the Access catalogue..."), QStringLiteral("Cancel"),
+                             0, 0, parent);
     progress.setWindowTitle(platform::applicationTitle());
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(g_progressDelayMs);
@@ -95,7 +97,8 @@ ChildResult runConverter(QWidget* parent, const QString& source, const QString& 
         while (process.canReadLine()) {
             const auto match = table.match(QString::fromUtf8(process.readLine()).trimmed());
             if (match.hasMatch())
-                progress.setLabelText(QStringLiteral("Converting the Access catalogue: table %1...").arg(match.captured(1)));
+                progress.setLabelText(
+                    QStringLiteral("Converting the Access catalogue: table %1...").arg(match.captured(1)));
         }
     });
 
@@ -114,7 +117,8 @@ ChildResult runConverter(QWidget* parent, const QString& source, const QString& 
     }
     progress.reset();
 
-    const QStringList lines = QString::fromUtf8(process.readAllStandardError()).trimmed().split(QLatin1Char('\n'));
+    const QStringList lines =
+        QString::fromUtf8(process.readAllStandardError()).trimmed().split(QLatin1Char('\n'));
     const QString prefix = QStringLiteral("zelviro-import: ");
     for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
         if (it->startsWith(prefix)) {
@@ -137,7 +141,9 @@ QString stagingPath(const QDir& folder, const QString& fileName)
 {
     for (int n = 0;; ++n) {
         const QString name = QStringLiteral(".%1.converted-%2-%3")
-                                 .arg(fileName).arg(QCoreApplication::applicationPid()).arg(n);
+                                 .arg(fileName)
+                                 .arg(QCoreApplication::applicationPid())
+                                 .arg(n);
         if (!QFileInfo::exists(folder.filePath(name)) && !QFileInfo(folder.filePath(name)).isSymLink())
             return folder.filePath(name);
     }
@@ -145,10 +151,7 @@ QString stagingPath(const QDir& folder, const QString& fileName)
 
 } // namespace
 
-void setAccessConverterProgram(const QString& program)
-{
-    g_program = program;
-}
+void setAccessConverterProgram(const QString& program) { g_program = program; }
 
 void setAccessConversionLimits(int timeLimitMs, int progressDelayMs)
 {
@@ -181,8 +184,8 @@ bool offerAccessConversion(QWidget* parent, const QString& cataloguePath)
                        "this program cannot open directly.\n\nConvert it to this program's format? The "
                        "original is kept beside it as \"%3\".")
             .arg(fileName, folderText(info), aside);
-    const platform::Answer answer = platform::messageBoxes().ask(
-        parent, question, {platform::Answer::Yes, platform::Answer::No});
+    const platform::Answer answer =
+        platform::messageBoxes().ask(parent, question, {platform::Answer::Yes, platform::Answer::No});
     if (answer != platform::Answer::Yes)
         return false;
 
@@ -190,9 +193,10 @@ bool offerAccessConversion(QWidget* parent, const QString& cataloguePath)
     auto fail = [&](const QString& why) {
         QFile::remove(converted);
         platform::messageBoxes().inform(
-            parent, QStringLiteral("The Access catalogue \"%1\" in the folder \"%2\" was not converted: %3\n\n"
-                                   "The original is unchanged.")
-                        .arg(fileName, folderText(info), why));
+            parent,
+            QStringLiteral("The Access catalogue \"%1\" in the folder \"%2\" was not converted: %3\n\n"
+                           "The original is unchanged.")
+                .arg(fileName, folderText(info), why));
         return false;
     };
 
@@ -212,8 +216,9 @@ bool offerAccessConversion(QWidget* parent, const QString& cataloguePath)
         break;
     }
     if (child.exitCode != 0 || !QFileInfo(converted).isFile()) {
-        return fail(child.lastError.isEmpty() ? QStringLiteral("the converter failed (exit status %1).").arg(child.exitCode)
-                                              : child.lastError);
+        return fail(child.lastError.isEmpty()
+                        ? QStringLiteral("the converter failed (exit status %1).").arg(child.exitCode)
+                        : child.lastError);
     }
 
     // The converted file must be a catalogue the window can show, checked exactly as the
@@ -229,7 +234,8 @@ bool offerAccessConversion(QWidget* parent, const QString& cataloguePath)
         return fail(QStringLiteral("the original could not be renamed to \"%1\".").arg(aside));
     if (!QFile::rename(converted, info.absoluteFilePath())) {
         QFile::rename(asidePath, info.absoluteFilePath());
-        return fail(QStringLiteral("the converted catalogue could not be given the name \"%1\".").arg(fileName));
+        return fail(
+            QStringLiteral("the converted catalogue could not be given the name \"%1\".").arg(fileName));
     }
     return true;
 }

@@ -42,10 +42,7 @@ bool isRegularFile(const QString& path)
 #endif
 }
 
-bool isDirectory(const QString& path)
-{
-    return QFileInfo(path).isDir();
-}
+bool isDirectory(const QString& path) { return QFileInfo(path).isDir(); }
 
 bool isDriveLetter(const QString& part)
 {
@@ -168,8 +165,8 @@ std::optional<QByteArray> readPictureFile(const QString& path)
     if (fd < 0)
         return std::nullopt;
     std::optional<QByteArray> content;
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0
-        && status.st_size <= kMaxPictureFileBytes) {
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0 &&
+        status.st_size <= kMaxPictureFileBytes) {
         QByteArray bytes(qsizetype(status.st_size), Qt::Uninitialized);
         qsizetype done = 0;
         while (done < bytes.size()) {
@@ -341,8 +338,10 @@ bool xbmIsComplete(const QByteArray& data)
             return -1;
         bool ok = false;
         const qsizetype end = data.indexOf('\n', at);
-        const qint64 value = data.mid(at + qsizetype(strlen(suffix)), end < 0 ? -1 : end - at - qsizetype(strlen(suffix)))
-                                 .trimmed().toLongLong(&ok);
+        const qint64 value =
+            data.mid(at + qsizetype(strlen(suffix)), end < 0 ? -1 : end - at - qsizetype(strlen(suffix)))
+                .trimmed()
+                .toLongLong(&ok);
         return ok ? value : -1;
     };
     const qint64 width = defined("_width");
@@ -390,13 +389,13 @@ QImage decodePicture(QByteArray bytes, const QSize& areaSize)
         return {};
     // Judged from the header, before anything the size of the picture is allocated.
     const QSize declared = reader.size();
-    if (declared.isValid()
-        && (declared.isEmpty() || qint64(declared.width()) * declared.height() > kMaxPicturePixels))
+    if (declared.isValid() &&
+        (declared.isEmpty() || qint64(declared.width()) * declared.height() > kMaxPicturePixels))
         return {};
-    if ((reader.format() == "jpeg" && !jpegIsComplete(bytes))
-        || (reader.format() == "gif" && !gifFirstFrameIsComplete(bytes))
-        || (reader.format() == "bmp" && !bmpIsComplete(bytes))
-        || (reader.format() == "xbm" && !xbmIsComplete(bytes)))
+    if ((reader.format() == "jpeg" && !jpegIsComplete(bytes)) ||
+        (reader.format() == "gif" && !gifFirstFrameIsComplete(bytes)) ||
+        (reader.format() == "bmp" && !bmpIsComplete(bytes)) ||
+        (reader.format() == "xbm" && !xbmIsComplete(bytes)))
         return {};
 
     // JPEG scales while it decodes, which is cheaper than scaling afterwards; for the other

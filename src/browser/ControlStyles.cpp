@@ -31,8 +31,8 @@ void setColours(QWidget* widget, const QColor& background, const QColor& text)
 
 namespace {
 
-QLabel* label(QWidget* parent, const QString& name, const QString& text, int left, int top,
-              int width, int height)
+QLabel* label(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
+              int height)
 {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
@@ -45,8 +45,8 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, int lef
 
 } // namespace
 
-QLabel* captionLabel(QWidget* parent, const QString& name, const QString& text, int left, int top,
-                     int width, int height, Qt::Alignment align)
+QLabel* captionLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
+                     int height, Qt::Alignment align)
 {
     QLabel* l = label(parent, name, text, left, top, width, height);
     l->setFont(windowFont());
@@ -59,8 +59,8 @@ QLabel* captionLabel(QWidget* parent, const QString& name, const QString& text, 
     return l;
 }
 
-QLabel* titleLabel(QWidget* parent, const QString& name, const QString& text, int left, int top,
-                   int width, int height)
+QLabel* titleLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
+                   int height)
 {
     QLabel* l = label(parent, name, text, left, top, width, height);
     l->setFont(titleFont());

@@ -13,18 +13,18 @@ class QWidget;
 // given in twips, relative to its parent, named as the window's design names it.
 namespace styles {
 
-QFont windowFont();  // Tahoma 8.25 pt
-QFont valueFont();   // Comic Sans MS 8.25 pt
-QFont titleFont();   // Tahoma 11.25 pt bold
-QFont frameFont();   // MS Sans Serif 8.25 pt
+QFont windowFont(); // Tahoma 8.25 pt
+QFont valueFont(); // Comic Sans MS 8.25 pt
+QFont titleFont(); // Tahoma 11.25 pt bold
+QFont frameFont(); // MS Sans Serif 8.25 pt
 
 // Fixed text in the window font on the button face, no border.
-QLabel* captionLabel(QWidget* parent, const QString& name, const QString& text,
-                     int left, int top, int width, int height, Qt::Alignment align = Qt::AlignLeft);
+QLabel* captionLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
+                     int height, Qt::Alignment align = Qt::AlignLeft);
 
 // A heading: title font, navy, sunken border, centred.
-QLabel* titleLabel(QWidget* parent, const QString& name, const QString& text,
-                   int left, int top, int width, int height);
+QLabel* titleLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
+                   int height);
 
 // A column's value: value font on the window colour, sunken border. The text wraps inside
 // the fixed box and what does not fit is cut off at its lower edge.

@@ -19,15 +19,15 @@ namespace {
 struct Conventions
 {
     QString decimal;
-    QString group;             // empty when the locale groups no digits or grouping is refused
+    QString group; // empty when the locale groups no digits or grouping is refused
     bool groupIsSpace = false; // the separator is a kind of space: any space-like one serves
-    int primaryGroup = 0;      // digits in the group next to the decimal separator
-    int secondaryGroup = 0;    // digits in each group further left
-    QString currency;          // empty when the locale has none
+    int primaryGroup = 0; // digits in the group next to the decimal separator
+    int secondaryGroup = 0; // digits in each group further left
+    QString currency; // empty when the locale has none
     QStringList minusSigns;
     QStringList plusSigns;
     QStringList exponentMarks; // compared without regard to case
-    char16_t nativeZero = 0;   // the locale's own zero when it writes other digits than ASCII
+    char16_t nativeZero = 0; // the locale's own zero when it writes other digits than ASCII
 };
 
 // A decimal number as 0.d1d2d3... x 10^pointPos, with neither leading nor trailing zeros in
@@ -43,17 +43,14 @@ struct DecimalNumber
 // A number written with "&H" or "&O": an unsigned magnitude.
 struct RadixNumber
 {
-    bool fits = true;   // the magnitude fits 64 bits (exact); otherwise huge
+    bool fits = true; // the magnitude fits 64 bits (exact); otherwise huge
     quint64 exact = 0;
     double approximate = 0.0;
 };
 
 using ScannedNumber = std::variant<DecimalNumber, RadixNumber>;
 
-int codePointCount(QStringView text)
-{
-    return int(text.toUcs4().size());
-}
+int codePointCount(QStringView text) { return int(text.toUcs4().size()); }
 
 void addToken(QStringList& tokens, const QString& token)
 {
@@ -78,8 +75,8 @@ Conventions conventionsOf(const QLocale& locale)
             if (parts.size() >= 2) {
                 c.group = separator;
                 c.primaryGroup = codePointCount(parts.last());
-                c.secondaryGroup = parts.size() >= 3 ? codePointCount(parts.at(parts.size() - 2))
-                                                     : c.primaryGroup;
+                c.secondaryGroup =
+                    parts.size() >= 3 ? codePointCount(parts.at(parts.size() - 2)) : c.primaryGroup;
                 c.groupIsSpace = separator.size() == 1 && separator.at(0).isSpace();
             }
         }
@@ -100,20 +97,14 @@ Conventions conventionsOf(const QLocale& locale)
     return c;
 }
 
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t';
-}
+bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
 // Reads a whole text as one number, left to right in one pass; see CountCheck.h for what
 // it accepts.
 class NumberScanner
 {
 public:
-    NumberScanner(QStringView text, const Conventions& conventions)
-        : m_text(text), m_conv(conventions)
-    {
-    }
+    NumberScanner(QStringView text, const Conventions& conventions) : m_text(text), m_conv(conventions) {}
 
     std::optional<ScannedNumber> scan()
     {
@@ -182,8 +173,7 @@ private:
         qsizetype length = 0;
         if (lookingAt(m_conv.group))
             length = m_conv.group.size();
-        else if (m_conv.groupIsSpace
-                 && (peek() == u' ' || peek() == u'\u00A0' || peek() == u'\u202F'))
+        else if (m_conv.groupIsSpace && (peek() == u' ' || peek() == u'\u00A0' || peek() == u'\u202F'))
             length = 1;
         return length > 0 && decimalDigitAt(length) >= 0 ? length : 0;
     }
@@ -305,7 +295,7 @@ private:
     // the locale's group sizes. False when a separator stands where the locale puts none.
     bool scanIntegerDigits(std::string& digits)
     {
-        int groupLength = 0;   // digits since the last separator
+        int groupLength = 0; // digits since the last separator
         int separators = 0;
         for (;;) {
             if (const int d = decimalDigitAt(); d >= 0) {

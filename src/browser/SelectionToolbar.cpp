@@ -29,7 +29,8 @@ const QList<SelectionToolbar::ButtonEntry>& SelectionToolbar::buttonEntries()
         {QStringLiteral("Jungle Set"), QStringLiteral("Jungle"), QStringLiteral("Jungle Set Pokemon Cards")},
         {QStringLiteral("Fossil Set"), QStringLiteral("Fossil"), QStringLiteral("Fossil Set Pokemon Cards")},
         {QStringLiteral("Trainer"), QStringLiteral("Trainer"), QStringLiteral("Trainer Cards")},
-        {QStringLiteral("Other Cards"), QStringLiteral("Other"), QStringLiteral("Assorted (Energy, Japanese, etc)")},
+        {QStringLiteral("Other Cards"), QStringLiteral("Other"),
+         QStringLiteral("Assorted (Energy, Japanese, etc)")},
         {QStringLiteral("Full Zelviro"), QStringLiteral("Full"), QStringLiteral("Show All Pokemon Cards")},
     };
     return entries;
@@ -63,8 +64,7 @@ SelectionToolbar::SelectionToolbar(const ImageList* images, QWidget* parent)
         m_group->addButton(button, index);
         addWidget(button);
         m_buttons << button;
-        connect(button, &QToolButton::clicked, this,
-                [this, key = entry.key] { emit buttonClicked(key); });
+        connect(button, &QToolButton::clicked, this, [this, key = entry.key] { emit buttonClicked(key); });
         ++index;
     }
     m_buttons.last()->setChecked(true);

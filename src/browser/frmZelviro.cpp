@@ -55,15 +55,27 @@ void frmZelviro::bindControls()
     datZelviro->bindLineEdit(txtCount, column::C_COUNT, [](const QString& text) {
         return browser::countValueToStore(browser::checkCount(text));
     });
-    const struct { const char* name; const QString& column; } labels[] = {
-        {"LblP_Name(0)", column::P_NAME},        {"lblC_EVOLVES_FROM(1)", column::C_EVOLVES_FROM},
-        {"lblP_Element", column::P_ELEMENT},     {"lblP_Type", column::P_TYPE},
-        {"lblP_Number", column::P_NUMBER},       {"lblP_Technique", column::P_TECHNIQUE},
-        {"lblP_Other", column::P_OTHER_TECHNIQUE}, {"lblP_EvMode", column::P_EVOLUTION},
-        {"Label2", column::C_STAGE},             {"lblP_EvLevel", column::P_EVOLVES_AT},
-        {"lblC_Rare_Symbol", column::C_RARE_SYMBOL}, {"lblC_Set", column::C_SET},
-        {"lblC_HITPOINTS", column::C_HITPOINTS}, {"lblC_Height", column::C_HEIGHT},
-        {"lblC_Weight", column::C_WEIGHT},       {"lblC_Card_Index", column::C_CARD_INDEX},
+    const struct
+    {
+        const char* name;
+        const QString& column;
+    } labels[] = {
+        {"LblP_Name(0)", column::P_NAME},
+        {"lblC_EVOLVES_FROM(1)", column::C_EVOLVES_FROM},
+        {"lblP_Element", column::P_ELEMENT},
+        {"lblP_Type", column::P_TYPE},
+        {"lblP_Number", column::P_NUMBER},
+        {"lblP_Technique", column::P_TECHNIQUE},
+        {"lblP_Other", column::P_OTHER_TECHNIQUE},
+        {"lblP_EvMode", column::P_EVOLUTION},
+        {"Label2", column::C_STAGE},
+        {"lblP_EvLevel", column::P_EVOLVES_AT},
+        {"lblC_Rare_Symbol", column::C_RARE_SYMBOL},
+        {"lblC_Set", column::C_SET},
+        {"lblC_HITPOINTS", column::C_HITPOINTS},
+        {"lblC_Height", column::C_HEIGHT},
+        {"lblC_Weight", column::C_WEIGHT},
+        {"lblC_Card_Index", column::C_CARD_INDEX},
     };
     for (const auto& entry : labels)
         datZelviro->bindLabel(findChild<QLabel*>(QString::fromLatin1(entry.name)), entry.column);
@@ -125,10 +137,11 @@ bool frmZelviro::load()
     if (m_catalogueReadOnly) {
         const QFileInfo info(path);
         platform::messageBoxes().inform(
-            nullptr, QStringLiteral("The catalogue \"%1\" in the folder \"%2\" is read-only: changes "
-                                    "cannot be saved.\n\nYou can browse the cards; the Caught it? box "
-                                    "and the How Many? box stay disabled.")
-                         .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath())));
+            nullptr,
+            QStringLiteral("The catalogue \"%1\" in the folder \"%2\" is read-only: changes "
+                           "cannot be saved.\n\nYou can browse the cards; the Caught it? box "
+                           "and the How Many? box stay disabled.")
+                .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath())));
         datZelviro->setReadOnly(true);
         datZelviro_Reposition();
     }
@@ -202,7 +215,13 @@ void frmZelviro::Toolbar1_ButtonClick(const QString& key) { applySelection(key);
 void frmZelviro::applySelection(const QString& key)
 {
     enum Kind { Stage, Set, Full };
-    struct Row { const char* key; Kind kind; const char* value; const char* caption; };
+    struct Row
+    {
+        const char* key;
+        Kind kind;
+        const char* value;
+        const char* caption;
+    };
     // Compared in this order, exactly and case-sensitively; the first equal key decides.
     static const Row table[] = {
         {"Basic", Stage, "Basic", "Basic Pokemon"},
@@ -247,8 +266,10 @@ void frmZelviro::applySelection(const QString& key)
         if (!recordset) {
             restore();
             platform::messageBoxes().inform(
-                this, QStringLiteral("The selection \"%1\" could not be made:\n%2\n\nThe cards shown "
-                                     "before stay.").arg(QLatin1String(row->caption), reason));
+                this,
+                QStringLiteral("The selection \"%1\" could not be made:\n%2\n\nThe cards shown "
+                               "before stay.")
+                    .arg(QLatin1String(row->caption), reason));
             return;
         }
         newCaption = QLatin1String(row->caption);
@@ -263,8 +284,10 @@ void frmZelviro::applySelection(const QString& key)
             const QString reason = Module1::SelectionError;
             restore();
             platform::messageBoxes().inform(
-                this, QStringLiteral("The selection \"%1\" could not be made:\n%2\n\nThe cards shown "
-                                     "before stay.").arg(QLatin1String(row->caption), reason));
+                this,
+                QStringLiteral("The selection \"%1\" could not be made:\n%2\n\nThe cards shown "
+                               "before stay.")
+                    .arg(QLatin1String(row->caption), reason));
             return;
         }
         recordset = Module1::SelectionRecordset;

@@ -70,9 +70,8 @@ void frmZelviro::buildControls()
     setWindowIcon(QIcon(QStringLiteral(":/zelviro/icon.png")));
     setFont(styles::windowFont());
     // Sizable, with system menu, close box and minimize button but no maximize button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     auto* client = new ClientArea(this);
     client->setObjectName(QStringLiteral("clientArea"));
@@ -111,14 +110,17 @@ void frmZelviro::buildControls()
     setTabIndex(Frame2, 16);
     buildCardSide();
 
-    setTabIndex(captionLabel(client, QStringLiteral("lblDatZelviro"), QStringLiteral("Scroll through Selected Zelviro"),
-                             3540, 5790, 2535, 255, Qt::AlignHCenter), 38);
+    setTabIndex(captionLabel(client, QStringLiteral("lblDatZelviro"),
+                             QStringLiteral("Scroll through Selected Zelviro"), 3540, 5790, 2535, 255,
+                             Qt::AlignHCenter),
+                38);
 
     datZelviro = dataControl(client, QStringLiteral("datZelviro"), twipsRect(3360, 6030, 2895, 345),
                              catalogue::Recordset::Kind::Dynaset, false, QStringLiteral("Full Zelviro"));
 
-    setTabIndex(captionLabel(client, QStringLiteral("lblDBC"), QStringLiteral("Choose a Pokemon"),
-                             3480, 6570, 1935, 255, Qt::AlignHCenter), 37);
+    setTabIndex(captionLabel(client, QStringLiteral("lblDBC"), QStringLiteral("Choose a Pokemon"), 3480, 6570,
+                             1935, 255, Qt::AlignHCenter),
+                37);
 
     DBCombo1 = new NamePicker(client);
     DBCombo1->setObjectName(QStringLiteral("DBCombo1"));
@@ -128,8 +130,9 @@ void frmZelviro::buildControls()
     DBCombo1->setFocusPolicy(Qt::StrongFocus);
     setTabIndex(DBCombo1, 31);
 
-    setTabIndex(captionLabel(client, QStringLiteral("Label3"), QStringLiteral("Caught it?"),
-                             5580, 6840, 735, 195), 47);
+    setTabIndex(
+        captionLabel(client, QStringLiteral("Label3"), QStringLiteral("Caught it?"), 5580, 6840, 735, 195),
+        47);
 
     // The box alone: its caption has no room to show.
     Check1 = new QCheckBox(client);
@@ -154,8 +157,8 @@ void frmZelviro::buildControls()
     datCaught->setEnabled(false);
 
     setTabIndex(captionLabel(client, QStringLiteral("lbl_Copyright"),
-                             QStringLiteral("\u00A9 2026 the Zelviro TCG developers"),
-                             60, 7440, 2955, 195), 45);
+                             QStringLiteral("\u00A9 2026 the Zelviro TCG developers"), 60, 7440, 2955, 195),
+                45);
 }
 
 void frmZelviro::buildMenus()
@@ -175,59 +178,85 @@ void frmZelviro::buildMenus()
 void frmZelviro::buildCreatureSide()
 {
     QWidget* f = Frame1;
-    setTabIndex(titleLabel(f, QStringLiteral("lblLabel1(0)"), QStringLiteral("Pokemon Info"), 180, 180, 1875, 375), 2);
+    setTabIndex(
+        titleLabel(f, QStringLiteral("lblLabel1(0)"), QStringLiteral("Pokemon Info"), 180, 180, 1875, 375),
+        2);
     setTabIndex(captionLabel(f, QStringLiteral("lblName(0)"), QStringLiteral("Name"), 120, 600, 555, 255), 3);
     QLabel* name = valueBox(f, QStringLiteral("LblP_Name(0)"), 120, 780, 1515, 315);
     styles::setColours(name, Qt::white, QColor(0, 0, 255));
     setTabIndex(name, 10);
-    setTabIndex(captionLabel(f, QStringLiteral("lblEV_FROM"), QStringLiteral("Evolves From"), 120, 1140, 1335, 195), 36);
+    setTabIndex(
+        captionLabel(f, QStringLiteral("lblEV_FROM"), QStringLiteral("Evolves From"), 120, 1140, 1335, 195),
+        36);
     setTabIndex(valueBox(f, QStringLiteral("lblC_EVOLVES_FROM(1)"), 120, 1320, 1515, 315), 35);
-    setTabIndex(captionLabel(f, QStringLiteral("lblElement"), QStringLiteral("Element"), 120, 1680, 675, 255), 5);
+    setTabIndex(captionLabel(f, QStringLiteral("lblElement"), QStringLiteral("Element"), 120, 1680, 675, 255),
+                5);
     setTabIndex(valueBox(f, QStringLiteral("lblP_Element"), 120, 1860, 1515, 315), 12);
     setTabIndex(captionLabel(f, QStringLiteral("lblType"), QStringLiteral("Type"), 120, 2220, 555, 255), 6);
     setTabIndex(valueBox(f, QStringLiteral("lblP_Type"), 120, 2400, 1155, 315), 13);
-    setTabIndex(captionLabel(f, QStringLiteral("lblNumber"), QStringLiteral("Zelviro #"), 1440, 2220, 855, 195), 4);
+    setTabIndex(
+        captionLabel(f, QStringLiteral("lblNumber"), QStringLiteral("Zelviro #"), 1440, 2220, 855, 195), 4);
     setTabIndex(valueBox(f, QStringLiteral("lblP_Number"), 1440, 2400, 735, 315), 11);
-    setTabIndex(captionLabel(f, QStringLiteral("lblTech"), QStringLiteral("Techniques"), 120, 2760, 855, 255), 7);
+    setTabIndex(captionLabel(f, QStringLiteral("lblTech"), QStringLiteral("Techniques"), 120, 2760, 855, 255),
+                7);
     setTabIndex(valueBox(f, QStringLiteral("lblP_Technique"), 120, 2940, 2055, 735, Qt::AlignLeft), 14);
-    setTabIndex(captionLabel(f, QStringLiteral("lblOther_Tech"), QStringLiteral("Other Techniques"), 120, 3720, 1335, 255), 8);
+    setTabIndex(captionLabel(f, QStringLiteral("lblOther_Tech"), QStringLiteral("Other Techniques"), 120,
+                             3720, 1335, 255),
+                8);
     setTabIndex(valueBox(f, QStringLiteral("lblP_Other"), 120, 3900, 2055, 975, Qt::AlignLeft), 15);
-    setTabIndex(captionLabel(f, QStringLiteral("lblEv_mode"), QStringLiteral("Evolution"), 120, 4980, 675, 195), 42);
+    setTabIndex(
+        captionLabel(f, QStringLiteral("lblEv_mode"), QStringLiteral("Evolution"), 120, 4980, 675, 195), 42);
     setTabIndex(valueBox(f, QStringLiteral("lblP_EvMode"), 120, 5160, 975, 315), 41);
     setTabIndex(captionLabel(f, QStringLiteral("Label1"), QStringLiteral("Stage"), 1200, 4980, 615, 195), 43);
     setTabIndex(valueBox(f, QStringLiteral("Label2"), 1200, 5160, 1155, 315), 44);
-    setTabIndex(captionLabel(f, QStringLiteral("lblEvolves_at"), QStringLiteral("Evolves at"), 120, 5580, 795, 195), 9);
+    setTabIndex(
+        captionLabel(f, QStringLiteral("lblEvolves_at"), QStringLiteral("Evolves at"), 120, 5580, 795, 195),
+        9);
     setTabIndex(valueBox(f, QStringLiteral("lblP_EvLevel"), 120, 5760, 975, 315), 40);
-    setTabIndex(captionLabel(f, QStringLiteral("lblRarity"), QStringLiteral("Rarity"), 1200, 5580, 495, 195), 48);
+    setTabIndex(captionLabel(f, QStringLiteral("lblRarity"), QStringLiteral("Rarity"), 1200, 5580, 495, 195),
+                48);
     setTabIndex(valueBox(f, QStringLiteral("lblC_Rare_Symbol"), 1200, 5760, 1155, 315), 49);
 }
 
 void frmZelviro::buildCardSide()
 {
     QWidget* f = Frame2;
-    setTabIndex(titleLabel(f, QStringLiteral("lblLabel1(1)"), QStringLiteral("TCG Card Info"), 240, 180, 1875, 375), 25);
-    setTabIndex(captionLabel(f, QStringLiteral("lblStage"), QStringLiteral("Card Set"), 120, 600, 855, 195), 24);
+    setTabIndex(
+        titleLabel(f, QStringLiteral("lblLabel1(1)"), QStringLiteral("TCG Card Info"), 240, 180, 1875, 375),
+        25);
+    setTabIndex(captionLabel(f, QStringLiteral("lblStage"), QStringLiteral("Card Set"), 120, 600, 855, 195),
+                24);
     QLabel* set = valueBox(f, QStringLiteral("lblC_Set"), 120, 780, 915, 315);
     styles::setColours(set, set->palette().color(QPalette::Window), QColor(0, 128, 0));
     setTabIndex(set, 26);
-    setTabIndex(captionLabel(f, QStringLiteral("lblHitPoints(2)"), QStringLiteral("Hit Points"), 1440, 600, 735, 195), 29);
+    setTabIndex(
+        captionLabel(f, QStringLiteral("lblHitPoints(2)"), QStringLiteral("Hit Points"), 1440, 600, 735, 195),
+        29);
     QLabel* hitPoints = valueBox(f, QStringLiteral("lblC_HITPOINTS"), 1440, 780, 735, 315);
     styles::setColours(hitPoints, hitPoints->palette().color(QPalette::Window), QColor(255, 0, 0));
     setTabIndex(hitPoints, 30);
-    setTabIndex(captionLabel(f, QStringLiteral("lblHeight"), QStringLiteral("Height"), 120, 1200, 675, 195), 23);
+    setTabIndex(captionLabel(f, QStringLiteral("lblHeight"), QStringLiteral("Height"), 120, 1200, 675, 195),
+                23);
     setTabIndex(valueBox(f, QStringLiteral("lblC_Height"), 120, 1380, 915, 315), 18);
-    setTabIndex(captionLabel(f, QStringLiteral("lblWeight"), QStringLiteral("Weight"), 1440, 1200, 555, 195), 22);
+    setTabIndex(captionLabel(f, QStringLiteral("lblWeight"), QStringLiteral("Weight"), 1440, 1200, 555, 195),
+                22);
     setTabIndex(valueBox(f, QStringLiteral("lblC_Weight"), 1440, 1380, 735, 315), 17);
-    setTabIndex(captionLabel(f, QStringLiteral("lblDesc"), QStringLiteral("Poke - Facts"), 120, 1800, 1095, 195), 21);
+    setTabIndex(
+        captionLabel(f, QStringLiteral("lblDesc"), QStringLiteral("Poke - Facts"), 120, 1800, 1095, 195), 21);
     txtDescription = styles::textArea(f, QStringLiteral("txtDescription"), 120, 1980, 2115, 1035);
     setTabIndex(txtDescription, 32);
-    setTabIndex(captionLabel(f, QStringLiteral("lblPower"), QStringLiteral("PokeMon Power or Attack"), 120, 3120, 2055, 195), 20);
+    setTabIndex(captionLabel(f, QStringLiteral("lblPower"), QStringLiteral("PokeMon Power or Attack"), 120,
+                             3120, 2055, 195),
+                20);
     txtPower = styles::textArea(f, QStringLiteral("txtPower"), 120, 3300, 2115, 1035);
     setTabIndex(txtPower, 33);
-    setTabIndex(captionLabel(f, QStringLiteral("lblAttack"), QStringLiteral("Additional Attack"), 120, 4440, 1335, 195), 28);
+    setTabIndex(captionLabel(f, QStringLiteral("lblAttack"), QStringLiteral("Additional Attack"), 120, 4440,
+                             1335, 195),
+                28);
     txtAttack = styles::textArea(f, QStringLiteral("txtAttack"), 120, 4620, 2115, 795);
     setTabIndex(txtAttack, 34);
-    setTabIndex(captionLabel(f, QStringLiteral("Label4"), QStringLiteral("How Many?"), 120, 5580, 915, 195), 50);
+    setTabIndex(captionLabel(f, QStringLiteral("Label4"), QStringLiteral("How Many?"), 120, 5580, 915, 195),
+                50);
 
     txtCount = new QLineEdit(QStringLiteral("Text1"), f);
     txtCount->setObjectName(QStringLiteral("txtCount"));
@@ -239,6 +268,8 @@ void frmZelviro::buildCardSide()
     txtCount->setFocusPolicy(Qt::StrongFocus);
     setTabIndex(txtCount, 51);
 
-    setTabIndex(captionLabel(f, QStringLiteral("lblCardIndex"), QStringLiteral("Card Index"), 1440, 5580, 855, 195), 19);
+    setTabIndex(
+        captionLabel(f, QStringLiteral("lblCardIndex"), QStringLiteral("Card Index"), 1440, 5580, 855, 195),
+        19);
     setTabIndex(valueBox(f, QStringLiteral("lblC_Card_Index"), 1440, 5760, 855, 315), 27);
 }

@@ -5,8 +5,7 @@ namespace catalogue {
 
 CardNameModel::CardNameModel(std::shared_ptr<Recordset> recordset, QString column, QObject* parent)
     : QAbstractListModel(parent), m_recordset(std::move(recordset)), m_column(std::move(column))
-{
-}
+{}
 
 void CardNameModel::setRecordset(std::shared_ptr<Recordset> recordset)
 {

@@ -38,7 +38,7 @@ private:
     std::shared_ptr<Recordset> m_recordset;
     QString m_column;
     mutable QHash<int, QVector<QVariant>> m_pages;
-    mutable QList<int> m_pageOrder;  // least recently read first
+    mutable QList<int> m_pageOrder; // least recently read first
 };
 
 } // namespace catalogue

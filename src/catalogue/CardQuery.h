@@ -11,8 +11,8 @@ namespace catalogue {
 // comparison made without regard to letter case, as the Access engine compares text.
 struct CardQuery
 {
-    QString text;          // "SELECT * FROM tblPokemon_Info WHERE [C_Stage] = 'Stage 1'"
-    QString filterColumn;  // empty: every card
+    QString text; // "SELECT * FROM tblPokemon_Info WHERE [C_Stage] = 'Stage 1'"
+    QString filterColumn; // empty: every card
     QString filterValue;
 
     static CardQuery wholeTable(const QString& text) { return CardQuery{text, {}, {}}; }

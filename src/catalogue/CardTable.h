@@ -38,12 +38,12 @@ inline const QString Z_PICTURE = QStringLiteral("Z_PICTURE");
 
 // Every column the program reads, in the order of the sample rows' CSV file.
 inline const QStringList cardColumns = {
-    column::P_NAME,       column::P_NUMBER,      column::P_ELEMENT,         column::P_TYPE,
-    column::P_TECHNIQUE,  column::P_OTHER_TECHNIQUE, column::P_EVOLUTION,   column::P_EVOLVES_AT,
-    column::C_EVOLVES_FROM, column::C_STAGE,     column::C_RARE_SYMBOL,     column::C_SET,
-    column::C_HEIGHT,     column::C_WEIGHT,      column::C_DESCRIPTION,     column::C_POWER,
-    column::C_ATTACK,     column::C_HITPOINTS,   column::C_CARD_INDEX,      column::C_COUNT,
-    column::Caught,       column::Z_PICTURE,
+    column::P_NAME,         column::P_NUMBER,          column::P_ELEMENT,     column::P_TYPE,
+    column::P_TECHNIQUE,    column::P_OTHER_TECHNIQUE, column::P_EVOLUTION,   column::P_EVOLVES_AT,
+    column::C_EVOLVES_FROM, column::C_STAGE,           column::C_RARE_SYMBOL, column::C_SET,
+    column::C_HEIGHT,       column::C_WEIGHT,          column::C_DESCRIPTION, column::C_POWER,
+    column::C_ATTACK,       column::C_HITPOINTS,       column::C_CARD_INDEX,  column::C_COUNT,
+    column::Caught,         column::Z_PICTURE,
 };
 
 // True when name is one of cardColumns, in any letter case.

@@ -78,8 +78,8 @@ std::shared_ptr<CatalogueDatabase> CatalogueDatabase::open(const QString& path, 
     db->m_path = info.absoluteFilePath();
     // No SQLITE_OPEN_CREATE: a file that vanished since the check stays missing.
     const QByteArray name = QFile::encodeName(db->m_path);
-    const int rc = sqlite3_open_v2(name.constData(), &db->m_db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, vfsForTesting);
+    const int rc = sqlite3_open_v2(name.constData(), &db->m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                                   vfsForTesting);
     if (rc != SQLITE_OK) {
         err->kind = rc == SQLITE_CANTOPEN ? OpenError::Unreadable : OpenError::Damaged;
         err->detail = db->m_db ? QString::fromUtf8(sqlite3_errmsg(db->m_db)) : QString();
@@ -87,8 +87,8 @@ std::shared_ptr<CatalogueDatabase> CatalogueDatabase::open(const QString& path, 
     }
     if (!db->configure(err) || !db->checkCardTable(err))
         return nullptr;
-    db->m_readOnly = sqlite3_db_readonly(db->m_db, "main") == 1
-        || ::access(name.constData(), W_OK) != 0 || !folderWritable(db->m_path);
+    db->m_readOnly = sqlite3_db_readonly(db->m_db, "main") == 1 || ::access(name.constData(), W_OK) != 0 ||
+        !folderWritable(db->m_path);
     return db;
 }
 
@@ -128,14 +128,14 @@ void CatalogueDatabase::setPageCacheLimit(int kibibytes)
 
 bool CatalogueDatabase::checkCardTable(OpenError* error)
 {
-    SqliteStatement table(m_db, QStringLiteral("SELECT name, type FROM sqlite_schema "
-                                               "WHERE type = 'table' AND name = ? COLLATE NOCASE"));
+    SqliteStatement table(m_db,
+                          QStringLiteral("SELECT name, type FROM sqlite_schema "
+                                         "WHERE type = 'table' AND name = ? COLLATE NOCASE"));
     table.bind(1, cardTableName);
     const bool found = table.step();
     if (table.failed() || !table.isValid()) {
-        error->kind = table.error().contains(QLatin1String("not a database"))
-            ? OpenError::NotADatabase
-            : OpenError::Damaged;
+        error->kind = table.error().contains(QLatin1String("not a database")) ? OpenError::NotADatabase
+                                                                              : OpenError::Damaged;
         error->detail = table.error();
         return false;
     }
@@ -172,8 +172,9 @@ bool CatalogueDatabase::checkCardTable(OpenError* error)
     for (const QString& name : m_columns)
         quoted << quoteIdentifier(name);
     m_readRow = std::make_unique<SqliteStatement>(
-        m_db, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                  .arg(quoted.join(QLatin1Char(',')), quoteIdentifier(cardTableName)));
+        m_db,
+        QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+            .arg(quoted.join(QLatin1Char(',')), quoteIdentifier(cardTableName)));
     if (!m_readRow->isValid()) {
         error->kind = OpenError::Damaged;
         error->detail = m_readRow->error();
@@ -251,7 +252,7 @@ void putInRowidOrder(QVector<qint64>* keys)
                                keys->begin() + runStarts[r + 2]);
             merged.append(runStarts[r]);
         }
-        if (runStarts.size() % 2 == 0)  // an odd run out: carried over as it is
+        if (runStarts.size() % 2 == 0) // an odd run out: carried over as it is
             merged.append(runStarts[runStarts.size() - 2]);
         merged.append(keys->size());
         runStarts = merged;
@@ -303,8 +304,8 @@ bool CatalogueDatabase::readRow(qint64 key, QVector<QVariant>* values, QString* 
     return false;
 }
 
-bool CatalogueDatabase::readColumn(const QString& column, const QVector<qint64>& keys, int from,
-                                   int to, QVector<QVariant>* values, QString* error)
+bool CatalogueDatabase::readColumn(const QString& column, const QVector<qint64>& keys, int from, int to,
+                                   QVector<QVariant>* values, QString* error)
 {
     values->clear();
     if (from >= to)
@@ -317,8 +318,9 @@ bool CatalogueDatabase::readColumn(const QString& column, const QVector<qint64>&
     }
     // One range scan for the whole page; the keys of a selection are a subset of it.
     SqliteStatement statement(
-        m_db, QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid BETWEEN ? AND ? ORDER BY rowid")
-                  .arg(quoteIdentifier(column), quoteIdentifier(cardTableName)));
+        m_db,
+        QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid BETWEEN ? AND ? ORDER BY rowid")
+            .arg(quoteIdentifier(column), quoteIdentifier(cardTableName)));
     statement.bind(1, QVariant(qlonglong(keys[from])));
     statement.bind(2, QVariant(qlonglong(keys[to - 1])));
     int next = from;
@@ -357,9 +359,10 @@ bool CatalogueDatabase::updateRow(qint64 key, const FieldValues& fields, QString
     if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
         return fail(QString::fromUtf8(sqlite3_errmsg(m_db)));
     {
-        SqliteStatement update(m_db, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                         .arg(quoteIdentifier(cardTableName),
-                                              assignments.join(QStringLiteral(", "))));
+        SqliteStatement update(
+            m_db,
+            QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                .arg(quoteIdentifier(cardTableName), assignments.join(QStringLiteral(", "))));
         int index = 1;
         for (const auto& field : fields)
             update.bind(index++, field.second);

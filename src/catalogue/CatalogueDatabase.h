@@ -85,7 +85,7 @@ private:
     sqlite3* m_db = nullptr;
     bool m_readOnly = false;
     QStringList m_columns;
-    QHash<QString, int> m_columnIndex;  // upper-case name -> index
+    QHash<QString, int> m_columnIndex; // upper-case name -> index
     std::unique_ptr<SqliteStatement> m_readRow;
 };
 

@@ -11,18 +11,18 @@ struct OpenError
 {
     enum Kind {
         None,
-        Missing,         // no file of that name
-        NotAFile,        // a folder or a device of that name
-        Unreadable,      // the file cannot be read
-        AccessFile,      // a Microsoft Access (Jet or ACE) file
-        NotADatabase,    // anything else that is not a SQLite file
-        Damaged,         // a SQLite file whose schema or pages cannot be read
-        NoCardTable,     // no table tblPokemon_Info
-        MissingColumns,  // the table lacks columns the program reads
+        Missing, // no file of that name
+        NotAFile, // a folder or a device of that name
+        Unreadable, // the file cannot be read
+        AccessFile, // a Microsoft Access (Jet or ACE) file
+        NotADatabase, // anything else that is not a SQLite file
+        Damaged, // a SQLite file whose schema or pages cannot be read
+        NoCardTable, // no table tblPokemon_Info
+        MissingColumns, // the table lacks columns the program reads
     };
 
     Kind kind = None;
-    QString detail;  // the engine's words, or the missing column names
+    QString detail; // the engine's words, or the missing column names
 
     bool failed() const { return kind != None; }
 };

@@ -157,8 +157,7 @@ bool DataControl::movePrevious()
 
 bool DataControl::moveNext()
 {
-    return m_recordset ? moveTo(std::min(m_recordset->recordCount() - 1, m_recordset->position() + 1))
-                       : true;
+    return m_recordset ? moveTo(std::min(m_recordset->recordCount() - 1, m_recordset->position() + 1)) : true;
 }
 
 bool DataControl::moveLast() { return m_recordset ? moveTo(m_recordset->recordCount() - 1) : true; }
@@ -274,9 +273,10 @@ bool DataControl::leaveRow()
     if (savePendingEdit(&reason))
         return true;
     platform::messageBoxes().inform(
-        window(), QStringLiteral("Your change to the card \"%1\" could not be saved:\n%2\n\n"
-                                 "It stays on screen and is saved when you leave the card.")
-                      .arg(card, reason));
+        window(),
+        QStringLiteral("Your change to the card \"%1\" could not be saved:\n%2\n\n"
+                       "It stays on screen and is saved when you leave the card.")
+            .arg(card, reason));
     return false;
 }
 

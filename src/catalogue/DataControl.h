@@ -78,8 +78,7 @@ public:
     void bindLineEdit(QLineEdit* edit, const QString& column,
                       std::function<QVariant(const QString&)> toValue);
     // Shows the column through show(); never writes.
-    void bindDisplay(QObject* target, const QString& column,
-                     std::function<void(const QVariant&)> show);
+    void bindDisplay(QObject* target, const QString& column, std::function<void(const QVariant&)> show);
 
     // True while the bound controls are being filled from a new current row.
     bool isFilling() const { return m_filling; }

@@ -23,8 +23,8 @@ bool openSelection(const catalogue::CardQuery& query)
         SelectionError = QStringLiteral("the catalogue is not open");
         return false;
     }
-    auto recordset = catalogue::Recordset::open(CatalogDB, query, catalogue::Recordset::Kind::Dynaset,
-                                                &SelectionError);
+    auto recordset =
+        catalogue::Recordset::open(CatalogDB, query, catalogue::Recordset::Kind::Dynaset, &SelectionError);
     if (!recordset)
         return false;
     SelectionRecordset = std::move(recordset);

@@ -9,8 +9,8 @@ namespace {
 std::atomic<quint64> nextRecordsetId{1};
 }
 
-std::shared_ptr<Recordset> Recordset::open(std::shared_ptr<CatalogueDatabase> db,
-                                           const CardQuery& query, Kind kind, QString* error)
+std::shared_ptr<Recordset> Recordset::open(std::shared_ptr<CatalogueDatabase> db, const CardQuery& query,
+                                           Kind kind, QString* error)
 {
     std::shared_ptr<Recordset> rs(new Recordset);
     rs->m_db = std::move(db);

@@ -29,14 +29,14 @@ class Recordset
 {
 public:
     enum class Kind {
-        Dynaset,   // updatable through the recordset
-        Snapshot,  // read-only; never writes
+        Dynaset, // updatable through the recordset
+        Snapshot, // read-only; never writes
     };
 
     // Runs query on db; nullptr with error set when the query fails. An empty result is
     // a recordset with no rows, not an error.
-    static std::shared_ptr<Recordset> open(std::shared_ptr<CatalogueDatabase> db,
-                                           const CardQuery& query, Kind kind, QString* error);
+    static std::shared_ptr<Recordset> open(std::shared_ptr<CatalogueDatabase> db, const CardQuery& query,
+                                           Kind kind, QString* error);
 
     Kind kind() const { return m_kind; }
     const CardQuery& query() const { return m_query; }

@@ -53,8 +53,8 @@ bool accessDateText(double stored, std::string* text)
     if (date.year < 100 || date.year > 9999)
         return false;
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%04lld-%02u-%02uT%02lld:%02lld:%02lld", date.year,
-                  date.month, date.day, seconds / 3600, seconds / 60 % 60, seconds % 60);
+    std::snprintf(buffer, sizeof buffer, "%04lld-%02u-%02uT%02lld:%02lld:%02lld", date.year, date.month,
+                  date.day, seconds / 3600, seconds / 60 % 60, seconds % 60);
     *text = buffer;
     return true;
 }

@@ -17,15 +17,15 @@ namespace access_import {
 namespace {
 
 constexpr int offsetMask = 0x1fff;
-constexpr int memoHeaderSize = 12;  // length and flags, page and row, reserved
+constexpr int memoHeaderSize = 12; // length and flags, page and row, reserved
 // A long value (memo or OLE) is at most 16 MB in its header's length field; chains of
 // pages are never followed further than that.
 constexpr std::size_t longValueLimit = 0x00ffffff;
 
 std::uint32_t le32(const unsigned char* p)
 {
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16
-        | std::uint32_t(p[3]) << 24;
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+        std::uint32_t(p[3]) << 24;
 }
 
 std::uint64_t le64(const unsigned char* p)
@@ -64,8 +64,8 @@ std::string currencyText(std::int64_t units)
     const bool negative = units < 0;
     const std::uint64_t magnitude = negative ? ~std::uint64_t(units) + 1 : std::uint64_t(units);
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%s%" PRIu64 ".%04" PRIu64, negative ? "-" : "",
-                  magnitude / 10000, magnitude % 10000);
+    std::snprintf(buffer, sizeof buffer, "%s%" PRIu64 ".%04" PRIu64, negative ? "-" : "", magnitude / 10000,
+                  magnitude % 10000);
     return buffer;
 }
 
@@ -73,9 +73,8 @@ std::string guidText(const unsigned char* k)
 {
     char buffer[40];
     std::snprintf(buffer, sizeof buffer,
-                  "{%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X}", k[3],
-                  k[2], k[1], k[0], k[5], k[4], k[7], k[6], k[8], k[9], k[10], k[11], k[12], k[13],
-                  k[14], k[15]);
+                  "{%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X}", k[3], k[2], k[1],
+                  k[0], k[5], k[4], k[7], k[6], k[8], k[9], k[10], k[11], k[12], k[13], k[14], k[15]);
     return buffer;
 }
 
@@ -133,7 +132,9 @@ AccessTable::~AccessTable() = default;
 
 std::unique_ptr<AccessFile> AccessFile::open(const std::string& path, std::string* error)
 {
-    struct stat status {};
+    struct stat status
+    {
+    };
     if (::stat(path.c_str(), &status) != 0) {
         *error = errno == ENOENT ? "there is no file of that name"
                                  : std::string("the file cannot be read: ") + std::strerror(errno);
@@ -167,15 +168,16 @@ std::unique_ptr<AccessFile> AccessFile::open(const std::string& path, std::strin
         *error = "the file is empty";
         return nullptr;
     }
-    if (got < 0x15 || (std::memcmp(head + 4, "Standard Jet DB", 15) != 0
-                       && std::memcmp(head + 4, "Standard ACE DB", 15) != 0)) {
+    if (got < 0x15 ||
+        (std::memcmp(head + 4, "Standard Jet DB", 15) != 0 &&
+         std::memcmp(head + 4, "Standard ACE DB", 15) != 0)) {
         *error = "it is not a Microsoft Access (Jet or ACE) database";
         return nullptr;
     }
     const off_t pageSize = head[0x14] == MDB_VER_JET3 ? 2048 : 4096;
     if (status.st_size < 2 * pageSize || status.st_size % pageSize != 0) {
-        *error = "the file is truncated: " + std::to_string(status.st_size)
-            + " bytes are not whole database pages";
+        *error = "the file is truncated: " + std::to_string(status.st_size) +
+            " bytes are not whole database pages";
         return nullptr;
     }
 
@@ -229,8 +231,8 @@ std::unique_ptr<AccessTable> AccessFile::openTable(const std::string& name, std:
     AccessTable::State& state = *table->m_state;
     state.mdb = m_handle->mdb;
     state.table = mdb_read_table(entry);
-    if (!state.table || !mdb_read_columns(state.table) || !state.table->columns
-        || state.table->columns->len != state.table->num_cols) {
+    if (!state.table || !mdb_read_columns(state.table) || !state.table->columns ||
+        state.table->columns->len != state.table->num_cols) {
         *error = "the columns of table \"" + name + "\" cannot be read";
         return nullptr;
     }

@@ -10,8 +10,8 @@ namespace access_import {
 
 struct ColumnInfo
 {
-    std::string name;       // as stored, UTF-8
-    int accessType = 0;     // libmdb's MDB_* type number
+    std::string name; // as stored, UTF-8
+    int accessType = 0; // libmdb's MDB_* type number
     StoredAs storedAs = StoredAs::Blob;
 };
 
@@ -20,16 +20,16 @@ struct IndexInfo
     std::string name;
     bool primaryKey = false;
     bool unique = false;
-    std::vector<int> columns;       // indexes into TableInfo::columns
-    std::vector<bool> descending;   // one per column
+    std::vector<int> columns; // indexes into TableInfo::columns
+    std::vector<bool> descending; // one per column
 };
 
 struct TableInfo
 {
     std::string name;
-    std::vector<ColumnInfo> columns;  // in the table's column order
+    std::vector<ColumnInfo> columns; // in the table's column order
     std::vector<IndexInfo> indexes;
-    long long declaredRows = 0;       // the row count the table's header gives
+    long long declaredRows = 0; // the row count the table's header gives
 };
 
 } // namespace access_import

@@ -14,7 +14,7 @@ struct Value
     Kind kind = Null;
     std::int64_t integer = 0;
     double real = 0.0;
-    std::string bytes;  // UTF-8 text or the bytes of a blob
+    std::string bytes; // UTF-8 text or the bytes of a blob
 };
 
 // How a column of an Access table is kept in SQLite.

@@ -17,10 +17,11 @@ namespace {
 
 // The target may be new, or (with overwrite) an existing regular file that is not the
 // source itself.
-bool checkTarget(const std::string& source, const std::string& target, bool overwrite,
-                 std::string* error)
+bool checkTarget(const std::string& source, const std::string& target, bool overwrite, std::string* error)
 {
-    struct stat targetStatus {};
+    struct stat targetStatus
+    {
+    };
     if (::stat(target.c_str(), &targetStatus) != 0) {
         if (errno == ENOENT)
             return true;
@@ -31,9 +32,11 @@ bool checkTarget(const std::string& source, const std::string& target, bool over
         *error = "\"" + target + "\" is a folder";
         return false;
     }
-    struct stat sourceStatus {};
-    if (::stat(source.c_str(), &sourceStatus) == 0 && sourceStatus.st_dev == targetStatus.st_dev
-        && sourceStatus.st_ino == targetStatus.st_ino) {
+    struct stat sourceStatus
+    {
+    };
+    if (::stat(source.c_str(), &sourceStatus) == 0 && sourceStatus.st_dev == targetStatus.st_dev &&
+        sourceStatus.st_ino == targetStatus.st_ino) {
         *error = "the target is the Access file itself";
         return false;
     }
@@ -57,8 +60,7 @@ bool verify(unsigned char* image, long long size, const ConversionReport& report
     if (ok) {
         // The connection owns the buffer from here on, whether or not this succeeds.
         ok = sqlite3_deserialize(db, "main", image, size, size,
-                                 SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY)
-            == SQLITE_OK;
+                                 SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) == SQLITE_OK;
     } else {
         sqlite3_free(image);
     }
@@ -70,8 +72,8 @@ bool verify(unsigned char* image, long long size, const ConversionReport& report
         fail(db ? sqlite3_errmsg(db) : "out of memory");
     sqlite3_stmt* statement = nullptr;
     if (ok && sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) == SQLITE_OK) {
-        if (sqlite3_step(statement) != SQLITE_ROW
-            || std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "ok") != 0)
+        if (sqlite3_step(statement) != SQLITE_ROW ||
+            std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "ok") != 0)
             fail(sqlite3_errmsg(db));
     } else if (ok) {
         fail(sqlite3_errmsg(db));
@@ -82,12 +84,12 @@ bool verify(unsigned char* image, long long size, const ConversionReport& report
             break;
         const std::string sql = "SELECT count(*) FROM " + quoteIdentifier(table.name);
         statement = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK
-            || sqlite3_step(statement) != SQLITE_ROW) {
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK ||
+            sqlite3_step(statement) != SQLITE_ROW) {
             fail(sqlite3_errmsg(db));
         } else if (sqlite3_column_int64(statement, 0) != table.rowsRead) {
-            fail("table \"" + table.name + "\" holds " + std::to_string(sqlite3_column_int64(statement, 0))
-                 + " rows, not the " + std::to_string(table.rowsRead) + " read");
+            fail("table \"" + table.name + "\" holds " + std::to_string(sqlite3_column_int64(statement, 0)) +
+                 " rows, not the " + std::to_string(table.rowsRead) + " read");
         }
         sqlite3_finalize(statement);
     }
@@ -97,9 +99,8 @@ bool verify(unsigned char* image, long long size, const ConversionReport& report
 
 } // namespace
 
-bool convertAccessFile(const std::string& source, const std::string& target,
-                       const ConversionOptions& options, ConversionReport* report,
-                       std::string* error)
+bool convertAccessFile(const std::string& source, const std::string& target, const ConversionOptions& options,
+                       ConversionReport* report, std::string* error)
 {
     *report = ConversionReport{};
     if (!checkTarget(source, target, options.overwrite, error))
@@ -146,9 +147,8 @@ bool convertAccessFile(const std::string& source, const std::string& target,
         if (!builder.createIndexes(table->info(), &entry.indexes, error))
             return false;
         if (entry.rowsRead != entry.declaredRows) {
-            report->warnings.push_back("table \"" + name + "\": " + std::to_string(entry.rowsRead)
-                                       + " rows read, its header says "
-                                       + std::to_string(entry.declaredRows));
+            report->warnings.push_back("table \"" + name + "\": " + std::to_string(entry.rowsRead) +
+                                       " rows read, its header says " + std::to_string(entry.declaredRows));
         }
         report->tables.push_back(entry);
     }
@@ -158,13 +158,13 @@ bool convertAccessFile(const std::string& source, const std::string& target,
     const unsigned char* data = nullptr;
     long long size = 0;
     StagedFile staged;
-    if (!builder.image(&data, &size, error) || !staged.create(target, error)
-        || !staged.write(data, size, error) || !staged.sync(error))
+    if (!builder.image(&data, &size, error) || !staged.create(target, error) ||
+        !staged.write(data, size, error) || !staged.sync(error))
         return false;
     builder.close();
     unsigned char* written = nullptr;
-    return staged.readBack(&written, &size, error) && verify(written, size, *report, error)
-        && staged.publish(options.overwrite, error);
+    return staged.readBack(&written, &size, error) && verify(written, size, *report, error) &&
+        staged.publish(options.overwrite, error);
 }
 
 } // namespace access_import

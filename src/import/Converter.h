@@ -10,21 +10,21 @@ namespace access_import {
 struct TableReport
 {
     std::string name;
-    long long rowsRead = 0;      // rows read from the Access file and written
-    long long declaredRows = 0;  // the count the table's header gives
-    int indexes = 0;             // indexes recreated (a primary key counts)
+    long long rowsRead = 0; // rows read from the Access file and written
+    long long declaredRows = 0; // the count the table's header gives
+    int indexes = 0; // indexes recreated (a primary key counts)
 };
 
 struct ConversionReport
 {
-    std::string format;  // "Jet 3", "Jet 4", "ACE"
+    std::string format; // "Jet 3", "Jet 4", "ACE"
     std::vector<TableReport> tables;
     std::vector<std::string> warnings;
 };
 
 struct ConversionOptions
 {
-    bool overwrite = false;  // replace an existing target (only when asked for in so many words)
+    bool overwrite = false; // replace an existing target (only when asked for in so many words)
     // Called before each table is read, with its name.
     std::function<void(const std::string&)> onTable;
 };
@@ -34,8 +34,7 @@ struct ConversionOptions
 // table's row count against the rows read), written to an unnamed file in the target's
 // folder, synced and only then given the target's name. On any failure nothing is left
 // under the target's name or beside it, and the source is only ever read.
-bool convertAccessFile(const std::string& source, const std::string& target,
-                       const ConversionOptions& options, ConversionReport* report,
-                       std::string* error);
+bool convertAccessFile(const std::string& source, const std::string& target, const ConversionOptions& options,
+                       ConversionReport* report, std::string* error);
 
 } // namespace access_import

@@ -30,10 +30,7 @@ std::string lower(std::string text)
 
 } // namespace
 
-SqliteBuilder::~SqliteBuilder()
-{
-    close();
-}
+SqliteBuilder::~SqliteBuilder() { close(); }
 
 void SqliteBuilder::close()
 {
@@ -46,10 +43,7 @@ void SqliteBuilder::close()
     m_db = nullptr;
 }
 
-std::string SqliteBuilder::message() const
-{
-    return m_db ? sqlite3_errmsg(m_db) : "out of memory";
-}
+std::string SqliteBuilder::message() const { return m_db ? sqlite3_errmsg(m_db) : "out of memory"; }
 
 bool SqliteBuilder::exec(const std::string& sql, std::string* error)
 {
@@ -66,8 +60,7 @@ bool SqliteBuilder::open(std::string* error)
     // The memdb file system keeps the database in one buffer that can be written out as
     // it is, without a copy.
     if (sqlite3_open_v2("file:/zelviro-import?vfs=memdb", &m_db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr)
-        != SQLITE_OK) {
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
         *error = "the new database cannot be made: " + message();
         return false;
     }
@@ -78,10 +71,7 @@ bool SqliteBuilder::open(std::string* error)
     return exec("PRAGMA journal_mode=MEMORY; PRAGMA encoding='UTF-8'", error);
 }
 
-bool SqliteBuilder::begin(std::string* error)
-{
-    return exec("BEGIN", error);
-}
+bool SqliteBuilder::begin(std::string* error) { return exec("BEGIN", error); }
 
 bool SqliteBuilder::createTable(const TableInfo& table, std::string* error)
 {
@@ -164,14 +154,15 @@ bool SqliteBuilder::createIndexes(const TableInfo& table, int* made, std::string
         // table's name in front, numbered when that is taken.
         std::string name = table.name + " " + index.name;
         const std::string base = name;
-        for (int n = 2; std::find(m_indexNames.begin(), m_indexNames.end(), lower(name)) != m_indexNames.end(); ++n)
+        for (int n = 2;
+             std::find(m_indexNames.begin(), m_indexNames.end(), lower(name)) != m_indexNames.end(); ++n)
             name = base + " " + std::to_string(n);
         m_indexNames.push_back(lower(name));
-        std::string sql = std::string("CREATE ") + (index.unique ? "UNIQUE " : "") + "INDEX "
-            + quoteIdentifier(name) + " ON " + quoteIdentifier(table.name) + " (";
+        std::string sql = std::string("CREATE ") + (index.unique ? "UNIQUE " : "") + "INDEX " +
+            quoteIdentifier(name) + " ON " + quoteIdentifier(table.name) + " (";
         for (std::size_t k = 0; k < index.columns.size(); ++k) {
-            sql += (k ? ", " : "") + quoteIdentifier(table.columns[index.columns[k]].name)
-                + (index.descending[k] ? " DESC" : "");
+            sql += (k ? ", " : "") + quoteIdentifier(table.columns[index.columns[k]].name) +
+                (index.descending[k] ? " DESC" : "");
         }
         sql += ")";
         if (!exec(sql, error)) {

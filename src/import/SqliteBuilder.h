@@ -45,7 +45,7 @@ private:
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_insert = nullptr;
     unsigned char* m_copy = nullptr;
-    std::vector<std::string> m_indexNames;  // every name taken so far, lower case
+    std::vector<std::string> m_indexNames; // every name taken so far, lower case
 };
 
 // "name" as a quoted SQL identifier.

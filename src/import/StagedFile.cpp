@@ -46,17 +46,16 @@ std::string baseOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string errnoText(int number)
-{
-    return std::strerror(number);
-}
+std::string errnoText(int number) { return std::strerror(number); }
 
 } // namespace
 
 void installStopHandlers(int messageFd)
 {
     g_messageFd = messageFd;
-    struct sigaction action {};
+    struct sigaction action
+    {
+    };
     action.sa_handler = stopHandler;
     sigemptyset(&action.sa_mask);
     for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGALRM})
@@ -129,15 +128,14 @@ bool StagedFile::sync(std::string* error)
     return true;
 }
 
-std::string StagedFile::descriptorPath() const
-{
-    return "/proc/self/fd/" + std::to_string(m_fd);
-}
+std::string StagedFile::descriptorPath() const { return "/proc/self/fd/" + std::to_string(m_fd); }
 
 bool StagedFile::readBack(unsigned char** data, long long* size, std::string* error)
 {
     *data = nullptr;
-    struct stat status {};
+    struct stat status
+    {
+    };
     if (::fstat(m_fd, &status) != 0) {
         *error = "the new file cannot be read back: " + errnoText(errno);
         return false;
@@ -178,17 +176,16 @@ bool StagedFile::publish(bool overwrite, std::string* error)
     int number = 0;
     if (!overwrite) {
         if (!linkTo(m_target, &number)) {
-            *error = number == EEXIST
-                ? "\"" + m_target + "\" already exists; give --force to replace it"
-                : "the new file cannot be given its name: " + errnoText(number);
+            *error = number == EEXIST ? "\"" + m_target + "\" already exists; give --force to replace it"
+                                      : "the new file cannot be given its name: " + errnoText(number);
             return false;
         }
     } else {
         // Linked under a fresh name first, then renamed over the old file in one step.
         std::string staged;
         for (int attempt = 0;; ++attempt) {
-            staged = m_folder + "/." + baseOf(m_target) + ".new-" + std::to_string(::getpid()) + "-"
-                + std::to_string(attempt);
+            staged = m_folder + "/." + baseOf(m_target) + ".new-" + std::to_string(::getpid()) + "-" +
+                std::to_string(attempt);
             if (linkTo(staged, &number))
                 break;
             if (number != EEXIST || attempt > 100) {

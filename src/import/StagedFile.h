@@ -34,7 +34,7 @@ private:
 
     std::string m_target;
     std::string m_folder;
-    std::string m_tempPath;  // only when the folder does not take unnamed files
+    std::string m_tempPath; // only when the folder does not take unnamed files
     int m_fd = -1;
     bool m_published = false;
 };

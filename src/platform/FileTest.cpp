@@ -22,11 +22,13 @@ public:
         const DWORD attributes = GetFileAttributesA(path.c_str());
         if (attributes == INVALID_FILE_ATTRIBUTES)
             return false;
-        constexpr DWORD notNormal = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN
-                                    | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DEVICE;
+        constexpr DWORD notNormal =
+            FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DEVICE;
         return (attributes & notNormal) == 0;
 #else
-        struct stat status {};
+        struct stat status
+        {
+        };
         if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
             return false;
         const std::size_t slash = path.rfind('/');

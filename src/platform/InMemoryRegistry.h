@@ -28,8 +28,8 @@ public:
     // Creates the key (and any value in it later) if it is not there yet.
     void addKey(std::uint32_t root, const std::string& subKey);
     // Stores a value with exactly these data bytes.
-    void setValue(std::uint32_t root, const std::string& subKey, const std::string& name,
-                  std::uint32_t type, const std::string& data);
+    void setValue(std::uint32_t root, const std::string& subKey, const std::string& name, std::uint32_t type,
+                  const std::string& data);
     // A string value as Windows stores one: the text and a final NUL.
     void setString(std::uint32_t root, const std::string& subKey, const std::string& name,
                    const std::string& text);
@@ -39,8 +39,8 @@ public:
     // An environment variable for expandStrings (names ignore letter case).
     void setEnvironment(const std::string& name, const std::string& value);
 
-    long openKey(std::uint32_t root, const std::string& subKey, std::uint32_t options,
-                 std::uint32_t access, RegistryHandle& key) override;
+    long openKey(std::uint32_t root, const std::string& subKey, std::uint32_t options, std::uint32_t access,
+                 RegistryHandle& key) override;
     long queryValue(RegistryHandle key, const std::string& valueName, std::uint32_t& type,
                     unsigned char* data, std::uint32_t& size) override;
     long closeKey(RegistryHandle key) override;
@@ -66,7 +66,7 @@ private:
 
     std::map<KeyId, std::map<std::string, Value>> m_keys; // value names lower-case
     std::set<KeyId> m_readOnly;
-    std::map<std::string, std::string> m_environment;     // names lower-case
+    std::map<std::string, std::string> m_environment; // names lower-case
     std::map<RegistryHandle, KeyId> m_handles;
     RegistryHandle m_nextHandle = 0x100;
     std::vector<OpenCall> m_opens;

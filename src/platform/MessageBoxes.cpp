@@ -19,12 +19,18 @@ MessageBoxes* current = nullptr;
 QMessageBox::StandardButton standardButton(Answer answer)
 {
     switch (answer) {
-    case Answer::Ok: return QMessageBox::Ok;
-    case Answer::Yes: return QMessageBox::Yes;
-    case Answer::No: return QMessageBox::No;
-    case Answer::Retry: return QMessageBox::Retry;
-    case Answer::Discard: return QMessageBox::Discard;
-    case Answer::Cancel: return QMessageBox::Cancel;
+    case Answer::Ok:
+        return QMessageBox::Ok;
+    case Answer::Yes:
+        return QMessageBox::Yes;
+    case Answer::No:
+        return QMessageBox::No;
+    case Answer::Retry:
+        return QMessageBox::Retry;
+    case Answer::Discard:
+        return QMessageBox::Discard;
+    case Answer::Cancel:
+        return QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
 }

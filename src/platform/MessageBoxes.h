@@ -57,8 +57,8 @@ public:
     void inform(QWidget* parent, const QString& text) override;
     Answer ask(QWidget* parent, const QString& text, const QList<Answer>& buttons) override;
 
-    QStringList messages;      // every text shown, in order
-    QList<Answer> answers;     // answers to give to ask(), in order
+    QStringList messages; // every text shown, in order
+    QList<Answer> answers; // answers to give to ask(), in order
     // Called after a message is recorded, as if the user did something while it was open.
     std::function<void(const QString&)> onMessage;
 };

@@ -59,13 +59,13 @@ public:
         std::vector<char> writable(commandLine.begin(), commandLine.end());
         writable.push_back('\0');
 
-        STARTUPINFOA startup {};
+        STARTUPINFOA startup{};
         startup.cb = sizeof startup;
         startup.dwFlags = STARTF_USESHOWWINDOW;
         startup.wShowWindow = SW_SHOWNORMAL;
-        PROCESS_INFORMATION process {};
-        if (!CreateProcessA(program.c_str(), writable.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                            nullptr, &startup, &process))
+        PROCESS_INFORMATION process{};
+        if (!CreateProcessA(program.c_str(), writable.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                            &startup, &process))
             return false;
         CloseHandle(process.hThread);
         CloseHandle(process.hProcess);
@@ -105,7 +105,8 @@ ProcessStarter& systemProcessStarter()
     return starter;
 }
 
-bool RecordingProcessStarter::startDetached(const std::string& program, const std::vector<std::string>& arguments)
+bool RecordingProcessStarter::startDetached(const std::string& program,
+                                            const std::vector<std::string>& arguments)
 {
     starts.push_back({program, arguments});
     return startable.count(program) != 0;

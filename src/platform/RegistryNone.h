@@ -10,8 +10,8 @@ namespace platform {
 class RegistryNone final : public Registry
 {
 public:
-    long openKey(std::uint32_t root, const std::string& subKey, std::uint32_t options,
-                 std::uint32_t access, RegistryHandle& key) override;
+    long openKey(std::uint32_t root, const std::string& subKey, std::uint32_t options, std::uint32_t access,
+                 RegistryHandle& key) override;
     long queryValue(RegistryHandle key, const std::string& valueName, std::uint32_t& type,
                     unsigned char* data, std::uint32_t& size) override;
     long closeKey(RegistryHandle key) override;

@@ -22,8 +22,8 @@ HKEY rootHandle(std::uint32_t root)
 class Advapi32Registry final : public Registry
 {
 public:
-    long openKey(std::uint32_t root, const std::string& subKey, std::uint32_t options,
-                 std::uint32_t access, RegistryHandle& key) override
+    long openKey(std::uint32_t root, const std::string& subKey, std::uint32_t options, std::uint32_t access,
+                 RegistryHandle& key) override
     {
         HKEY opened = nullptr;
         const LONG result = RegOpenKeyExA(rootHandle(root), subKey.c_str(), options, access, &opened);

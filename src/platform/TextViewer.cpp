@@ -21,7 +21,8 @@ QString notFoundText(const QString& fileName)
 
 QString notStartedText(const QString& fileName, const QString& opener)
 {
-    return QStringLiteral("The help file %1 cannot be shown: the viewer for text files (%2) could not be started.")
+    return QStringLiteral(
+               "The help file %1 cannot be shown: the viewer for text files (%2) could not be started.")
         .arg(fileName, opener);
 }
 
@@ -73,14 +74,15 @@ QProcess* TextViewer::show(QWidget* parent, const QString& fileName) const
 
     const QPointer<QWidget> owner(parent);
     const QString opener = m_opener;
-    QObject::connect(process, &QProcess::errorOccurred, process,
-                     [process, owner, fileName, opener](QProcess::ProcessError error) {
-                         if (error != QProcess::FailedToStart)
-                             return; // a crash is told by finished()
-                         process->deleteLater();
-                         messageBoxes().inform(owner.data(), notStartedText(fileName, opener));
-                     },
-                     Qt::QueuedConnection); // told from the event loop, not from inside start()
+    QObject::connect(
+        process, &QProcess::errorOccurred, process,
+        [process, owner, fileName, opener](QProcess::ProcessError error) {
+            if (error != QProcess::FailedToStart)
+                return; // a crash is told by finished()
+            process->deleteLater();
+            messageBoxes().inform(owner.data(), notStartedText(fileName, opener));
+        },
+        Qt::QueuedConnection); // told from the event loop, not from inside start()
     QObject::connect(process, &QProcess::finished, process,
                      [process, owner, fileName, opener](int exitCode, QProcess::ExitStatus status) {
                          process->deleteLater();

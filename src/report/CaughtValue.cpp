@@ -20,9 +20,12 @@ bool isCaughtText(QByteArrayView text)
 bool isCaughtColumn(sqlite3_stmt* statement, int column)
 {
     switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_NULL: return false;
-    case SQLITE_INTEGER: return sqlite3_column_int64(statement, column) != 0;
-    case SQLITE_FLOAT: return sqlite3_column_double(statement, column) != 0;
+    case SQLITE_NULL:
+        return false;
+    case SQLITE_INTEGER:
+        return sqlite3_column_int64(statement, column) != 0;
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(statement, column) != 0;
     default: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
         return isCaughtText(QByteArrayView(text, text ? sqlite3_column_bytes(statement, column) : 0));

@@ -36,9 +36,14 @@ QByteArrayView columnText(sqlite3_stmt* statement, int column)
 bool countOf(sqlite3_stmt* statement, int column, double* count)
 {
     switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_INTEGER: *count = double(sqlite3_column_int64(statement, column)); return true;
-    case SQLITE_FLOAT: *count = sqlite3_column_double(statement, column); return true;
-    case SQLITE_NULL: return false;
+    case SQLITE_INTEGER:
+        *count = double(sqlite3_column_int64(statement, column));
+        return true;
+    case SQLITE_FLOAT:
+        *count = sqlite3_column_double(statement, column);
+        return true;
+    case SQLITE_NULL:
+        return false;
     default: {
         bool ok = false;
         *count = QString::fromUtf8(columnText(statement, column)).trimmed().toDouble(&ok);
@@ -49,10 +54,7 @@ bool countOf(sqlite3_stmt* statement, int column, double* count)
 
 } // namespace
 
-QString setDisplayName(const QString& name)
-{
-    return name.isEmpty() ? QStringLiteral("(no set)") : name;
-}
+QString setDisplayName(const QString& name) { return name.isEmpty() ? QStringLiteral("(no set)") : name; }
 
 bool scanCollection(catalogue::CatalogueDatabase& db, const QString& onlySet, QList<SetFigures>* sets,
                     const MissingCardSink& onMissing, QString* error)
@@ -64,8 +66,8 @@ bool scanCollection(catalogue::CatalogueDatabase& db, const QString& onlySet, QL
     QStringList selected{QStringLiteral("rowid")};
     for (const QString& name : wanted)
         selected << quoteIdentifier(db.columns().value(db.columnIndex(name)));
-    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(selected.join(QLatin1Char(',')),
-                                                          quoteIdentifier(cardTableName));
+    QString sql = QStringLiteral("SELECT %1 FROM %2")
+                      .arg(selected.join(QLatin1Char(',')), quoteIdentifier(cardTableName));
     if (!onlySet.isEmpty())
         sql += QStringLiteral(" WHERE %1 = ?1 COLLATE NOCASE").arg(selected[1]);
     sql += QStringLiteral(" ORDER BY rowid");
@@ -73,7 +75,8 @@ bool scanCollection(catalogue::CatalogueDatabase& db, const QString& onlySet, QL
     sqlite3* handle = db.handle();
     sqlite3_stmt* statement = nullptr;
     const QByteArray sqlText = sql.toUtf8();
-    if (sqlite3_prepare_v2(handle, sqlText.constData(), int(sqlText.size()), &statement, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(handle, sqlText.constData(), int(sqlText.size()), &statement, nullptr) !=
+        SQLITE_OK) {
         *error = QString::fromUtf8(sqlite3_errmsg(handle));
         return false;
     }
@@ -82,7 +85,7 @@ bool scanCollection(catalogue::CatalogueDatabase& db, const QString& onlySet, QL
         sqlite3_bind_text(statement, 1, onlySetText.constData(), int(onlySetText.size()), SQLITE_STATIC);
 
     QHash<QByteArray, qsizetype> setIndex;
-    QByteArray lastName;  // the previous card's set as stored: cards mostly follow one of their set
+    QByteArray lastName; // the previous card's set as stored: cards mostly follow one of their set
     qsizetype lastIndex = -1;
     int rc = SQLITE_ROW;
     qint64 place = -1;
@@ -111,8 +114,9 @@ bool scanCollection(catalogue::CatalogueDatabase& db, const QString& onlySet, QL
             else
                 ++figures.caughtWithoutCount;
         } else if (onMissing) {
-            onMissing(MissingCard{lastIndex, sqlite3_column_int64(statement, 0), place, columnText(statement, 4),
-                                  columnText(statement, 5), columnText(statement, 6)});
+            onMissing(MissingCard{lastIndex, sqlite3_column_int64(statement, 0), place,
+                                  columnText(statement, 4), columnText(statement, 5),
+                                  columnText(statement, 6)});
         }
     }
     if (rc != SQLITE_DONE)

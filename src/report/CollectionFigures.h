@@ -16,19 +16,19 @@ namespace report {
 // What the collector holds of one card set.
 struct SetFigures
 {
-    QString name;              // as the set's first card in the catalogue spells it
-    qint64 cards = 0;          // cards of the set in the catalogue
-    qint64 caught = 0;         // of those, the cards ticked "Caught it?"
-    double copies = 0;         // the counts of the caught cards, added up
-    qint64 caughtWithoutCount = 0;  // caught cards whose count is empty
+    QString name; // as the set's first card in the catalogue spells it
+    qint64 cards = 0; // cards of the set in the catalogue
+    qint64 caught = 0; // of those, the cards ticked "Caught it?"
+    double copies = 0; // the counts of the caught cards, added up
+    qint64 caughtWithoutCount = 0; // caught cards whose count is empty
 };
 
 // A card not caught yet, as the scan meets it. The views are valid during the call only.
 struct MissingCard
 {
-    qsizetype set = 0;  // index into the scan's sets
+    qsizetype set = 0; // index into the scan's sets
     qint64 rowid = 0;
-    qint64 place = 0;   // the card's place in the scan, counting every card read from 0
+    qint64 place = 0; // the card's place in the scan, counting every card read from 0
     QByteArrayView name;
     QByteArrayView cardIndex;
     QByteArrayView stage;

@@ -21,8 +21,11 @@ constexpr qsizetype flushSize = 1 << 16;
 void appendValue(QByteArray* out, sqlite3_stmt* statement, int column)
 {
     switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_NULL: return;
-    case SQLITE_INTEGER: out->append(QByteArray::number(sqlite3_column_int64(statement, column))); return;
+    case SQLITE_NULL:
+        return;
+    case SQLITE_INTEGER:
+        out->append(QByteArray::number(sqlite3_column_int64(statement, column)));
+        return;
     case SQLITE_FLOAT:
         out->append(QByteArray::number(sqlite3_column_double(statement, column), 'g',
                                        QLocale::FloatingPointShortest));

@@ -33,7 +33,7 @@ struct Card
     QString name;
     bool caught = false;
     QVariant count;
-    qsizetype usedByLine = 0;  // the file's line that matched it, 0 while none did
+    qsizetype usedByLine = 0; // the file's line that matched it, 0 while none did
 };
 
 // Set and card index as the window's selection compares text (COLLATE NOCASE folds the
@@ -51,9 +51,12 @@ QString matchKey(const QString& set, const QString& cardIndex)
 QVariant storedValue(sqlite3_stmt* statement, int column)
 {
     switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_NULL: return QVariant();
-    case SQLITE_INTEGER: return qlonglong(sqlite3_column_int64(statement, column));
-    case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
+    case SQLITE_NULL:
+        return QVariant();
+    case SQLITE_INTEGER:
+        return qlonglong(sqlite3_column_int64(statement, column));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(statement, column);
     default:
         return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
                                  sqlite3_column_bytes(statement, column));
@@ -74,7 +77,7 @@ bool sameCount(const QVariant& stored, const QVariant& wanted)
         return stored.isValid() == wanted.isValid();
     bool ok = false;
     const double number = stored.typeId() == QMetaType::QString ? stored.toString().trimmed().toDouble(&ok)
-                                                                 : stored.toDouble(&ok);
+                                                                : stored.toDouble(&ok);
     return ok && number == wanted.toDouble();
 }
 
@@ -89,8 +92,8 @@ bool readCaught(const QString& text, bool* caught)
     }
     bool isNumber = false;
     trimmed.toDouble(&isNumber);
-    if (isNumber || trimmed.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
-        || trimmed.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
+    if (isNumber || trimmed.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
+        trimmed.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
         *caught = isCaughtText(trimmed.toUtf8());
         return true;
     }
@@ -112,8 +115,8 @@ bool readCards(CatalogueDatabase& db, QList<Card>* cards, QHash<QString, QList<q
                QString* error)
 {
     QStringList selected{QStringLiteral("rowid")};
-    for (const QString& name : {column::C_SET, column::C_CARD_INDEX, column::P_NAME, column::Caught,
-                                column::C_COUNT})
+    for (const QString& name :
+         {column::C_SET, column::C_CARD_INDEX, column::P_NAME, column::Caught, column::C_COUNT})
         selected << quoteIdentifier(db.columns().value(db.columnIndex(name)));
     const QByteArray sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
                                .arg(selected.join(QLatin1Char(',')), quoteIdentifier(cardTableName))
@@ -147,12 +150,14 @@ bool writeChange(CatalogueDatabase& db, const CardChange& change, QString* error
 {
     QStringList assignments;
     if (change.writesCaught)
-        assignments << quoteIdentifier(db.columns().value(db.columnIndex(column::Caught))) + QStringLiteral(" = ?");
+        assignments << quoteIdentifier(db.columns().value(db.columnIndex(column::Caught))) +
+                QStringLiteral(" = ?");
     if (change.writesCount)
-        assignments << quoteIdentifier(db.columns().value(db.columnIndex(column::C_COUNT))) + QStringLiteral(" = ?");
-    SqliteStatement update(db.handle(), QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                            .arg(quoteIdentifier(cardTableName),
-                                                 assignments.join(QStringLiteral(", "))));
+        assignments << quoteIdentifier(db.columns().value(db.columnIndex(column::C_COUNT))) +
+                QStringLiteral(" = ?");
+    SqliteStatement update(db.handle(),
+                           QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                               .arg(quoteIdentifier(cardTableName), assignments.join(QStringLiteral(", "))));
     int index = 1;
     // As the window writes them: the tick as 1 or 0, the count as the checked number or NULL.
     if (change.writesCaught)
@@ -178,7 +183,8 @@ class ImportPlanner
 {
 public:
     ImportPlanner(QList<Card>* cards, const QHash<QString, QList<qsizetype>>* byKey, ImportPlan* plan)
-        : m_cards(cards), m_byKey(byKey), m_plan(plan) {}
+        : m_cards(cards), m_byKey(byKey), m_plan(plan)
+    {}
 
     void take(const CsvRecord& record)
     {
@@ -190,7 +196,10 @@ public:
             readRow(record);
     }
     // Why the file cannot be imported at all; empty when it can.
-    QString error() const { return m_position.isEmpty() && m_error.isEmpty() ? QStringLiteral("the file is empty") : m_error; }
+    QString error() const
+    {
+        return m_position.isEmpty() && m_error.isEmpty() ? QStringLiteral("the file is empty") : m_error;
+    }
 
 private:
     void readHeader(const CsvRecord& record)
@@ -198,7 +207,8 @@ private:
         m_columns = record.fields.size();
         QList<qsizetype> position(NeededCount, -1);
         for (qsizetype i = 0; i < record.fields.size(); ++i) {
-            const qsizetype needed = neededColumns.indexOf(canonicalColumn(QString::fromUtf8(record.fields[i])));
+            const qsizetype needed =
+                neededColumns.indexOf(canonicalColumn(QString::fromUtf8(record.fields[i])));
             if (needed < 0)
                 continue;
             if (position[needed] >= 0) {
@@ -227,7 +237,9 @@ private:
         ++plan.rows;
         const auto reject = [&](const QString& reason) { plan.rejected.append({record.line, reason}); };
         if (record.fields.size() != m_columns) {
-            reject(QStringLiteral("the row has %1 fields, the header %2").arg(record.fields.size()).arg(m_columns));
+            reject(QStringLiteral("the row has %1 fields, the header %2")
+                       .arg(record.fields.size())
+                       .arg(m_columns));
             return;
         }
         const QString set = QString::fromUtf8(record.fields[m_position[SetColumn]]);
@@ -293,7 +305,7 @@ private:
     // Numbers in the file are read in the C locale, as the export writes them, whatever
     // the locale of the machine that reads it.
     const QLocale m_fileLocale = QLocale::c();
-    QList<qsizetype> m_position;  // of each needed column; empty until the header is read
+    QList<qsizetype> m_position; // of each needed column; empty until the header is read
     qsizetype m_columns = 0;
     QString m_error;
 };
@@ -329,12 +341,12 @@ ImportResult importCollection(CatalogueDatabase& db, const QByteArray& csv, Impo
     }
 
     if (!apply) {
-        result.ok = true;  // the transaction rolls back: it only read
+        result.ok = true; // the transaction rolls back: it only read
         return result;
     }
     for (const CardChange& change : result.plan.changes) {
         if (!writeChange(db, change, &result.error))
-            return result;  // rolled back whole
+            return result; // rolled back whole
     }
     if (!transaction.commit()) {
         result.error = lastError(db.handle());
@@ -362,7 +374,8 @@ QString describeImport(const ImportResult& result, ImportMode mode)
                             .arg(change.caughtBefore ? QStringLiteral("yes") : QStringLiteral("no"),
                                  change.caughtAfter ? QStringLiteral("yes") : QStringLiteral("no"));
             if (change.writesCount)
-                what << QStringLiteral("count %1 -> %2").arg(countText(change.countBefore), countText(change.countAfter));
+                what << QStringLiteral("count %1 -> %2")
+                            .arg(countText(change.countBefore), countText(change.countAfter));
             text += QStringLiteral("  line %1: %2 %3 %4: %5\n")
                         .arg(change.line)
                         .arg(change.set, change.cardIndex, change.name, what.join(QStringLiteral(", ")));
@@ -373,13 +386,14 @@ QString describeImport(const ImportResult& result, ImportMode mode)
         for (const RejectedRow& row : plan.rejected)
             text += QStringLiteral("  line %1: %2\n").arg(row.line).arg(row.reason);
     }
-    text += QStringLiteral("%1 rows: %2 %3, %4 unchanged, %5 left out%6\n")
-                .arg(plan.rows)
-                .arg(plan.changes.size())
-                .arg(mode == ImportMode::DryRun ? QStringLiteral("to change") : QStringLiteral("changed"))
-                .arg(plan.unchanged)
-                .arg(plan.rejected.size())
-                .arg(mode == ImportMode::DryRun ? QStringLiteral(" (dry run: nothing was written)") : QString());
+    text +=
+        QStringLiteral("%1 rows: %2 %3, %4 unchanged, %5 left out%6\n")
+            .arg(plan.rows)
+            .arg(plan.changes.size())
+            .arg(mode == ImportMode::DryRun ? QStringLiteral("to change") : QStringLiteral("changed"))
+            .arg(plan.unchanged)
+            .arg(plan.rejected.size())
+            .arg(mode == ImportMode::DryRun ? QStringLiteral(" (dry run: nothing was written)") : QString());
     return text;
 }
 

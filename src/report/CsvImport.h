@@ -17,15 +17,15 @@ enum class ImportMode { DryRun, Apply };
 // One card whose tick or count the file changes.
 struct CardChange
 {
-    qsizetype line = 0;  // the file's line the row starts on
+    qsizetype line = 0; // the file's line the row starts on
     qint64 rowid = 0;
     QString set;
     QString cardIndex;
     QString name;
     bool caughtBefore = false;
     bool caughtAfter = false;
-    QVariant countBefore;  // as stored; invalid for no count
-    QVariant countAfter;   // as it will be stored; invalid for no count
+    QVariant countBefore; // as stored; invalid for no count
+    QVariant countAfter; // as it will be stored; invalid for no count
     bool writesCaught = false;
     bool writesCount = false;
 };
@@ -39,17 +39,17 @@ struct RejectedRow
 
 struct ImportPlan
 {
-    qsizetype rows = 0;       // the file's records after the header
-    qsizetype unchanged = 0;  // rows that match a card and say what it holds already
+    qsizetype rows = 0; // the file's records after the header
+    qsizetype unchanged = 0; // rows that match a card and say what it holds already
     QList<CardChange> changes;
     QList<RejectedRow> rejected;
 };
 
 struct ImportResult
 {
-    bool ok = false;       // false: nothing was written, error says why
+    bool ok = false; // false: nothing was written, error says why
     QString error;
-    bool applied = false;  // the changes were written (in one transaction)
+    bool applied = false; // the changes were written (in one transaction)
     ImportPlan plan;
 };
 

@@ -13,7 +13,7 @@ struct ParseState
 {
     const CsvRecordSink* sink = nullptr;
     CsvRecord record;
-    bool ended = false;  // a record ended in the chunk just fed
+    bool ended = false; // a record ended in the chunk just fed
 };
 
 void onField(void* data, size_t size, void* state)
@@ -86,7 +86,7 @@ CsvReadResult readCsvRecords(const QByteArray& input, const CsvRecordSink& onRec
         const qsizetype end = newline < 0 ? bytes.size() : newline + 1;
         const QByteArrayView chunk = bytes.sliced(from, end - from);
         ++line;
-        const QString decoded = utf8.decode(chunk);  // the decoder checks only when it decodes
+        const QString decoded = utf8.decode(chunk); // the decoder checks only when it decodes
         Q_UNUSED(decoded);
         if (utf8.hasError()) {
             result.error = QStringLiteral("the file is not UTF-8 text (line %1)").arg(line);
@@ -98,8 +98,8 @@ CsvReadResult readCsvRecords(const QByteArray& input, const CsvRecordSink& onRec
             betweenRecords = false;
         }
         state.ended = false;
-        if (csv_parse(&parser, chunk.data(), size_t(chunk.size()), onField, onRecordEnd, &state)
-            != size_t(chunk.size()))
+        if (csv_parse(&parser, chunk.data(), size_t(chunk.size()), onField, onRecordEnd, &state) !=
+            size_t(chunk.size()))
             failed = true;
         if (state.ended)
             betweenRecords = true;

@@ -20,8 +20,8 @@ struct CsvRecord
 struct CsvReadResult
 {
     bool ok = false;
-    QList<CsvRecord> records;  // filled by the overload without a sink
-    QString error;             // why the file is not CSV text, naming the line
+    QList<CsvRecord> records; // filled by the overload without a sink
+    QString error; // why the file is not CSV text, naming the line
 };
 
 using CsvRecordSink = std::function<void(const CsvRecord&)>;

@@ -62,7 +62,7 @@ struct MissingList
 {
     QList<MissingRun> runs;
     qint64 cards = 0;
-    qint64 lastPlace = -1;  // the scan place of the last card added, to see whether the next follows
+    qint64 lastPlace = -1; // the scan place of the last card added, to see whether the next follows
 
     void add(const MissingCard& card)
     {
@@ -78,8 +78,8 @@ struct MissingList
 // The rows of one set's missing cards, read again run by run and written as they are
 // rendered, so the page never sits in memory whole. onlySet is the scan's own limit: with
 // it, the rows of other sets that stand between two of the scan's cards are left out again.
-bool writeMissingRows(catalogue::CatalogueDatabase& db, const ReportTemplate& html, const MissingList& missing,
-                      const QString& onlySet, QIODevice* out, QString* error)
+bool writeMissingRows(catalogue::CatalogueDatabase& db, const ReportTemplate& html,
+                      const MissingList& missing, const QString& onlySet, QIODevice* out, QString* error)
 {
     using namespace catalogue;
     QStringList selected;
@@ -109,7 +109,8 @@ bool writeMissingRows(catalogue::CatalogueDatabase& db, const ReportTemplate& ht
         int rc = SQLITE_ROW;
         while (ok && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
             html.render(&buffer, "missing-row",
-                        {{"index", columnText(statement, 0)}, {"name", columnText(statement, 1)},
+                        {{"index", columnText(statement, 0)},
+                         {"name", columnText(statement, 1)},
                          {"stage", columnText(statement, 2)}});
             ++written;
             if (buffer.size() >= (1 << 16)) {
@@ -144,9 +145,9 @@ QByteArray reportTemplateText()
 
 QStringList reportFragments()
 {
-    return {QStringLiteral("page-head"),    QStringLiteral("set-head"),    QStringLiteral("missing-head"),
-            QStringLiteral("missing-row"),  QStringLiteral("missing-foot"), QStringLiteral("complete"),
-            QStringLiteral("set-foot"),     QStringLiteral("page-foot")};
+    return {QStringLiteral("page-head"),   QStringLiteral("set-head"),     QStringLiteral("missing-head"),
+            QStringLiteral("missing-row"), QStringLiteral("missing-foot"), QStringLiteral("complete"),
+            QStringLiteral("set-foot"),    QStringLiteral("page-foot")};
 }
 
 QString formatCount(double count)
@@ -228,7 +229,8 @@ bool writeReport(catalogue::CatalogueDatabase& db, const ReportOptions& options,
                       {"without-count", withoutCount}});
         if (missing[i].cards > 0) {
             html->render(&part, "missing-head", {{"count", number(missing[i].cards)}});
-            if (!writeAll(out, part, error) || !writeMissingRows(db, *html, missing[i], options.onlySet, out, error))
+            if (!writeAll(out, part, error) ||
+                !writeMissingRows(db, *html, missing[i], options.onlySet, out, error))
                 return false;
             missing[i] = MissingList();
             part.clear();
@@ -244,7 +246,7 @@ bool writeReport(catalogue::CatalogueDatabase& db, const ReportOptions& options,
     html->render(&part, "page-foot", {});
     if (!writeAll(out, part, error))
         return false;
-    transaction.commit();  // it only read
+    transaction.commit(); // it only read
     if (summary)
         *summary = totals;
     return true;

@@ -15,8 +15,8 @@ namespace report {
 
 struct ReportOptions
 {
-    QString onlySet;   // empty: every set of the catalogue
-    QDateTime madeAt;  // shown on the page; the current time when not valid
+    QString onlySet; // empty: every set of the catalogue
+    QDateTime madeAt; // shown on the page; the current time when not valid
 };
 
 // Totals of what a report showed, for the tool's one-line summary.

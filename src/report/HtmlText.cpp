@@ -11,12 +11,23 @@ void appendEscapedHtml(QByteArray* out, QByteArrayView text)
     for (qsizetype i = 0; i < size; ++i) {
         const char* reference = nullptr;
         switch (data[i]) {
-        case '&': reference = "&amp;"; break;
-        case '<': reference = "&lt;"; break;
-        case '>': reference = "&gt;"; break;
-        case '"': reference = "&quot;"; break;
-        case '\'': reference = "&#39;"; break;
-        default: continue;
+        case '&':
+            reference = "&amp;";
+            break;
+        case '<':
+            reference = "&lt;";
+            break;
+        case '>':
+            reference = "&gt;";
+            break;
+        case '"':
+            reference = "&quot;";
+            break;
+        case '\'':
+            reference = "&#39;";
+            break;
+        default:
+            continue;
         }
         out->append(data + plainFrom, i - plainFrom);
         out->append(reference);

@@ -16,11 +16,11 @@ TemplateValue::TemplateValue(QByteArrayView name, const QString& value)
     : m_owned(value.toUtf8()), m_name(name)
 {
     if (m_owned.isNull())
-        m_owned = QByteArray("");  // an empty text, not "no text of its own"
+        m_owned = QByteArray(""); // an empty text, not "no text of its own"
 }
 
 std::optional<ReportTemplate> ReportTemplate::parse(const QByteArray& text, const QStringList& required,
-                                                     QString* error)
+                                                    QString* error)
 {
     ReportTemplate result;
     const QList<QByteArray> lines = text.split('\n');
@@ -68,8 +68,9 @@ std::optional<ReportTemplate> ReportTemplate::parse(const QByteArray& text, cons
         if (trimmed.startsWith(fragmentOpen) && trimmed.endsWith(fragmentClose)) {
             if (!finish())
                 return std::nullopt;
-            current = trimmed.mid(fragmentOpen.size(),
-                                  trimmed.size() - fragmentOpen.size() - fragmentClose.size()).trimmed();
+            current =
+                trimmed.mid(fragmentOpen.size(), trimmed.size() - fragmentOpen.size() - fragmentClose.size())
+                    .trimmed();
             if (current.isEmpty() || result.m_fragments.contains(current)) {
                 *error = QStringLiteral("line %1: a fragment without a name, or named twice").arg(i + 1);
                 return std::nullopt;

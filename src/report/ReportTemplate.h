@@ -26,7 +26,7 @@ public:
     QByteArrayView value() const { return m_owned.isNull() ? m_value : QByteArrayView(m_owned); }
 
 private:
-    QByteArray m_owned;  // the UTF-8 form of a QString value
+    QByteArray m_owned; // the UTF-8 form of a QString value
     QByteArrayView m_name;
     QByteArrayView m_value;
 };
@@ -55,7 +55,7 @@ public:
 private:
     struct Piece
     {
-        QByteArray text;  // literal text, or the placeholder's name
+        QByteArray text; // literal text, or the placeholder's name
         bool placeholder = false;
     };
     QHash<QByteArray, QList<Piece>> m_fragments;

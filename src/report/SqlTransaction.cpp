@@ -13,8 +13,8 @@ SqlTransaction::~SqlTransaction()
 
 bool SqlTransaction::begin(Kind kind)
 {
-    m_open = sqlite3_exec(m_db, kind == Write ? "BEGIN IMMEDIATE" : "BEGIN", nullptr, nullptr, nullptr)
-        == SQLITE_OK;
+    m_open = sqlite3_exec(m_db, kind == Write ? "BEGIN IMMEDIATE" : "BEGIN", nullptr, nullptr, nullptr) ==
+        SQLITE_OK;
     return m_open;
 }
 

@@ -44,7 +44,8 @@ struct BoxWithTool
 {
     BoxWithTool()
     {
-        registry.setString(reg::HKeyLocalMachine, about::SystemInfoLauncher::pathKey, "PATH", "C:\\Tools\\msinfo32.exe");
+        registry.setString(reg::HKeyLocalMachine, about::SystemInfoLauncher::pathKey, "PATH",
+                           "C:\\Tools\\msinfo32.exe");
         starter.startable = {"C:\\Tools\\msinfo32.exe"};
         box = new frmAbout(registry, files, starter);
     }
@@ -57,8 +58,7 @@ struct BoxWithTool
         return QTest::qWaitForWindowActive(box);
     }
 
-    template<typename T>
-    T* child(const char* name) const
+    template <typename T> T* child(const char* name) const
     {
         return box->findChild<T*>(QString::fromLatin1(name));
     }
@@ -151,23 +151,32 @@ void AboutBoxTest::controls_data()
     QTest::addColumn<bool>("black");
 
     const QString sansSerif = QStringLiteral("MS Sans Serif");
-    QTest::newRow("picIcon") << "picIcon" << "QLabel" << twipsRect(240, 240, 540, 540) << QString() << sansSerif
-                             << 11 << false << false;
-    QTest::newRow("lblTitle") << "lblTitle" << "QLabel" << twipsRect(1050, 240, 3885, 300) << "Zelviro TCG - V4.1"
+    QTest::newRow("picIcon") << "picIcon"
+                             << "QLabel" << twipsRect(240, 240, 540, 540) << QString() << sansSerif << 11
+                             << false << false;
+    QTest::newRow("lblTitle") << "lblTitle"
+                              << "QLabel" << twipsRect(1050, 240, 3885, 300) << "Zelviro TCG - V4.1"
                               << sansSerif << 13 << true << true;
-    QTest::newRow("lblDescription") << "lblDescription" << "QLabel" << twipsRect(1020, 720, 3885, 330)
-                                    << "We Caught 'em All - Now you can too!" << "Comic Sans MS" << 13 << true << true;
-    QTest::newRow("lblVersion") << "lblVersion" << "QLabel" << twipsRect(960, 2160, 3885, 225)
+    QTest::newRow("lblDescription") << "lblDescription"
+                                    << "QLabel" << twipsRect(1020, 720, 3885, 330)
+                                    << "We Caught 'em All - Now you can too!"
+                                    << "Comic Sans MS" << 13 << true << true;
+    QTest::newRow("lblVersion") << "lblVersion"
+                                << "QLabel" << twipsRect(960, 2160, 3885, 225)
                                 << "Copyright © the Zelviro TCG authors" << sansSerif << 11 << false << false;
-    QTest::newRow("cmdOK") << "cmdOK" << "QPushButton" << twipsRect(4245, 2625, 1260, 345) << "OK" << sansSerif << 11
+    QTest::newRow("cmdOK") << "cmdOK"
+                           << "QPushButton" << twipsRect(4245, 2625, 1260, 345) << "OK" << sansSerif << 11
                            << false << false;
     QTest::newRow("lblDisclaimer")
-        << "lblDisclaimer" << "QLabel" << twipsRect(240, 2640, 3330, 825)
-        << QStringLiteral("Zelviro TCG is neither endorsed nor authorised by the holders of the rights in the "
-                          "Pokémon trading card game.")
+        << "lblDisclaimer"
+        << "QLabel" << twipsRect(240, 2640, 3330, 825)
+        << QStringLiteral(
+               "Zelviro TCG is neither endorsed nor authorised by the holders of the rights in the "
+               "Pokémon trading card game.")
         << sansSerif << 11 << false << true;
-    QTest::newRow("cmdSysInfo") << "cmdSysInfo" << "QPushButton" << twipsRect(4260, 3075, 1245, 345)
-                                << "&System Info..." << sansSerif << 11 << false << false;
+    QTest::newRow("cmdSysInfo") << "cmdSysInfo"
+                                << "QPushButton" << twipsRect(4260, 3075, 1245, 345) << "&System Info..."
+                                << sansSerif << 11 << false << false;
 }
 
 void AboutBoxTest::controls()
@@ -227,7 +236,8 @@ void AboutBoxTest::textsFitTheirLabels()
     const QFontMetrics metrics(label->font());
     const QRect needed = metrics.boundingRect(QRect(QPoint(0, 0), label->size()),
                                               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label->text());
-    QVERIFY2(needed.height() <= label->height(), qPrintable(QStringLiteral("%1 px high").arg(needed.height())));
+    QVERIFY2(needed.height() <= label->height(),
+             qPrintable(QStringLiteral("%1 px high").arg(needed.height())));
     if (oneLine)
         QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(),
                  qPrintable(QStringLiteral("%1 px wide").arg(metrics.horizontalAdvance(label->text()))));
@@ -241,8 +251,9 @@ void AboutBoxTest::lines_data()
     QTest::addColumn<QLine>("line");
     QTest::addColumn<int>("width");
     QTest::addColumn<QColor>("colour");
-    QTest::newRow("Line1(1)") << "Line1(1)" << QLine(platform::twipsPoint(90, 2445), platform::twipsPoint(5654, 2445))
-                              << 1 << QColor(128, 128, 128);
+    QTest::newRow("Line1(1)") << "Line1(1)"
+                              << QLine(platform::twipsPoint(90, 2445), platform::twipsPoint(5654, 2445)) << 1
+                              << QColor(128, 128, 128);
     QTest::newRow("Line1(0)") << "Line1(0)"
                               << QLine(platform::twipsPoint(105, 2460), platform::twipsPoint(5654, 2460)) << 2
                               << QColor(Qt::white);

@@ -40,9 +40,10 @@ Reading readValue(platform::InMemoryRegistry& registry, quint32 root, const QStr
     std::unique_ptr<frmAbout> box(new frmAbout(registry, files, starter));
     Reading reading{Outcome::NotRead, before, root, keyName, valueName};
     try {
-        reading.outcome = box->GetKeyValue(reading.keyRoot, reading.keyName, reading.subKeyRef, reading.keyVal)
-                              ? Outcome::Read
-                              : Outcome::NotRead;
+        reading.outcome =
+            box->GetKeyValue(reading.keyRoot, reading.keyName, reading.subKeyRef, reading.keyVal)
+            ? Outcome::Read
+            : Outcome::NotRead;
     } catch (const about::EmptyRegistryData&) {
         reading.outcome = Outcome::Fault;
     }
@@ -106,7 +107,8 @@ void GetKeyValueTest::asksForReadingRightsOnly()
 {
     platform::InMemoryRegistry registry;
     testhelpers::fillWithCases(registry);
-    readValue(registry, reg::HKeyLocalMachine, QString::fromStdString(registrycases::valuesKey), QStringLiteral("Str"));
+    readValue(registry, reg::HKeyLocalMachine, QString::fromStdString(registrycases::valuesKey),
+              QStringLiteral("Str"));
     QCOMPARE(registry.opens().size(), std::size_t(1));
     QCOMPARE(registry.opens()[0].root, reg::HKeyLocalMachine);
     QCOMPARE(registry.opens()[0].options, 0u);
@@ -128,9 +130,10 @@ void GetKeyValueTest::readsAKeyThatMayNotBeChanged()
 void GetKeyValueTest::textIsLocal8Bit()
 {
     platform::InMemoryRegistry registry;
-    registry.setString(reg::HKeyLocalMachine, "Software\\Caf\xC3\xA9", "N\xC3\xA4me", "C:\\Caf\xC3\xA9\\info.exe");
-    const Reading reading = readValue(registry, reg::HKeyLocalMachine, QStringLiteral("Software\\Café"),
-                                      QStringLiteral("Näme"));
+    registry.setString(reg::HKeyLocalMachine, "Software\\Caf\xC3\xA9", "N\xC3\xA4me",
+                       "C:\\Caf\xC3\xA9\\info.exe");
+    const Reading reading =
+        readValue(registry, reg::HKeyLocalMachine, QStringLiteral("Software\\Café"), QStringLiteral("Näme"));
     QCOMPARE(reading.outcome, Outcome::Read);
     QCOMPARE(reading.keyVal, QStringLiteral("C:\\Café\\info.exe"));
 }
@@ -144,8 +147,8 @@ void GetKeyValueTest::numberText_data()
     QTest::newRow("last byte is the highest") << QByteArray("\x01\x02", 2) << QStringLiteral("513");
     QTest::newRow("all bits of 32") << QByteArray("\xFF\xFF\xFF\xFF", 4) << QStringLiteral("4294967295");
     QTest::newRow("all bits of 64") << QByteArray(8, '\xFF') << QStringLiteral("18446744073709551615");
-    QTest::newRow("longer than 64 bits") << QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08\xA9", 9)
-                                         << QStringLiteral("&hA90807060504030201");
+    QTest::newRow("longer than 64 bits")
+        << QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08\xA9", 9) << QStringLiteral("&hA90807060504030201");
 }
 
 void GetKeyValueTest::numberText()

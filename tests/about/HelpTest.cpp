@@ -58,7 +58,8 @@ QString HelpTest::writeViewer(const QString& name, int exitCode)
     if (!script.open(QIODevice::WriteOnly))
         return {};
     // One line per call: the number of arguments, then each argument on its own line.
-    script.write(QStringLiteral("#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } >> '%1'\nexit %2\n")
+    script.write(QStringLiteral(
+                     "#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } >> '%1'\nexit %2\n")
                      .arg(m_dir->filePath(QStringLiteral("calls.txt")))
                      .arg(exitCode)
                      .toLocal8Bit());
@@ -83,19 +84,23 @@ void HelpTest::waitForEnd(QPointer<QProcess> process)
 
 void HelpTest::show_data()
 {
-    QTest::addColumn<QString>("helpFile");  // "file", "folder" or "none"
-    QTest::addColumn<QString>("viewer");    // "works", "fails" or "missing"
+    QTest::addColumn<QString>("helpFile"); // "file", "folder" or "none"
+    QTest::addColumn<QString>("viewer"); // "works", "fails" or "missing"
     QTest::addColumn<bool>("viewerRuns");
-    QTest::addColumn<QString>("message");   // the start of the message told, or empty
+    QTest::addColumn<QString>("message"); // the start of the message told, or empty
 
-    QTest::newRow("file and a working viewer") << "file" << "works" << true << QString();
-    QTest::newRow("no help file") << "none" << "works" << false << "The help file zelvirotcg.txt was not found";
-    QTest::newRow("a folder of that name") << "folder" << "works" << false
-                                           << "The help file zelvirotcg.txt was not found";
-    QTest::newRow("a viewer that fails") << "file" << "fails" << true
-                                         << "The viewer for text files";
-    QTest::newRow("no viewer to start") << "file" << "missing" << false
-                                        << "The help file zelvirotcg.txt cannot be shown";
+    QTest::newRow("file and a working viewer") << "file"
+                                               << "works" << true << QString();
+    QTest::newRow("no help file") << "none"
+                                  << "works" << false << "The help file zelvirotcg.txt was not found";
+    QTest::newRow("a folder of that name")
+        << "folder"
+        << "works" << false << "The help file zelvirotcg.txt was not found";
+    QTest::newRow("a viewer that fails") << "file"
+                                         << "fails" << true << "The viewer for text files";
+    QTest::newRow("no viewer to start")
+        << "file"
+        << "missing" << false << "The help file zelvirotcg.txt cannot be shown";
 }
 
 void HelpTest::show()

@@ -65,15 +65,18 @@ void RegistryTest::answersAsAdvapi32()
     QCOMPARE(type, value.type);
     QCOMPARE(size, value.size);
     if (result == reg::ErrorSuccess)
-        QCOMPARE(QByteArray(reinterpret_cast<const char*>(buffer), qsizetype(size)), testhelpers::arrayOf(value.data));
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(buffer), qsizetype(size)),
+                 testhelpers::arrayOf(value.data));
 }
 
 void RegistryTest::namesIgnoreLetterCase()
 {
     platform::InMemoryRegistry registry;
-    registry.setString(reg::HKeyLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH", "C:\\x.exe");
+    registry.setString(reg::HKeyLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH",
+                       "C:\\x.exe");
     platform::RegistryHandle key = 0;
-    QCOMPARE(registry.openKey(reg::HKeyLocalMachine, "software\\microsoft\\shared tools\\msinfo", 0, reg::KeyRead, key),
+    QCOMPARE(registry.openKey(reg::HKeyLocalMachine, "software\\microsoft\\shared tools\\msinfo", 0,
+                              reg::KeyRead, key),
              reg::ErrorSuccess);
     unsigned char buffer[64] = {};
     std::uint32_t size = sizeof buffer;
@@ -82,7 +85,8 @@ void RegistryTest::namesIgnoreLetterCase()
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(buffer)), QByteArray("C:\\x.exe"));
     // Another root is another key.
     platform::RegistryHandle other = 0;
-    QCOMPARE(registry.openKey(reg::HKeyCurrentUser, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", 0, reg::KeyRead, other),
+    QCOMPARE(registry.openKey(reg::HKeyCurrentUser, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", 0,
+                              reg::KeyRead, other),
              reg::ErrorFileNotFound);
     registry.closeKey(key);
 }
@@ -171,13 +175,15 @@ void RegistryTest::noneRegistryHoldsNothing()
 {
     platform::RegistryNone registry;
     platform::RegistryHandle key = 42;
-    QCOMPARE(registry.openKey(reg::HKeyLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", 0, reg::KeyRead, key),
+    QCOMPARE(registry.openKey(reg::HKeyLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", 0,
+                              reg::KeyRead, key),
              reg::ErrorFileNotFound);
     QCOMPARE(key, platform::RegistryHandle(0));
 #ifndef _WIN32
     platform::RegistryHandle systemKey = 0;
-    QCOMPARE(platform::systemRegistry().openKey(reg::HKeyLocalMachine, "SOFTWARE", 0, reg::KeyRead, systemKey),
-             reg::ErrorFileNotFound);
+    QCOMPARE(
+        platform::systemRegistry().openKey(reg::HKeyLocalMachine, "SOFTWARE", 0, reg::KeyRead, systemKey),
+        reg::ErrorFileNotFound);
 #endif
 }
 
@@ -189,10 +195,11 @@ void RegistryTest::expansion_data()
     QTest::newRow("letter case of the name") << QByteArray("%TOOLS%") << QByteArray("C:\\T");
     QTest::newRow("twice") << QByteArray("%tools%;%tools%") << QByteArray("C:\\T;C:\\T");
     QTest::newRow("an unset name stays") << QByteArray("%Unset%\\a") << QByteArray("%Unset%\\a");
-    QTest::newRow("its closing sign opens no name") << QByteArray("%Unset%Tools%") << QByteArray("%Unset%Tools%");
+    QTest::newRow("its closing sign opens no name")
+        << QByteArray("%Unset%Tools%") << QByteArray("%Unset%Tools%");
     QTest::newRow("an empty name") << QByteArray("%%Tools%") << QByteArray("%%Tools%");
-    QTest::newRow("an unset name before a set one") << QByteArray("%Unset%\\%Tools%")
-                                                    << QByteArray("%Unset%\\C:\\T");
+    QTest::newRow("an unset name before a set one")
+        << QByteArray("%Unset%\\%Tools%") << QByteArray("%Unset%\\C:\\T");
     QTest::newRow("two signs") << QByteArray("100%%") << QByteArray("100%%");
     QTest::newRow("unclosed") << QByteArray("%Tools") << QByteArray("%Tools");
     QTest::newRow("no names") << QByteArray("C:\\plain") << QByteArray("C:\\plain");

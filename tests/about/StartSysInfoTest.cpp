@@ -79,10 +79,7 @@ private slots:
     void startsARealProgram();
 };
 
-void StartSysInfoTest::cleanup()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void StartSysInfoTest::cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 void StartSysInfoTest::edgeCases_data()
 {
@@ -93,10 +90,10 @@ void StartSysInfoTest::edgeCases_data()
     QTest::addColumn<bool>("readOnlyKeys");
     QTest::addColumn<QStringList>("normalFiles");
     QTest::addColumn<QStringList>("startable");
-    QTest::addColumn<QStringList>("started");     // every start asked for
-    QTest::addColumn<bool>("told");               // the message shown
-    QTest::addColumn<bool>("folderTried");        // the second place looked at
-    QTest::addColumn<QStringList>("tested");      // the file tests made
+    QTest::addColumn<QStringList>("started"); // every start asked for
+    QTest::addColumn<bool>("told"); // the message shown
+    QTest::addColumn<bool>("folderTried"); // the second place looked at
+    QTest::addColumn<QStringList>("tested"); // the file tests made
 
     const QString tool = QStringLiteral("C:\\Tools\\msinfo32.exe");
     const QString inFolder = QStringLiteral("C:\\Info\\MSINFO32.EXE");
@@ -108,9 +105,9 @@ void StartSysInfoTest::edgeCases_data()
         << string << sz("C:\\Tools\\msinfo32.exe") << string << folder << false << QStringList{inFolder}
         << QStringList{tool, inFolder} << QStringList{tool} << false << false << none;
     QTest::newRow("PATH with spaces starts that one program")
-        << string << sz("C:\\Program Files\\Info\\msinfo32.exe") << keyMissing << QByteArray() << false << none
-        << QStringList{"C:\\Program Files\\Info\\msinfo32.exe"} << QStringList{"C:\\Program Files\\Info\\msinfo32.exe"}
-        << false << false << none;
+        << string << sz("C:\\Program Files\\Info\\msinfo32.exe") << keyMissing << QByteArray() << false
+        << none << QStringList{"C:\\Program Files\\Info\\msinfo32.exe"}
+        << QStringList{"C:\\Program Files\\Info\\msinfo32.exe"} << false << false << none;
     QTest::newRow("PATH names no program: message, folder not tried")
         << string << sz("C:\\nothing.exe") << string << folder << false << QStringList{inFolder}
         << QStringList{inFolder} << QStringList{"C:\\nothing.exe"} << true << false << none;
@@ -126,16 +123,15 @@ void StartSysInfoTest::edgeCases_data()
     QTest::newRow("a folder that ends in a backslash")
         << valueMissing << QByteArray() << string << sz("C:\\Info\\") << false
         << QStringList{"C:\\Info\\\\MSINFO32.EXE"} << QStringList{"C:\\Info\\\\MSINFO32.EXE"}
-        << QStringList{"C:\\Info\\\\MSINFO32.EXE"} << false << true << QStringList{"C:\\Info\\\\MSINFO32.EXE"};
+        << QStringList{"C:\\Info\\\\MSINFO32.EXE"} << false << true
+        << QStringList{"C:\\Info\\\\MSINFO32.EXE"};
     QTest::newRow("MSINFO32.EXE found but it does not start")
         << valueMissing << QByteArray() << string << folder << false << QStringList{inFolder} << none
         << QStringList{inFolder} << true << true << QStringList{inFolder};
-    QTest::newRow("both values missing")
-        << valueMissing << QByteArray() << valueMissing << QByteArray() << false << none << none << none << true
-        << true << none;
-    QTest::newRow("both keys missing")
-        << keyMissing << QByteArray() << keyMissing << QByteArray() << false << none << none << none << true << true
-        << none;
+    QTest::newRow("both values missing") << valueMissing << QByteArray() << valueMissing << QByteArray()
+                                         << false << none << none << none << true << true << none;
+    QTest::newRow("both keys missing") << keyMissing << QByteArray() << keyMissing << QByteArray() << false
+                                       << none << none << none << true << true << none;
     QTest::newRow("PATH longer than 1024 bytes: the folder next")
         << string << sz(chars1025.constData()) << string << folder << false << QStringList{inFolder}
         << QStringList{inFolder} << QStringList{inFolder} << false << true << QStringList{inFolder};
@@ -147,8 +143,8 @@ void StartSysInfoTest::edgeCases_data()
         << QStringList{inFolder} << none << true << true << none;
     QTest::newRow("PATH an expandable string")
         << expandable << sz("%SystemRoot%\\System32\\msinfo32.exe") << string << folder << false << none
-        << QStringList{"C:\\WINDOWS\\System32\\msinfo32.exe"} << QStringList{"C:\\WINDOWS\\System32\\msinfo32.exe"}
-        << false << false << none;
+        << QStringList{"C:\\WINDOWS\\System32\\msinfo32.exe"}
+        << QStringList{"C:\\WINDOWS\\System32\\msinfo32.exe"} << false << false << none;
     QTest::newRow("MSINFO an expandable string")
         << valueMissing << QByteArray() << expandable << sz("%ProgramFiles%\\Common Files\\MSInfo") << false
         << QStringList{"C:\\Program Files\\Common Files\\MSInfo\\MSINFO32.EXE"}
@@ -166,8 +162,8 @@ void StartSysInfoTest::edgeCases_data()
         << string << sz("") << string << folder << false << QStringList{inFolder} << QStringList{inFolder}
         << QStringList{QString()} << true << false << none;
     QTest::newRow("PATH a number: no such program")
-        << number << QByteArray("\x00\x04\x00\x00", 4) << string << folder << false
-        << QStringList{inFolder} << QStringList{inFolder} << QStringList{"1024"} << true << false << none;
+        << number << QByteArray("\x00\x04\x00\x00", 4) << string << folder << false << QStringList{inFolder}
+        << QStringList{inFolder} << QStringList{"1024"} << true << false << none;
     QTest::newRow("keys that may be read but not changed")
         << string << sz("C:\\Tools\\msinfo32.exe") << string << folder << true << none << QStringList{tool}
         << QStringList{tool} << false << false << none;
@@ -275,7 +271,8 @@ void StartSysInfoTest::startsARealProgram()
     platform::InMemoryRegistry registry;
     registry.setString(reg::HKeyLocalMachine, pathKey, "PATH", tool.toLocal8Bit().toStdString());
     platform::RecordingMessageBoxes boxes;
-    std::unique_ptr<frmAbout> box(new frmAbout(registry, platform::systemFileTest(), platform::systemProcessStarter()));
+    std::unique_ptr<frmAbout> box(
+        new frmAbout(registry, platform::systemFileTest(), platform::systemProcessStarter()));
     box->StartSysInfo();
     QVERIFY(boxes.messages.isEmpty());
     // The program tells how many arguments it got: none, its path was not split.

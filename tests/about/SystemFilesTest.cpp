@@ -64,9 +64,10 @@ QString SystemFilesTest::writeScript(const QString& name)
     QFile script(path(name));
     if (!script.open(QIODevice::WriteOnly))
         return {};
-    script.write(QStringLiteral("#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } >> '%1'\n")
-                     .arg(path(QStringLiteral("calls.txt")))
-                     .toLocal8Bit());
+    script.write(
+        QStringLiteral("#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } >> '%1'\n")
+            .arg(path(QStringLiteral("calls.txt")))
+            .toLocal8Bit());
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return script.fileName();
@@ -82,7 +83,7 @@ QStringList SystemFilesTest::calls() const
 
 void SystemFilesTest::fileTest_data()
 {
-    QTest::addColumn<QString>("name");   // under the temporary folder, or empty for the path itself
+    QTest::addColumn<QString>("name"); // under the temporary folder, or empty for the path itself
     QTest::addColumn<bool>("normal");
     QTest::newRow("a regular file") << "MSINFO32.EXE" << true;
     QTest::newRow("a link to a regular file") << "link-to-file" << true;
@@ -106,8 +107,9 @@ void SystemFilesTest::fileTest()
     QDir dir(m_dir->path());
     QVERIFY(dir.mkdir(QStringLiteral("folder")));
     QVERIFY(dir.mkdir(QStringLiteral(".hidden-folder")));
-    for (const QString& file : {QStringLiteral("MSINFO32.EXE"), QStringLiteral(".MSINFO32.EXE"),
-                                QStringLiteral("folder/MSINFO32.EXE"), QStringLiteral(".hidden-folder/MSINFO32.EXE")}) {
+    for (const QString& file :
+         {QStringLiteral("MSINFO32.EXE"), QStringLiteral(".MSINFO32.EXE"),
+          QStringLiteral("folder/MSINFO32.EXE"), QStringLiteral(".hidden-folder/MSINFO32.EXE")}) {
         QFile f(path(file));
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
@@ -127,7 +129,8 @@ void SystemFilesTest::startsProgramWithArgumentsAsGiven()
     const QString program = writeScript(QStringLiteral("a b/tool"));
     // A shell would split, expand or run these; the program must see them as they are.
     const std::vector<std::string> arguments = {"two words", "$HOME", "; touch pwned", "*", ""};
-    QVERIFY(platform::systemProcessStarter().startDetached(QFile::encodeName(program).toStdString(), arguments));
+    QVERIFY(
+        platform::systemProcessStarter().startDetached(QFile::encodeName(program).toStdString(), arguments));
     QTRY_COMPARE_WITH_TIMEOUT(calls().value(0), QStringLiteral("5"), 20000);
     QTRY_COMPARE_WITH_TIMEOUT(calls(), QStringList({"5", "two words", "$HOME", "; touch pwned", "*"}), 20000);
     QVERIFY(!QFile::exists(QStringLiteral("pwned")));
@@ -160,8 +163,8 @@ void SystemFilesTest::startFails()
     QVERIFY(notes.open(QIODevice::WriteOnly));
     notes.close();
     QVERIFY(QDir::setCurrent(m_dir->path()));
-    QVERIFY(!platform::systemProcessStarter().startDetached(std::string(program.constData(), std::size_t(program.size())),
-                                                            {}));
+    QVERIFY(!platform::systemProcessStarter().startDetached(
+        std::string(program.constData(), std::size_t(program.size())), {}));
 }
 
 ZELVIRO_TEST_CLASS(SystemFilesTest)

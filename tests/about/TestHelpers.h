@@ -12,7 +12,10 @@
 
 namespace testhelpers {
 
-inline std::string bytesOf(const QByteArray& data) { return std::string(data.constData(), std::size_t(data.size())); }
+inline std::string bytesOf(const QByteArray& data)
+{
+    return std::string(data.constData(), std::size_t(data.size()));
+}
 inline QByteArray arrayOf(const std::string& data) { return QByteArray(data.data(), qsizetype(data.size())); }
 
 // A string value's data as Windows stores it: the text and one final NUL.

@@ -13,6 +13,6 @@ bool add(const char* name, Factory factory);
 
 } // namespace testsuite
 
-#define ZELVIRO_TEST_CLASS(Class)                                                                   \
-    [[maybe_unused]] static const bool registered##Class =                                          \
+#define ZELVIRO_TEST_CLASS(Class)                                                                            \
+    [[maybe_unused]] static const bool registered##Class =                                                   \
         testsuite::add(#Class, []() -> QObject* { return new Class; });

@@ -30,10 +30,7 @@ struct WindowFixture
         return QTest::qWaitForWindowActive(window.get());
     }
 
-    template <typename T> T* child(const QString& name) const
-    {
-        return window->findChild<T*>(name);
-    }
+    template <typename T> T* child(const QString& name) const { return window->findChild<T*>(name); }
 
     ~WindowFixture()
     {

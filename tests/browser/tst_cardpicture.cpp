@@ -76,15 +76,12 @@ QByteArray encoded(const QImage& image, const QByteArray& format, bool progressi
 
 bool sameColour(QRgb actual, QRgb expected, int tolerance = 40)
 {
-    return qAbs(qRed(actual) - qRed(expected)) <= tolerance
-        && qAbs(qGreen(actual) - qGreen(expected)) <= tolerance
-        && qAbs(qBlue(actual) - qBlue(expected)) <= tolerance;
+    return qAbs(qRed(actual) - qRed(expected)) <= tolerance &&
+        qAbs(qGreen(actual) - qGreen(expected)) <= tolerance &&
+        qAbs(qBlue(actual) - qBlue(expected)) <= tolerance;
 }
 
-QString colourText(QRgb rgb)
-{
-    return QColor(rgb).name();
-}
+QString colourText(QRgb rgb) { return QColor(rgb).name(); }
 
 // --- Hand-made PNG and GIF files ---------------------------------------------------------
 
@@ -254,10 +251,7 @@ private:
     QTemporaryDir m_root;
 };
 
-QString canonical(const QString& path)
-{
-    return QFileInfo(path).canonicalFilePath();
-}
+QString canonical(const QString& path) { return QFileInfo(path).canonicalFilePath(); }
 
 } // namespace
 
@@ -286,58 +280,74 @@ private slots:
 void CardPictureTest::resolvesStoredPaths_data()
 {
     QTest::addColumn<QStringList>("fixtures");
-    QTest::addColumn<QString>("stored");   // "{wd}" is the working folder's absolute path
+    QTest::addColumn<QString>("stored"); // "{wd}" is the working folder's absolute path
     QTest::addColumn<QString>("expected"); // under the working folder; empty: not found
 
     const QStringList card{"cards/base1-1.png"};
-    QTest::newRow("relative") << card << "cards/base1-1.png" << "cards/base1-1.png";
-    QTest::newRow("absolute") << card << "{wd}/cards/base1-1.png" << "cards/base1-1.png";
+    QTest::newRow("relative") << card << "cards/base1-1.png"
+                              << "cards/base1-1.png";
+    QTest::newRow("absolute") << card << "{wd}/cards/base1-1.png"
+                              << "cards/base1-1.png";
     QTest::newRow("absolute, outside the working folder")
-        << QStringList{"../elsewhere/p.png"} << "{wd}/../elsewhere/p.png" << "../elsewhere/p.png";
-    QTest::newRow("relative, climbing out as stored") << QStringList{"../p.png"} << "../p.png" << "../p.png";
-    QTest::newRow("backslashes") << card << "cards\\base1-1.png" << "cards/base1-1.png";
-    QTest::newRow("dot parts") << card << ".\\cards\\.\\base1-1.png" << "cards/base1-1.png";
+        << QStringList{"../elsewhere/p.png"} << "{wd}/../elsewhere/p.png"
+        << "../elsewhere/p.png";
+    QTest::newRow("relative, climbing out as stored") << QStringList{"../p.png"} << "../p.png"
+                                                      << "../p.png";
+    QTest::newRow("backslashes") << card << "cards\\base1-1.png"
+                                 << "cards/base1-1.png";
+    QTest::newRow("dot parts") << card << ".\\cards\\.\\base1-1.png"
+                               << "cards/base1-1.png";
     QTest::newRow("a name with a backslash in it, as stored")
         << QStringList{"cards\\base1-1.png", "cards/base1-1.png"} << "cards\\base1-1.png"
         << "cards\\base1-1.png";
-    QTest::newRow("drive path") << card << "C:\\Zelviro\\cards\\base1-1.png" << "cards/base1-1.png";
+    QTest::newRow("drive path") << card << "C:\\Zelviro\\cards\\base1-1.png"
+                                << "cards/base1-1.png";
     QTest::newRow("drive path, name alone") << QStringList{"base1-1.png"} << "C:\\Cards\\base1-1.png"
                                             << "base1-1.png";
     QTest::newRow("drive path, longest trailing parts first")
-        << QStringList{"cards/x.png", "x.png"} << "D:\\cards\\x.png" << "cards/x.png";
+        << QStringList{"cards/x.png", "x.png"} << "D:\\cards\\x.png"
+        << "cards/x.png";
     QTest::newRow("drive path with forward slashes") << card << "c:/Zelviro/cards/base1-1.png"
                                                      << "cards/base1-1.png";
     QTest::newRow("network path") << card << "\\\\server\\share\\cards\\base1-1.png"
                                   << "cards/base1-1.png";
     QTest::newRow("another machine's absolute path") << card << "/home/someone/cards/base1-1.png"
                                                      << "cards/base1-1.png";
-    QTest::newRow("drive path does not climb out") << QStringList{"../outside.png"}
-                                                   << "C:\\..\\outside.png" << QString();
+    QTest::newRow("drive path does not climb out")
+        << QStringList{"../outside.png"} << "C:\\..\\outside.png" << QString();
 
     const QStringList picture{"pictures/base1-1.jpg"};
-    QTest::newRow("wrong case of the name") << picture << "pictures\\Base1-1.JPG" << "pictures/base1-1.jpg";
-    QTest::newRow("wrong case of the folder") << picture << "PICTURES/base1-1.jpg" << "pictures/base1-1.jpg";
+    QTest::newRow("wrong case of the name") << picture << "pictures\\Base1-1.JPG"
+                                            << "pictures/base1-1.jpg";
+    QTest::newRow("wrong case of the folder") << picture << "PICTURES/base1-1.jpg"
+                                              << "pictures/base1-1.jpg";
     QTest::newRow("wrong case, drive path") << picture << "C:\\Zelviro\\Pictures\\BASE1-1.jpg"
                                             << "pictures/base1-1.jpg";
-    QTest::newRow("wrong case, absolute") << picture << "{wd}/Pictures/base1-1.JPG" << "pictures/base1-1.jpg";
+    QTest::newRow("wrong case, absolute") << picture << "{wd}/Pictures/base1-1.JPG"
+                                          << "pictures/base1-1.jpg";
     QTest::newRow("trailing parts in their case before the whole path in another case")
-        << QStringList{"cards/x.png", "x.png"} << "Cards\\x.png" << "x.png";
-    QTest::newRow("wrong case, climbing out as stored") << QStringList{"../Elsewhere/p.png"}
-                                                        << "..\\elsewhere\\P.PNG" << "../Elsewhere/p.png";
+        << QStringList{"cards/x.png", "x.png"} << "Cards\\x.png"
+        << "x.png";
+    QTest::newRow("wrong case, climbing out as stored")
+        << QStringList{"../Elsewhere/p.png"} << "..\\elsewhere\\P.PNG"
+        << "../Elsewhere/p.png";
     QTest::newRow("exact case first") << QStringList{"cards/a.png", "cards/A.png"} << "CARDS/a.png"
                                       << "cards/a.png";
-    QTest::newRow("case variants in name order") << QStringList{"cards/a.png", "cards/A.png"}
-                                                 << "cards/a.PNG" << "cards/A.png";
-    QTest::newRow("case walk skips a folder of the name") << QStringList{"cards/X.PNG/", "cards/x.Png"}
-                                                          << "cards/x.png" << "cards/x.Png";
-    QTest::newRow("link to a picture") << QStringList{"real.png", "link:cards/x.png>../real.png"}
-                                       << "cards/x.png" << "cards/x.png";
+    QTest::newRow("case variants in name order") << QStringList{"cards/a.png", "cards/A.png"} << "cards/a.PNG"
+                                                 << "cards/A.png";
+    QTest::newRow("case walk skips a folder of the name")
+        << QStringList{"cards/X.PNG/", "cards/x.Png"} << "cards/x.png"
+        << "cards/x.Png";
+    QTest::newRow("link to a picture")
+        << QStringList{"real.png", "link:cards/x.png>../real.png"} << "cards/x.png"
+        << "cards/x.png";
 
     QTest::newRow("missing") << QStringList{"cards/other.png"} << "cards/base1-1.png" << QString();
     QTest::newRow("empty path") << card << QString() << QString();
     QTest::newRow("folder named like a picture") << QStringList{"cards/x.png/"} << "cards/x.png" << QString();
     QTest::newRow("folder in another case") << QStringList{"cards/X.PNG/"} << "cards/x.png" << QString();
-    QTest::newRow("FIFO named like a picture") << QStringList{"fifo:cards/x.png"} << "cards/x.png" << QString();
+    QTest::newRow("FIFO named like a picture")
+        << QStringList{"fifo:cards/x.png"} << "cards/x.png" << QString();
     QTest::newRow("FIFO in another case") << QStringList{"fifo:cards/X.PNG"} << "Cards\\x.png" << QString();
     QTest::newRow("link to a FIFO") << QStringList{"fifo:pipe", "link:cards/x.png>../pipe"} << "cards/x.png"
                                     << QString();
@@ -375,16 +385,20 @@ void CardPictureTest::stretchesToTheArea_data()
 
     QTest::newRow("PNG, wide") << QByteArray("PNG") << QSize(400, 120) << false << QByteArray();
     QTest::newRow("PNG, narrow") << QByteArray("PNG") << QSize(60, 500) << false << QByteArray();
-    QTest::newRow("PNG, smaller than the area") << QByteArray("PNG") << QSize(12, 20) << false << QByteArray();
-    QTest::newRow("PNG, a little larger than the area") << QByteArray("PNG") << QSize(246, 342) << false << QByteArray();
-    QTest::newRow("PNG, over twice the area") << QByteArray("PNG") << QSize(700, 1000) << false << QByteArray();
-    QTest::newRow("PNG, twice the area one way") << QByteArray("PNG") << QSize(470, 300) << false << QByteArray();
+    QTest::newRow("PNG, smaller than the area")
+        << QByteArray("PNG") << QSize(12, 20) << false << QByteArray();
+    QTest::newRow("PNG, a little larger than the area")
+        << QByteArray("PNG") << QSize(246, 342) << false << QByteArray();
+    QTest::newRow("PNG, over twice the area")
+        << QByteArray("PNG") << QSize(700, 1000) << false << QByteArray();
+    QTest::newRow("PNG, twice the area one way")
+        << QByteArray("PNG") << QSize(470, 300) << false << QByteArray();
     QTest::newRow("JPEG, wide") << QByteArray("JPEG") << QSize(600, 200) << false << QByteArray();
     QTest::newRow("JPEG, narrow") << QByteArray("JPEG") << QSize(100, 400) << false << QByteArray();
     QTest::newRow("JPEG, large") << QByteArray("JPEG") << QSize(1800, 2400) << false << QByteArray();
     QTest::newRow("JPEG, progressive") << QByteArray("JPEG") << QSize(500, 300) << true << QByteArray();
-    QTest::newRow("JPEG, bytes after its end") << QByteArray("JPEG") << QSize(300, 300) << false
-                                               << QByteArray("trailing data of some camera");
+    QTest::newRow("JPEG, bytes after its end")
+        << QByteArray("JPEG") << QSize(300, 300) << false << QByteArray("trailing data of some camera");
 }
 
 void CardPictureTest::stretchesToTheArea()
@@ -402,14 +416,22 @@ void CardPictureTest::stretchesToTheArea()
     QCOMPARE(image.size(), kArea);
     const int right = kArea.width() - 2;
     const int bottom = kArea.height() - 2;
-    const struct { QPoint at; QRgb expected; } corners[] = {
-        {{1, 1}, kTopLeft}, {{right, 1}, kTopRight}, {{1, bottom}, kBottomLeft}, {{right, bottom}, kBottomRight},
+    const struct
+    {
+        QPoint at;
+        QRgb expected;
+    } corners[] = {
+        {{1, 1}, kTopLeft},
+        {{right, 1}, kTopRight},
+        {{1, bottom}, kBottomLeft},
+        {{right, bottom}, kBottomRight},
     };
     for (const auto& corner : corners) {
         const QRgb actual = image.pixel(corner.at);
         QVERIFY2(sameColour(actual, corner.expected),
                  qPrintable(QStringLiteral("(%1, %2): %3, expected %4")
-                                .arg(corner.at.x()).arg(corner.at.y())
+                                .arg(corner.at.x())
+                                .arg(corner.at.y())
                                 .arg(colourText(actual), colourText(corner.expected))));
     }
 }
@@ -553,7 +575,8 @@ void CardPictureTest::refusesWhatCannotBeShown()
         QVERIFY2(!reader.read().isNull(), "the fixture does not show what it should");
     }
     const QImage image = loadCardPicture(stored, folder.workingDir(), area);
-    QVERIFY2(image.isNull(), qPrintable(QStringLiteral("got a %1 x %2 picture").arg(image.width()).arg(image.height())));
+    QVERIFY2(image.isNull(),
+             qPrintable(QStringLiteral("got a %1 x %2 picture").arg(image.width()).arg(image.height())));
 }
 
 // A FIFO is never opened: a loader that did open it would block until a writer came. The
@@ -565,10 +588,12 @@ void CardPictureTest::neverOpensAFifo_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("fifo");
 
-    QTest::newRow("FIFO named x.png") << QStringList{"fifo:x.png"} << "x.png" << "x.png";
+    QTest::newRow("FIFO named x.png") << QStringList{"fifo:x.png"} << "x.png"
+                                      << "x.png";
     QTest::newRow("FIFO found by letter case") << QStringList{"fifo:cards/x.png"} << "Cards\\X.png"
                                                << "cards/x.png";
-    QTest::newRow("link to a FIFO") << QStringList{"fifo:pipe", "link:x.png>pipe"} << "x.png" << "pipe";
+    QTest::newRow("link to a FIFO") << QStringList{"fifo:pipe", "link:x.png>pipe"} << "x.png"
+                                    << "pipe";
 }
 
 void CardPictureTest::neverOpensAFifo()

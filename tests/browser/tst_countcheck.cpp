@@ -11,9 +11,9 @@
 #include <cmath>
 #include <limits>
 
+using browser::checkCount;
 using browser::CountCheckResult;
 using browser::CountVerdict;
-using browser::checkCount;
 
 Q_DECLARE_METATYPE(browser::CountVerdict)
 
@@ -25,9 +25,12 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 const char* verdictName(CountVerdict verdict)
 {
     switch (verdict) {
-    case CountVerdict::Accepted: return "Accepted";
-    case CountVerdict::NotANumber: return "NotANumber";
-    case CountVerdict::OutOfRange: return "OutOfRange";
+    case CountVerdict::Accepted:
+        return "Accepted";
+    case CountVerdict::NotANumber:
+        return "NotANumber";
+    case CountVerdict::OutOfRange:
+        return "OutOfRange";
     }
     return "?";
 }
@@ -241,21 +244,22 @@ void CountCheckTest::readsAbsurdlyLongTexts_data()
     const QString zeros(10000, u'0');
     QTest::newRow("10,000 digits") << (u'1' + zeros) << CountVerdict::OutOfRange << kInfinity;
     QTest::newRow("10,000 leading zeros") << (zeros + u'5') << CountVerdict::Accepted << 5.0;
-    QTest::newRow("10,000 decimals") << (QStringLiteral("5.") + zeros + u'1') << CountVerdict::Accepted << 5.0;
-    QTest::newRow("10,000 decimals above 999") << (QStringLiteral("999.") + zeros + u'1') << CountVerdict::OutOfRange
-                                               << 999.0;
+    QTest::newRow("10,000 decimals") << (QStringLiteral("5.") + zeros + u'1') << CountVerdict::Accepted
+                                     << 5.0;
+    QTest::newRow("10,000 decimals above 999")
+        << (QStringLiteral("999.") + zeros + u'1') << CountVerdict::OutOfRange << 999.0;
     QTest::newRow("10,000 digits, then e-10000")
         << (u'1' + zeros + QStringLiteral("e-10000")) << CountVerdict::Accepted << 1.0;
-    QTest::newRow("10,000 exponent digits") << (QStringLiteral("1e") + QString(10000, u'9')) << CountVerdict::OutOfRange
-                                            << kInfinity;
+    QTest::newRow("10,000 exponent digits")
+        << (QStringLiteral("1e") + QString(10000, u'9')) << CountVerdict::OutOfRange << kInfinity;
     QString groups = QStringLiteral("1");
     for (int i = 0; i < 3000; ++i)
         groups += QStringLiteral(",000");
     QTest::newRow("3,000 digit groups") << groups << CountVerdict::OutOfRange << kInfinity;
-    QTest::newRow("10,000 hexadecimal digits") << (QStringLiteral("&H") + QString(10000, u'F')) << CountVerdict::OutOfRange
-                                               << kInfinity;
-    QTest::newRow("10,000 digits, then a letter") << (u'1' + zeros + u'x') << CountVerdict::NotANumber
-                                                  << kNoValue;
+    QTest::newRow("10,000 hexadecimal digits")
+        << (QStringLiteral("&H") + QString(10000, u'F')) << CountVerdict::OutOfRange << kInfinity;
+    QTest::newRow("10,000 digits, then a letter")
+        << (u'1' + zeros + u'x') << CountVerdict::NotANumber << kNoValue;
 }
 
 void CountCheckTest::readsAbsurdlyLongTexts()
@@ -353,7 +357,8 @@ void CountCheckTest::storesTheCheckedNumber()
     QFETCH(QString, text);
     QFETCH(QVariant, stored);
 
-    const QVariant value = browser::countValueToStore(checkCount(text, QLocale(QLocale::English, QLocale::UnitedStates)));
+    const QVariant value =
+        browser::countValueToStore(checkCount(text, QLocale(QLocale::English, QLocale::UnitedStates)));
     if (!stored.isValid()) {
         QVERIFY2(!value.isValid(), qPrintable(value.toString()));
         QVERIFY(value.isNull());

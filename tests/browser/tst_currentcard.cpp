@@ -70,7 +70,10 @@ private:
     QString name() const { return m_f->child<QLabel>("LblP_Name(0)")->text(); }
 };
 
-void tst_CurrentCard::initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+void tst_CurrentCard::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
 
 void tst_CurrentCard::init()
 {
@@ -89,13 +92,13 @@ void tst_CurrentCard::init()
     text.close();
     QDir(c.folder()).mkdir("pictures/folder.png");
     c.create({
-        card("Abra", 0, QVariant(), "pictures/red.png"),        // 1
-        card("Beedrill", 0, 5, "pictures\\blue.jpg"),           // 2: a Windows path
-        card("Caterpie", 1, 2, c.path("pictures/red.png")),     // 3: absolute
-        card("Abra", 1, QVariant(), "pictures/missing.png"),    // 4
-        card("Ditto", 0, QVariant(), "pictures/notes.png"),     // 5
-        card("Eevee", 1, 1500, "pictures/folder.png"),          // 6
-        card("Flareon", 1, "abc", ""),                          // 7
+        card("Abra", 0, QVariant(), "pictures/red.png"), // 1
+        card("Beedrill", 0, 5, "pictures\\blue.jpg"), // 2: a Windows path
+        card("Caterpie", 1, 2, c.path("pictures/red.png")), // 3: absolute
+        card("Abra", 1, QVariant(), "pictures/missing.png"), // 4
+        card("Ditto", 0, QVariant(), "pictures/notes.png"), // 5
+        card("Eevee", 1, 1500, "pictures/folder.png"), // 6
+        card("Flareon", 1, "abc", ""), // 7
     });
     QVERIFY(m_f->open());
 }
@@ -136,7 +139,7 @@ void tst_CurrentCard::badPicturesLeaveTheAreaEmpty()
 void tst_CurrentCard::uncaughtToUncaughtShowsCountDisabled()
 {
     QVERIFY(!count()->isEnabled());
-    bar()->moveNext();  // Beedrill: not caught, 5 copies stored
+    bar()->moveNext(); // Beedrill: not caught, 5 copies stored
     QVERIFY(!check()->isChecked());
     QVERIFY(!count()->isEnabled());
     QCOMPARE(count()->text(), QStringLiteral("5"));
@@ -145,7 +148,7 @@ void tst_CurrentCard::uncaughtToUncaughtShowsCountDisabled()
 
 void tst_CurrentCard::tickingEnablesAndFocusesTheCount()
 {
-    bar()->moveNext();  // Beedrill
+    bar()->moveNext(); // Beedrill
     picker()->setFocus();
     QTest::mouseClick(check(), Qt::LeftButton);
     QVERIFY(count()->isEnabled());
@@ -158,12 +161,12 @@ void tst_CurrentCard::tickingEnablesAndFocusesTheCount()
 
 void tst_CurrentCard::tickingWhenEnabledChangesNothingElse()
 {
-    bar()->setBookmark(bar()->recordset()->bookmarkAt(2));  // Caterpie: caught, 2
-    QTest::mouseClick(check(), Qt::LeftButton);  // clear
+    bar()->setBookmark(bar()->recordset()->bookmarkAt(2)); // Caterpie: caught, 2
+    QTest::mouseClick(check(), Qt::LeftButton); // clear
     count()->setEnabled(true);
     count()->setText("4");
     picker()->setFocus();
-    QTest::mouseClick(check(), Qt::LeftButton);  // tick while the count box is enabled
+    QTest::mouseClick(check(), Qt::LeftButton); // tick while the count box is enabled
     QVERIFY(count()->isEnabled());
     QCOMPARE(count()->text(), QStringLiteral("4"));
     QCOMPARE(QApplication::focusWidget(), check());
@@ -171,14 +174,14 @@ void tst_CurrentCard::tickingWhenEnabledChangesNothingElse()
 
 void tst_CurrentCard::moveOntoCaughtCardFocusesTheCount()
 {
-    bar()->moveNext();  // Beedrill, not caught
+    bar()->moveNext(); // Beedrill, not caught
     picker()->setFocus();
-    bar()->moveNext();  // Caterpie, caught: the binding's change of the box runs its handler
+    bar()->moveNext(); // Caterpie, caught: the binding's change of the box runs its handler
     QVERIFY(check()->isChecked());
     QVERIFY(count()->isEnabled());
     QCOMPARE(QApplication::focusWidget(), count());
     QCOMPARE(count()->text(), QStringLiteral("2"));
-    bar()->moveFirst();  // back to a card that is not caught
+    bar()->moveFirst(); // back to a card that is not caught
     QVERIFY(!count()->isEnabled());
     QCOMPARE(count()->text(), QString());
     QVERIFY(!m_f->catalogue.value(3, "C_COUNT").isNull());
@@ -199,7 +202,7 @@ void tst_CurrentCard::countEnteredWhole()
 {
     QFETCH(QString, text);
     QFETCH(QString, message);
-    bar()->setBookmark(bar()->recordset()->bookmarkAt(2));  // Caterpie: caught, 2
+    bar()->setBookmark(bar()->recordset()->bookmarkAt(2)); // Caterpie: caught, 2
     QVERIFY(count()->isEnabled());
     count()->setText(text);
     if (message.isEmpty()) {
@@ -227,7 +230,7 @@ void tst_CurrentCard::countTypedByCharacter()
     QFETCH(QString, keys);
     QFETCH(QStringList, messages);
     QFETCH(QString, left);
-    bar()->setBookmark(bar()->recordset()->bookmarkAt(3));  // Abra, caught, no count
+    bar()->setBookmark(bar()->recordset()->bookmarkAt(3)); // Abra, caught, no count
     QCOMPARE(count()->text(), QString());
     QTest::keyClicks(count(), keys);
     QCOMPARE(m_f->boxes.messages, messages);
@@ -258,7 +261,7 @@ void tst_CurrentCard::storedBadCountIsClearedOnScreenOnly()
 
 void tst_CurrentCard::typedCountIsStoredAsItsNumber()
 {
-    bar()->setBookmark(bar()->recordset()->bookmarkAt(3));  // Abra, caught
+    bar()->setBookmark(bar()->recordset()->bookmarkAt(3)); // Abra, caught
     QTest::keyClicks(count(), " 12 ");
     bar()->moveFirst();
     QCOMPARE(m_f->catalogue.value(4, "C_COUNT"), QVariant(qlonglong(12)));
@@ -270,7 +273,7 @@ void tst_CurrentCard::typedCountIsStoredAsItsNumber()
 
 void tst_CurrentCard::clearingTheTickStoresTheEmptyCount()
 {
-    bar()->setBookmark(bar()->recordset()->bookmarkAt(2));  // Caterpie: caught, 2
+    bar()->setBookmark(bar()->recordset()->bookmarkAt(2)); // Caterpie: caught, 2
     QTest::mouseClick(check(), Qt::LeftButton);
     bar()->moveNext();
     QCOMPARE(m_f->catalogue.value(3, "Caught").toInt(), 0);
@@ -294,11 +297,11 @@ void tst_CurrentCard::pickerJumps()
 void tst_CurrentCard::pickerJumpTellsCardsOfOneNameApart()
 {
     bar()->moveLast();
-    picker()->setCurrentIndex(3);  // the second "Abra"
+    picker()->setCurrentIndex(3); // the second "Abra"
     m_f->window->DBCombo1_MouseUp();
     QCOMPARE(bar()->recordset()->position(), 3);
     QVERIFY(check()->isChecked());
-    picker()->setCurrentIndex(0);  // the first
+    picker()->setCurrentIndex(0); // the first
     m_f->window->DBCombo1_MouseUp();
     QCOMPARE(bar()->recordset()->position(), 0);
     QVERIFY(!check()->isChecked());
@@ -319,7 +322,7 @@ void tst_CurrentCard::pickerWithoutSelectionDoesNotJump()
 
 void tst_CurrentCard::jumpToTheCurrentCardWritesItsEdit()
 {
-    QTest::mouseClick(check(), Qt::LeftButton);  // Abra ticked
+    QTest::mouseClick(check(), Qt::LeftButton); // Abra ticked
     QTest::keyClicks(count(), "3");
     QSignalSpy repositions(bar(), &catalogue::DataControl::Reposition);
     m_f->window->DBCombo1_MouseUp();
@@ -330,8 +333,9 @@ void tst_CurrentCard::jumpToTheCurrentCardWritesItsEdit()
 
 void tst_CurrentCard::emptySelectionShowsNothing()
 {
-    auto empty = catalogue::Recordset::open(bar()->database(), catalogue::CardQuery::matching("t", "C_SET", "NONE"),
-                                            catalogue::Recordset::Kind::Dynaset, nullptr);
+    auto empty =
+        catalogue::Recordset::open(bar()->database(), catalogue::CardQuery::matching("t", "C_SET", "NONE"),
+                                   catalogue::Recordset::Kind::Dynaset, nullptr);
     QVERIFY(bar()->setRecordset(empty));
     QVERIFY(picture()->pixmap().isNull());
     QCOMPARE(picker()->count(), 0);
@@ -344,7 +348,8 @@ void tst_CurrentCard::emptySelectionShowsNothing()
     bar()->moveNext();
     // The next selection with cards enables them again, and that is no edit.
     const auto before = m_f->catalogue.snapshot();
-    QVERIFY(bar()->setRecordset(catalogue::Recordset::open(bar()->database(), catalogue::CardQuery::wholeTable("t"),
+    QVERIFY(bar()->setRecordset(catalogue::Recordset::open(bar()->database(),
+                                                           catalogue::CardQuery::wholeTable("t"),
                                                            catalogue::Recordset::Kind::Dynaset, nullptr)));
     QVERIFY(check()->isEnabled());
     QCOMPARE(name(), QStringLiteral("Abra"));

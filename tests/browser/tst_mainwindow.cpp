@@ -109,7 +109,7 @@ void tst_MainWindow::controls_data()
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("twips");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("font");  // family/pixels/bold
+    QTest::addColumn<QString>("font"); // family/pixels/bold
     QTest::addColumn<int>("tabIndex");
     const QString tahoma = "Tahoma/11/0", comic = "Comic Sans MS/11/0", title = "Tahoma/15/1",
                   frame = "MS Sans Serif/11/0";
@@ -231,11 +231,14 @@ void tst_MainWindow::colours_data()
                  window = system.color(QPalette::Base);
     QTest::newRow("caption label") << "lblName(0)" << face << faceText << int(Qt::AlignLeft) << false;
     QTest::newRow("centred caption") << "lblDBC" << face << faceText << int(Qt::AlignHCenter) << false;
-    QTest::newRow("title label") << "lblLabel1(0)" << face << QColor(0, 0, 128) << int(Qt::AlignHCenter) << true;
+    QTest::newRow("title label") << "lblLabel1(0)" << face << QColor(0, 0, 128) << int(Qt::AlignHCenter)
+                                 << true;
     QTest::newRow("value box") << "lblP_Element" << window << faceText << int(Qt::AlignHCenter) << true;
-    QTest::newRow("name box") << "LblP_Name(0)" << QColor(Qt::white) << QColor(0, 0, 255) << int(Qt::AlignHCenter) << true;
+    QTest::newRow("name box") << "LblP_Name(0)" << QColor(Qt::white) << QColor(0, 0, 255)
+                              << int(Qt::AlignHCenter) << true;
     QTest::newRow("set box") << "lblC_Set" << window << QColor(0, 128, 0) << int(Qt::AlignHCenter) << true;
-    QTest::newRow("hit points box") << "lblC_HITPOINTS" << window << QColor(255, 0, 0) << int(Qt::AlignHCenter) << true;
+    QTest::newRow("hit points box") << "lblC_HITPOINTS" << window << QColor(255, 0, 0)
+                                    << int(Qt::AlignHCenter) << true;
     QTest::newRow("text block") << "lblP_Technique" << window << faceText << int(Qt::AlignLeft) << true;
 }
 
@@ -280,15 +283,18 @@ void tst_MainWindow::menus()
             QVERIFY(item->isEnabled() && item->isVisible());
         }
     }
-    QCOMPARE(tree, QStringList({"mnuFile=&File", "  mnuFExit=E&xit", "mnuHelp=&Help",
-                                "  mnuHContents=&Help Contents", "  mnuHAbout=&About"}));
+    QCOMPARE(tree,
+             QStringList({"mnuFile=&File", "  mnuFExit=E&xit", "mnuHelp=&Help",
+                          "  mnuHContents=&Help Contents", "  mnuHAbout=&About"}));
 }
 
 void tst_MainWindow::focusOrder()
 {
     auto* picker = m_f->child<QWidget>("DBCombo1");
     QCOMPARE(QApplication::focusWidget(), picker);
-    auto focusedName = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+    auto focusedName = [] {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    };
     auto walk = [&](Qt::KeyboardModifiers modifiers, int steps) {
         QStringList seen;
         for (int i = 0; i < steps; ++i) {
@@ -299,12 +305,14 @@ void tst_MainWindow::focusOrder()
     };
     // The first card is not caught: the count box is disabled and passed over.
     QVERIFY(!m_f->child<QWidget>("txtCount")->isEnabled());
-    QCOMPARE(walk(Qt::NoModifier, 7), QStringList({"txtDescription", "txtPower", "txtAttack", "CmdExit",
-                                                   "Check1", "DBCombo1", "txtDescription"}));
-    m_f->child<catalogue::DataControl>("datZelviro")->moveNext();  // caught: the box is enabled
+    QCOMPARE(walk(Qt::NoModifier, 7),
+             QStringList({"txtDescription", "txtPower", "txtAttack", "CmdExit", "Check1", "DBCombo1",
+                          "txtDescription"}));
+    m_f->child<catalogue::DataControl>("datZelviro")->moveNext(); // caught: the box is enabled
     picker->setFocus();
-    QCOMPARE(walk(Qt::NoModifier, 7), QStringList({"txtDescription", "txtPower", "txtAttack", "CmdExit",
-                                                   "Check1", "txtCount", "DBCombo1"}));
+    QCOMPARE(walk(Qt::NoModifier, 7),
+             QStringList(
+                 {"txtDescription", "txtPower", "txtAttack", "CmdExit", "Check1", "txtCount", "DBCombo1"}));
     QCOMPARE(walk(Qt::ShiftModifier, 3), QStringList({"txtCount", "Check1", "CmdExit"}));
 }
 
@@ -314,7 +322,8 @@ void tst_MainWindow::resizingMovesNothing()
     // Every control of the design: the children of the client area and of the two frames.
     for (QWidget* w : m_f->window->findChildren<QWidget*>()) {
         const QString parent = w->parentWidget() ? w->parentWidget()->objectName() : QString();
-        if ((parent == "clientArea" || parent == "Frame1" || parent == "Frame2") && w->objectName() != "Toolbar1")
+        if ((parent == "clientArea" || parent == "Frame1" || parent == "Frame2") &&
+            w->objectName() != "Toolbar1")
             before.insert(w->objectName(), w->geometry());
     }
     QCOMPARE(before.size(), 12 + 23 + 19);
@@ -384,12 +393,13 @@ void tst_MainWindow::startState()
     // Only the eight tab stops take the focus.
     QStringList focusable;
     for (QWidget* w : m_f->window->findChildren<QWidget*>())
-        if (w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(m_f->window.get()) && !w->objectName().isEmpty()
-            && !qobject_cast<QMenuBar*>(w))
+        if (w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(m_f->window.get()) &&
+            !w->objectName().isEmpty() && !qobject_cast<QMenuBar*>(w))
             focusable << w->objectName();
     focusable.sort();
-    QCOMPARE(focusable, QStringList({"Check1", "CmdExit", "DBCombo1", "txtAttack", "txtCount",
-                                     "txtDescription", "txtPower"}));
+    QCOMPARE(focusable,
+             QStringList(
+                 {"Check1", "CmdExit", "DBCombo1", "txtAttack", "txtCount", "txtDescription", "txtPower"}));
 }
 
 void tst_MainWindow::nameListHasEveryCardWithRepeats()
@@ -454,11 +464,16 @@ void tst_MainWindow::badCatalogues_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("says");
-    QTest::newRow("missing") << "missing" << "There is no catalogue file";
-    QTest::newRow("not a database") << "garbage" << "not a catalogue database";
-    QTest::newRow("Access file") << "access" << "Microsoft Access";
-    QTest::newRow("no card table") << "notable" << "no card table";
-    QTest::newRow("a column missing") << "nocolumn" << "lacks the columns C_COUNT";
+    QTest::newRow("missing") << "missing"
+                             << "There is no catalogue file";
+    QTest::newRow("not a database") << "garbage"
+                                    << "not a catalogue database";
+    QTest::newRow("Access file") << "access"
+                                 << "Microsoft Access";
+    QTest::newRow("no card table") << "notable"
+                                   << "no card table";
+    QTest::newRow("a column missing") << "nocolumn"
+                                      << "lacks the columns C_COUNT";
 }
 
 void tst_MainWindow::badCatalogues()
@@ -471,8 +486,8 @@ void tst_MainWindow::badCatalogues()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(4096, 'x'));
     } else if (kind == "access") {
-        QVERIFY(QFile::copy(ZELVIRO_SOURCE_DIR "/../shared/data/access/nwind.mdb", c.cataloguePath())
-                || QFile::copy("/work/shared/data/access/nwind.mdb", c.cataloguePath()));
+        QVERIFY(QFile::copy(ZELVIRO_SOURCE_DIR "/../shared/data/access/nwind.mdb", c.cataloguePath()) ||
+                QFile::copy("/work/shared/data/access/nwind.mdb", c.cataloguePath()));
     } else if (kind == "notable") {
         c.create({});
         c.exec("ALTER TABLE tblPokemon_Info RENAME TO cards");
@@ -496,8 +511,9 @@ void tst_MainWindow::readOnlyCatalogue()
 {
     CatalogueFixture& c = m_f->catalogue;
     c.create({fullCard("Alakazam", 1, 3), fullCard("Bill", 0, QVariant())});
-    QFile::setPermissions(c.folder(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther
-                                          | QFile::ReadGroup | QFile::ExeGroup);
+    QFile::setPermissions(c.folder(),
+                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther |
+                              QFile::ReadGroup | QFile::ExeGroup);
     QFile::setPermissions(c.cataloguePath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     if (geteuid() != 0) {
         qputenv("ZELVIRO_READONLY_FOLDER", c.folder().toLocal8Bit());
@@ -515,8 +531,9 @@ void tst_MainWindow::readOnlyCatalogue()
     environment.insert("ZELVIRO_READONLY_FOLDER", c.folder());
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", "--",
-                            QCoreApplication::applicationFilePath(), "readOnlyCatalogueAsUser"});
+    child.start("setpriv",
+                {"--reuid=65534", "--regid=65534", "--clear-groups", "--",
+                 QCoreApplication::applicationFilePath(), "readOnlyCatalogueAsUser"});
     QVERIFY(child.waitForFinished(60000));
     const QByteArray output = child.readAll();
     QVERIFY2(child.exitCode() == 0, output.constData());

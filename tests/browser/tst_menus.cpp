@@ -65,7 +65,7 @@ void tst_Menus::exitStoresThePendingTick()
         window->findChild<QAction*>("mnuFExit")->trigger();
     else
         window->close();
-    QTRY_VERIFY(window.isNull());  // unloaded
+    QTRY_VERIFY(window.isNull()); // unloaded
     QCOMPARE(m_f->catalogue.value(1, "Caught").toInt(), 1);
     QCOMPARE(m_f->catalogue.value(1, "C_COUNT").toInt(), 2);
 }
@@ -117,7 +117,8 @@ void tst_Menus::helpStartsTheViewerEachTime()
     item->trigger();
     auto startedLines = [&] {
         QFile started(m_f->catalogue.path("started.txt"));
-        return started.open(QIODevice::ReadOnly) ? started.readAll().trimmed().split('\n') : QList<QByteArray>();
+        return started.open(QIODevice::ReadOnly) ? started.readAll().trimmed().split('\n')
+                                                 : QList<QByteArray>();
     };
     QTRY_COMPARE(startedLines().size(), 2);
     const QList<QByteArray> lines = startedLines();

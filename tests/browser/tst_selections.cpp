@@ -73,13 +73,13 @@ void tst_Selections::openFixture()
     m_f = std::make_unique<WindowFixture>();
     m_f->catalogue.create({
         CatalogueFixture::card("Alakazam", "Stage 2", "BASE"),
-        CatalogueFixture::card("Pikachu", "basic", "base"),     // stored in other letter cases
+        CatalogueFixture::card("Pikachu", "basic", "base"), // stored in other letter cases
         CatalogueFixture::card("Bill", "Trainer", "BASE"),
         CatalogueFixture::card("Pikachu", "Basic", "JUNGLE"),
         CatalogueFixture::card("Kabuto", "STAGE 1", "Fossil"),
         CatalogueFixture::card("Mysterious Fossil", "Trainer", "FOSSIL"),
         CatalogueFixture::card("Water Energy", "Other", "BASE"),
-        CatalogueFixture::card("Promo card", "Promo", "PROMO"),  // in no selection
+        CatalogueFixture::card("Promo card", "Promo", "PROMO"), // in no selection
     });
     QVERIFY(m_f->open());
 }
@@ -122,12 +122,14 @@ void tst_Selections::unmatchedValueIsAnEmptyRecordset()
 void tst_Selections::buttons()
 {
     openFixture();
-    const QStringList captions = {"Basic ", "Stage 1 ", "Stage 2 ", "Base Set", "Jungle Set", "Fossil Set",
-                                  "Trainer", "Other Cards", "Full Zelviro"};
-    const QStringList keys = {"Basic", "Stage1", "Stage2", "Base", "Jungle", "Fossil", "Trainer", "Other", "Full"};
-    const QStringList tips = {"Show Only Basic Pokemon", "Show Only Stage 1 Pokemon", "Show Only Stage 2 Pokemon",
-                              "Base Set Pokemon Cards", "Jungle Set Pokemon Cards", "Fossil Set Pokemon Cards",
-                              "Trainer Cards", "Assorted (Energy, Japanese, etc)", "Show All Pokemon Cards"};
+    const QStringList captions = {"Basic ",     "Stage 1 ", "Stage 2 ",    "Base Set",    "Jungle Set",
+                                  "Fossil Set", "Trainer",  "Other Cards", "Full Zelviro"};
+    const QStringList keys = {"Basic",  "Stage1",  "Stage2", "Base", "Jungle",
+                              "Fossil", "Trainer", "Other",  "Full"};
+    const QStringList tips = {
+        "Show Only Basic Pokemon", "Show Only Stage 1 Pokemon",        "Show Only Stage 2 Pokemon",
+        "Base Set Pokemon Cards",  "Jungle Set Pokemon Cards",         "Fossil Set Pokemon Cards",
+        "Trainer Cards",           "Assorted (Energy, Japanese, etc)", "Show All Pokemon Cards"};
     QCOMPARE(toolbar()->geometry(), QRect(0, 0, 638, 58));
     int left = -1;
     for (int n = 1; n <= 9; ++n) {
@@ -162,15 +164,33 @@ void tst_Selections::everyButtonOnTheSample_data()
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("value");
     QTest::addColumn<int>("cards");
-    QTest::newRow("Basic") << 1 << "Basic Pokemon" << "C_STAGE" << "Basic" << 90;
-    QTest::newRow("Stage 1") << 2 << "Stage 1 Pokemon" << "C_STAGE" << "Stage 1" << 74;
-    QTest::newRow("Stage 2") << 3 << "Stage 2 Pokemon" << "C_STAGE" << "Stage 2" << 25;
-    QTest::newRow("Base Set") << 4 << "Base Card Set (102)" << "C_SET" << "BASE" << 102;
-    QTest::newRow("Jungle Set") << 5 << "Jungle Card Set (64)" << "C_SET" << "JUNGLE" << 64;
-    QTest::newRow("Fossil Set") << 6 << "Fossil Card Set (62)" << "C_SET" << "FOSSIL" << 62;
-    QTest::newRow("Trainer") << 7 << "Trainer Cards" << "C_STAGE" << "Trainer" << 32;
-    QTest::newRow("Other Cards") << 8 << "Other Cards" << "C_STAGE" << "Other" << 7;
-    QTest::newRow("Full Zelviro") << 9 << "Full Zelviro" << "" << "" << 228;
+    QTest::newRow("Basic") << 1 << "Basic Pokemon"
+                           << "C_STAGE"
+                           << "Basic" << 90;
+    QTest::newRow("Stage 1") << 2 << "Stage 1 Pokemon"
+                             << "C_STAGE"
+                             << "Stage 1" << 74;
+    QTest::newRow("Stage 2") << 3 << "Stage 2 Pokemon"
+                             << "C_STAGE"
+                             << "Stage 2" << 25;
+    QTest::newRow("Base Set") << 4 << "Base Card Set (102)"
+                              << "C_SET"
+                              << "BASE" << 102;
+    QTest::newRow("Jungle Set") << 5 << "Jungle Card Set (64)"
+                                << "C_SET"
+                                << "JUNGLE" << 64;
+    QTest::newRow("Fossil Set") << 6 << "Fossil Card Set (62)"
+                                << "C_SET"
+                                << "FOSSIL" << 62;
+    QTest::newRow("Trainer") << 7 << "Trainer Cards"
+                             << "C_STAGE"
+                             << "Trainer" << 32;
+    QTest::newRow("Other Cards") << 8 << "Other Cards"
+                                 << "C_STAGE"
+                                 << "Other" << 7;
+    QTest::newRow("Full Zelviro") << 9 << "Full Zelviro"
+                                  << ""
+                                  << "" << 228;
 }
 
 void tst_Selections::everyButtonOnTheSample()
@@ -220,8 +240,9 @@ void tst_Selections::everyButtonOnAFixture_data()
     QTest::newRow("Fossil") << "Fossil" << QStringList{"Kabuto", "Mysterious Fossil"};
     QTest::newRow("Trainer") << "Trainer" << QStringList{"Bill", "Mysterious Fossil"};
     QTest::newRow("Other") << "Other" << QStringList{"Water Energy"};
-    QTest::newRow("Full") << "Full" << QStringList{"Alakazam", "Pikachu", "Bill", "Pikachu", "Kabuto",
-                                                   "Mysterious Fossil", "Water Energy", "Promo card"};
+    QTest::newRow("Full") << "Full"
+                          << QStringList{"Alakazam", "Pikachu",           "Bill",         "Pikachu",
+                                         "Kabuto",   "Mysterious Fossil", "Water Energy", "Promo card"};
 }
 
 void tst_Selections::everyButtonOnAFixture()
@@ -326,7 +347,7 @@ void tst_Selections::failingQueryKeepsThePreviousSelection()
 void tst_Selections::pendingEditIsWrittenBeforeTheSwitch()
 {
     openFixture();
-    QTest::mouseClick(m_f->child<QCheckBox>("Check1"), Qt::LeftButton);  // Alakazam
+    QTest::mouseClick(m_f->child<QCheckBox>("Check1"), Qt::LeftButton); // Alakazam
     toolbar()->buttonWithKey("Jungle")->click();
     QCOMPARE(m_f->catalogue.value(1, "Caught").toInt(), 1);
 }

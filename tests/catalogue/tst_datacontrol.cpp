@@ -142,7 +142,7 @@ void tst_DataControl::writeBackOnEveryLeave()
 {
     QFETCH(QString, route);
     QFETCH(int, startAt);
-    m_bar->setBookmark(m_bar->recordset()->bookmarkAt(startAt));  // Chansey: not caught, 7 copies
+    m_bar->setBookmark(m_bar->recordset()->bookmarkAt(startAt)); // Chansey: not caught, 7 copies
     QTest::mouseClick(m_caught, Qt::LeftButton);
     m_count->clear();
     QTest::keyClicks(m_count, "12");
@@ -182,7 +182,7 @@ void tst_DataControl::writeBackOnEveryLeave()
 
 void tst_DataControl::onlyChangedFieldsAreWritten()
 {
-    m_bar->setBookmark(m_bar->recordset()->bookmarkAt(2));  // Chansey: 7 copies
+    m_bar->setBookmark(m_bar->recordset()->bookmarkAt(2)); // Chansey: 7 copies
     QTest::mouseClick(m_caught, Qt::LeftButton);
     m_bar->moveNext();
     QCOMPARE(m_fixture->value(3, "Caught").toInt(), 1);
@@ -197,8 +197,8 @@ void tst_DataControl::programChangesWhileFillingAreNotEdits()
         if (!m_caught->isChecked())
             m_count->clear();
     });
-    m_bar->moveNext();   // Blastoise, caught
-    m_bar->moveNext();   // Chansey, not caught: the handler runs while the bar fills
+    m_bar->moveNext(); // Blastoise, caught
+    m_bar->moveNext(); // Chansey, not caught: the handler runs while the bar fills
     QCOMPARE(m_count->text(), QStringLiteral("7"));
     QVERIFY(!m_bar->hasPendingEdit());
     m_bar->moveNext();
@@ -207,7 +207,7 @@ void tst_DataControl::programChangesWhileFillingAreNotEdits()
     // ...but when the user clears the tick, the count it empties is written too.
     QCOMPARE(m_name->text(), QStringLiteral("Dewgong"));
     m_bar->movePrevious();
-    m_bar->movePrevious();  // Blastoise: caught, 4 copies
+    m_bar->movePrevious(); // Blastoise: caught, 4 copies
     QTest::mouseClick(m_caught, Qt::LeftButton);
     QVERIFY(m_bar->hasPendingEdit());
     m_bar->moveFirst();
@@ -254,7 +254,7 @@ void tst_DataControl::emptyRecordsetShowsNothing()
 void tst_DataControl::failedWriteKeepsTheEditAndTheRow()
 {
     platform::RecordingMessageBoxes boxes;
-    QTest::mouseClick(m_caught, Qt::LeftButton);  // Alakazam
+    QTest::mouseClick(m_caught, Qt::LeftButton); // Alakazam
     // Another program holds the file locked past the busy timeout.
     sqlite3* other = nullptr;
     QCOMPARE(sqlite3_open(QFile::encodeName(m_fixture->cataloguePath()).constData(), &other), SQLITE_OK);

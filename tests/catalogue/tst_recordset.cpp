@@ -84,11 +84,16 @@ void tst_Recordset::filterIgnoresLetterCase_data()
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QStringList>("names");
-    QTest::newRow("stage Basic") << "C_Stage" << "Basic" << QStringList{"Pikachu", "Pikachu"};
-    QTest::newRow("stage in upper case") << "C_STAGE" << "STAGE 2" << QStringList{"Alakazam"};
-    QTest::newRow("set BASE") << "C_SET" << "BASE" << QStringList{"Alakazam", "Pikachu", "Bill"};
-    QTest::newRow("set FOSSIL") << "C_SET" << "FOSSIL" << QStringList{"Kabuto"};
-    QTest::newRow("a quote in the value") << "C_SET" << "BASE' OR '1'='1" << QStringList{};
+    QTest::newRow("stage Basic") << "C_Stage"
+                                 << "Basic" << QStringList{"Pikachu", "Pikachu"};
+    QTest::newRow("stage in upper case") << "C_STAGE"
+                                         << "STAGE 2" << QStringList{"Alakazam"};
+    QTest::newRow("set BASE") << "C_SET"
+                              << "BASE" << QStringList{"Alakazam", "Pikachu", "Bill"};
+    QTest::newRow("set FOSSIL") << "C_SET"
+                                << "FOSSIL" << QStringList{"Kabuto"};
+    QTest::newRow("a quote in the value") << "C_SET"
+                                          << "BASE' OR '1'='1" << QStringList{};
 }
 
 void tst_Recordset::filterIgnoresLetterCase()
@@ -176,8 +181,8 @@ void tst_Recordset::updateWritesAndRereads()
 void tst_Recordset::failingQueryIsAnError()
 {
     QString error;
-    QVERIFY(!Recordset::open(m_db, CardQuery::matching("text", "NOT_A_COLUMN", "x"),
-                             Recordset::Kind::Dynaset, &error));
+    QVERIFY(!Recordset::open(m_db, CardQuery::matching("text", "NOT_A_COLUMN", "x"), Recordset::Kind::Dynaset,
+                             &error));
     QVERIFY(!error.isEmpty());
 }
 
@@ -202,7 +207,8 @@ void tst_Recordset::nameListOfASelectionAcrossPages()
     CatalogueFixture fixture;
     fixture.create(rows);
     auto db = CatalogueDatabase::open(fixture.cataloguePath(), nullptr);
-    auto rs = Recordset::open(db, CardQuery::matching("text", "C_STAGE", "Basic"), Recordset::Kind::Dynaset, nullptr);
+    auto rs = Recordset::open(db, CardQuery::matching("text", "C_STAGE", "Basic"), Recordset::Kind::Dynaset,
+                              nullptr);
     QVERIFY(rs);
     catalogue::CardNameModel model(rs, "P_NAME");
     QCOMPARE(model.rowCount(), (total + 2) / 3);
@@ -216,7 +222,7 @@ void tst_Recordset::nameListTakesAnotherSelection()
 {
     auto whole = open(CardQuery::wholeTable("tblPokemon_Info"));
     catalogue::CardNameModel model(whole, "P_NAME");
-    QCOMPARE(model.index(0).data().toString(), QStringLiteral("Alakazam"));  // page 0 now read
+    QCOMPARE(model.index(0).data().toString(), QStringLiteral("Alakazam")); // page 0 now read
     int resets = 0;
     connect(&model, &QAbstractItemModel::modelReset, this, [&] { ++resets; });
 
@@ -239,16 +245,17 @@ void tst_Recordset::nameListTakesAnotherSelection()
 // the recordset must hold them in rowid order however many groups there are.
 void tst_Recordset::keysInRowidOrderWhateverTheIndexHolds_data()
 {
-    QTest::addColumn<int>("stages");  // distinct stage values, repeated in turn
-    QTest::addColumn<QString>("filter");  // a stage to select, in other letters; empty: all cards
-    QTest::addColumn<QString>("collation");  // of the file's index on the stage
+    QTest::addColumn<int>("stages"); // distinct stage values, repeated in turn
+    QTest::addColumn<QString>("filter"); // a stage to select, in other letters; empty: all cards
+    QTest::addColumn<QString>("collation"); // of the file's index on the stage
     for (const QString collation : {"BINARY", "NOCASE"}) {
         const QByteArray suffix = ", index " + collation.toLatin1();
         QTest::newRow("one value" + suffix) << 1 << QString() << collation;
         QTest::newRow("three values" + suffix) << 3 << QString() << collation;
         QTest::newRow("sixty-four values" + suffix) << 64 << QString() << collation;
         QTest::newRow("seventy values" + suffix) << 70 << QString() << collation;
-        QTest::newRow("one value in three letter cases" + suffix) << 5 << QStringLiteral("STAGE 1") << collation;
+        QTest::newRow("one value in three letter cases" + suffix)
+            << 5 << QStringLiteral("STAGE 1") << collation;
     }
 }
 

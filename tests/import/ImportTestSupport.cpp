@@ -62,7 +62,8 @@ QMap<QString, long long> reportedRows(const QString& out)
 
 QStringList entries(const QString& folder)
 {
-    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QStringList names =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     names.sort();
     return names;
 }
@@ -72,7 +73,8 @@ namespace {
 sqlite3* openReadOnly(const QString& path)
 {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) !=
+        SQLITE_OK) {
         sqlite3_close_v2(db);
         return nullptr;
     }
@@ -106,7 +108,8 @@ long long tableRows(const QString& path, const QString& table)
 {
     QString quoted = table;
     quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    const QStringList values = column(path, QStringLiteral("SELECT count(*) FROM \"%1\"").arg(quoted).toUtf8());
+    const QStringList values =
+        column(path, QStringLiteral("SELECT count(*) FROM \"%1\"").arg(quoted).toUtf8());
     bool ok = false;
     const long long count = values.value(0).toLongLong(&ok);
     return values.size() == 1 && ok ? count : -1;

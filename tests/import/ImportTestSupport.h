@@ -13,10 +13,10 @@ namespace importtest {
 // The folder of the public Access files; empty when it is not beside the clone.
 QString accessDataDir();
 
-#define REQUIRE_ACCESS_DATA()                                                                 \
-    do {                                                                                      \
-        if (importtest::accessDataDir().isEmpty())                                            \
-            QSKIP("the public Access files (../shared/data/access) are not beside the clone"); \
+#define REQUIRE_ACCESS_DATA()                                                                                \
+    do {                                                                                                     \
+        if (importtest::accessDataDir().isEmpty())                                                           \
+            QSKIP("the public Access files (../shared/data/access) are not beside the clone");               \
     } while (false)
 
 // Copies a public file into folder (as name, or its own name); returns the new path.
@@ -25,8 +25,8 @@ QString copyAccessFile(const QString& file, const QString& folder, const QString
 struct ToolRun
 {
     int exitCode = -1;
-    bool crashed = false;   // ended by a signal
-    bool timedOut = false;  // killed by us after the limit
+    bool crashed = false; // ended by a signal
+    bool timedOut = false; // killed by us after the limit
     QString out;
     QString err;
 };

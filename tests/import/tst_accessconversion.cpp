@@ -29,7 +29,8 @@ class Converted
 public:
     explicit Converted(const QString& path)
     {
-        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) !=
+            SQLITE_OK) {
             sqlite3_close_v2(m_db);
             m_db = nullptr;
         }
@@ -92,9 +93,10 @@ private:
         case SQLITE_BLOB: {
             const QByteArray bytes(static_cast<const char*>(sqlite3_column_blob(statement, i)),
                                    sqlite3_column_bytes(statement, i));
-            return QJsonObject{{QStringLiteral("size"), bytes.size()},
-                               {QStringLiteral("sha256"),
-                                QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex())}};
+            return QJsonObject{
+                {QStringLiteral("size"), bytes.size()},
+                {QStringLiteral("sha256"),
+                 QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex())}};
         }
         default:
             return QJsonValue(QJsonValue::Null);
@@ -118,9 +120,9 @@ QString canonical(const QJsonArray& row)
 QString declaredTypeFor(const QString& goldenType)
 {
     static const QHash<QString, QString> types = {
-        {"boolean", "INTEGER"}, {"byte", "INTEGER"}, {"integer", "INTEGER"}, {"long", "INTEGER"},
-        {"float", "REAL"},      {"double", "REAL"},  {"text", "TEXT"},       {"memo", "TEXT"},
-        {"currency", "TEXT"},   {"datetime", "TEXT"}, {"repid", "TEXT"},     {"numeric", "TEXT"},
+        {"boolean", "INTEGER"}, {"byte", "INTEGER"},  {"integer", "INTEGER"}, {"long", "INTEGER"},
+        {"float", "REAL"},      {"double", "REAL"},   {"text", "TEXT"},       {"memo", "TEXT"},
+        {"currency", "TEXT"},   {"datetime", "TEXT"}, {"repid", "TEXT"},      {"numeric", "TEXT"},
         {"ole", "BLOB"},        {"binary", "BLOB"},
     };
     return types.value(goldenType, QStringLiteral("?"));
@@ -146,7 +148,8 @@ private slots:
     void convertedTableOpensInDataLayer();
 
 private:
-    QString convert(const QString& file, QTemporaryDir& dir, access_import::ConversionReport* report = nullptr);
+    QString convert(const QString& file, QTemporaryDir& dir,
+                    access_import::ConversionReport* report = nullptr);
 };
 
 QString AccessConversionTest::convert(const QString& file, QTemporaryDir& dir,
@@ -182,7 +185,8 @@ void AccessConversionTest::matchesGoldenCopy()
 
     QFile goldenFile(QStringLiteral(ZELVIRO_IMPORT_GOLDEN "/") + file + QStringLiteral(".json"));
     QVERIFY(goldenFile.open(QIODevice::ReadOnly));
-    const QJsonArray tables = QJsonDocument::fromJson(goldenFile.readAll()).object().value("tables").toArray();
+    const QJsonArray tables =
+        QJsonDocument::fromJson(goldenFile.readAll()).object().value("tables").toArray();
     QVERIFY(!tables.isEmpty());
 
     Converted db(target);
@@ -236,18 +240,21 @@ void AccessConversionTest::keysAndIndexes()
     // Composite and single primary keys, in key order.
     QCOMPARE(db.strings("SELECT name FROM pragma_table_info('Order Details') WHERE pk > 0 ORDER BY pk"),
              QStringList({"OrderID", "ProductID"}));
-    QCOMPARE(db.strings("SELECT name FROM pragma_table_info('Orders') WHERE pk > 0"), QStringList({"OrderID"}));
+    QCOMPARE(db.strings("SELECT name FROM pragma_table_info('Orders') WHERE pk > 0"),
+             QStringList({"OrderID"}));
     // A key value that is already there is turned away, as in the Access file.
     QVERIFY(!db.tryExec("INSERT INTO Orders (OrderID) SELECT min(OrderID) FROM Orders"));
     QCOMPARE(db.strings("SELECT count(*) FROM Orders"), QStringList({"830"}));
     // The other indexes libmdb reports, on their columns.
-    const QStringList indexed = db.strings(
-        "SELECT il.name FROM pragma_index_list('Orders') AS l, pragma_index_info(l.name) AS il "
-        "WHERE l.origin = 'c' ORDER BY il.name");
-    QVERIFY2(indexed.contains("CustomerID") && indexed.contains("OrderDate") && indexed.contains("ShippedDate"),
+    const QStringList indexed =
+        db.strings("SELECT il.name FROM pragma_index_list('Orders') AS l, pragma_index_info(l.name) AS il "
+                   "WHERE l.origin = 'c' ORDER BY il.name");
+    QVERIFY2(indexed.contains("CustomerID") && indexed.contains("OrderDate") &&
+                 indexed.contains("ShippedDate"),
              qPrintable(indexed.join(", ")));
     // The query planner uses them.
-    const QStringList plan = db.strings("EXPLAIN QUERY PLAN SELECT * FROM Orders WHERE CustomerID = 'VINET'", 3);
+    const QStringList plan =
+        db.strings("EXPLAIN QUERY PLAN SELECT * FROM Orders WHERE CustomerID = 'VINET'", 3);
     QVERIFY2(plan.join(' ').contains("INDEX"), qPrintable(plan.join(' ')));
 }
 
@@ -264,17 +271,19 @@ void AccessConversionTest::datesFile()
     QCOMPARE(db.strings("SELECT DateCol || ' ' || TimeCol FROM DateTest WHERE IDCol = 4"),
              QStringList({"0633-01-01T00:00:00 0634-01-01T00:00:00"}));
     // Memo text exactly as stored: CR LF kept, and the literal backslashes too.
-    QCOMPARE(db.strings("SELECT LongTextCol FROM DateTest WHERE IDCol = 6"), QStringList({"New line\r\nin field"}));
+    QCOMPARE(db.strings("SELECT LongTextCol FROM DateTest WHERE IDCol = 6"),
+             QStringList({"New line\r\nin field"}));
     QCOMPARE(db.strings("SELECT LongTextCol FROM DateTest WHERE IDCol = 5"),
              QStringList({"Escaped new line \\r\\n in field"}));
     // SQLite's own date functions read the text.
-    QCOMPARE(db.strings("SELECT strftime('%Y', DateTimeCol) FROM DateTest WHERE IDCol = 4"), QStringList({"0632"}));
+    QCOMPARE(db.strings("SELECT strftime('%Y', DateTimeCol) FROM DateTest WHERE IDCol = 4"),
+             QStringList({"0632"}));
 }
 
 void AccessConversionTest::timeOfDayBeforeDayZero_data()
 {
-    QTest::addColumn<double>("stored");    // as the dates file holds it
-    QTest::addColumn<double>("patched");   // the same day with a time of day
+    QTest::addColumn<double>("stored"); // as the dates file holds it
+    QTest::addColumn<double>("patched"); // the same day with a time of day
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("expected");
     // A reader that takes the number as a straight line of time (as the golden files'
@@ -333,7 +342,7 @@ void AccessConversionTest::sourceIsOnlyRead()
 {
     QTemporaryDir dir;
     const QString source = importtest::copyAccessFile(QStringLiteral("ASampleDatabase.accdb"), dir.path());
-    QFile::setPermissions(source, QFile::ReadOwner);  // a source we may not write
+    QFile::setPermissions(source, QFile::ReadOwner); // a source we may not write
     const QByteArray before = importtest::fileBytes(source);
     const QDateTime modified = QFileInfo(source).lastModified();
     access_import::ConversionReport report;

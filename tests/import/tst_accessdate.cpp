@@ -30,8 +30,8 @@ void AccessDateTest::decodes_data()
     QTest::newRow("1900-01-01") << 2.0 << "1900-01-01T00:00:00";
     QTest::newRow("1900 has no 29 February") << 61.0 << "1900-03-01T00:00:00";
     QTest::newRow("2021-12-02") << 44532.0 << "2021-12-02T00:00:00";
-    QTest::newRow("2021-12-02 18:45:30") << 44532.0 + (18 * 3600 + 45 * 60 + 30) / 86400.0
-                                        << "2021-12-02T18:45:30";
+    QTest::newRow("2021-12-02 18:45:30")
+        << 44532.0 + (18 * 3600 + 45 * 60 + 30) / 86400.0 << "2021-12-02T18:45:30";
     // Before day zero the time still runs forward from midnight: -1.25 is six in the
     // morning of 29 December, not six in the evening of 28 December.
     QTest::newRow("-1.25: 29 Dec 1899 06:00") << -1.25 << "1899-12-29T06:00:00";

@@ -54,10 +54,7 @@ void AccessFrontTest::init()
     browser::setAccessConversionLimits(60000, 500);
 }
 
-void AccessFrontTest::cleanup()
-{
-    browser::setAccessConverterProgram(QString());
-}
+void AccessFrontTest::cleanup() { browser::setAccessConverterProgram(QString()); }
 
 void AccessFrontTest::noChangesNothing()
 {
@@ -69,8 +66,8 @@ void AccessFrontTest::noChangesNothing()
     QVERIFY(!f.open());
     QCOMPARE(f.boxes.messages.size(), 1);
     const QString question = f.boxes.messages[0];
-    QVERIFY2(question.contains("is a Microsoft Access database") && question.contains("Convert it")
-                 && question.contains("The original is kept beside it as \"Zelviro2 (Access).mdb\""),
+    QVERIFY2(question.contains("is a Microsoft Access database") && question.contains("Convert it") &&
+                 question.contains("The original is kept beside it as \"Zelviro2 (Access).mdb\""),
              qPrintable(question));
     QCOMPARE(f.catalogue.snapshot(), before);
 }
@@ -84,9 +81,10 @@ void AccessFrontTest::yesWithoutCardTable()
     f.boxes.answers = {platform::Answer::Yes};
     QVERIFY(!f.open());
     QCOMPARE(f.boxes.messages.size(), 2);
-    QVERIFY2(f.boxes.messages[1].contains("it is not a card catalogue: it has no card table (tblPokemon_Info).")
-                 && f.boxes.messages[1].contains("The original is unchanged."),
-             qPrintable(f.boxes.messages[1]));
+    QVERIFY2(
+        f.boxes.messages[1].contains("it is not a card catalogue: it has no card table (tblPokemon_Info).") &&
+            f.boxes.messages[1].contains("The original is unchanged."),
+        qPrintable(f.boxes.messages[1]));
     // The converted file is gone again, the original stays under its own name.
     QCOMPARE(f.catalogue.snapshot(), before);
     QCOMPARE(importtest::entries(f.catalogue.folder()), QStringList({"Zelviro2.mdb"}));
@@ -97,7 +95,8 @@ void AccessFrontTest::yesConverts_data()
     QTest::addColumn<QStringList>("taken");
     QTest::addColumn<QString>("aside");
     QTest::newRow("first name free") << QStringList() << "Zelviro2 (Access).mdb";
-    QTest::newRow("numbered when taken") << QStringList({"Zelviro2 (Access).mdb"}) << "Zelviro2 (Access 2).mdb";
+    QTest::newRow("numbered when taken")
+        << QStringList({"Zelviro2 (Access).mdb"}) << "Zelviro2 (Access 2).mdb";
     QTest::newRow("next number") << QStringList({"Zelviro2 (Access).mdb", "Zelviro2 (Access 2).mdb"})
                                  << "Zelviro2 (Access 3).mdb";
 }
@@ -115,7 +114,8 @@ void AccessFrontTest::yesConverts()
     first.insert(QStringLiteral("C_COUNT"), 3);
     converted.create({first, CatalogueFixture::card(QStringLiteral("Raichu"))});
     browser::setAccessConverterProgram(writeScript(
-        m_scripts, "converts", "for last; do :; done\ncp '" + QFile::encodeName(converted.cataloguePath()) + "' \"$last\""));
+        m_scripts, "converts",
+        "for last; do :; done\ncp '" + QFile::encodeName(converted.cataloguePath()) + "' \"$last\""));
 
     WindowFixture f;
     const QString original = importtest::copyAccessFile("nwind.mdb", f.catalogue.folder(), "Zelviro2.mdb");
@@ -137,7 +137,8 @@ void AccessFrontTest::yesConverts()
     QCOMPARE(importtest::fileBytes(f.catalogue.path(aside)), accessBytes);
     for (const QString& name : taken)
         QCOMPARE(importtest::fileBytes(f.catalogue.path(name)), name.toUtf8());
-    QCOMPARE(importtest::fileBytes(f.catalogue.path("Zelviro2.mdb")), importtest::fileBytes(converted.cataloguePath()));
+    QCOMPARE(importtest::fileBytes(f.catalogue.path("Zelviro2.mdb")),
+             importtest::fileBytes(converted.cataloguePath()));
     QVERIFY(f.child<QCheckBox>("Check1")->isChecked());
     QCOMPARE(f.child<QLineEdit>("txtCount")->text(), QStringLiteral("3"));
 }
@@ -147,16 +148,22 @@ void AccessFrontTest::converterFails_data()
     QTest::addColumn<QByteArray>("script");
     QTest::addColumn<QString>("said");
     QTest::newRow("crashes") << QByteArray("kill -SEGV $$") << "the Access reader stopped unexpectedly";
-    QTest::newRow("hangs") << QByteArray("exec sleep 30") << "the conversion took longer than 1 seconds and was stopped.";
-    QTest::newRow("its own limit") << QByteArray("echo 'zelviro-import: the conversion ran past its time limit' >&2; exit 3")
-                                   << "the conversion took longer than 1 seconds";
-    QTest::newRow("says why") << QByteArray("echo 'libmdb noise' >&2; echo 'zelviro-import: the disk is full' >&2; exit 1")
-                              << "was not converted: the disk is full";
-    QTest::newRow("exits 0, leaves nothing") << QByteArray("exit 0") << "the converter failed (exit status 0).";
-    QTest::newRow("leaves a partial file, fails") << QByteArray("for last; do :; done\necho partial > \"$last\"; exit 1")
-                                                  << "the converter failed (exit status 1).";
-    QTest::newRow("writes garbage, exits 0") << QByteArray("for last; do :; done\necho garbage > \"$last\"")
-                                             << "it is not a card catalogue: the converted file cannot be opened";
+    QTest::newRow("hangs") << QByteArray("exec sleep 30")
+                           << "the conversion took longer than 1 seconds and was stopped.";
+    QTest::newRow("its own limit")
+        << QByteArray("echo 'zelviro-import: the conversion ran past its time limit' >&2; exit 3")
+        << "the conversion took longer than 1 seconds";
+    QTest::newRow("says why")
+        << QByteArray("echo 'libmdb noise' >&2; echo 'zelviro-import: the disk is full' >&2; exit 1")
+        << "was not converted: the disk is full";
+    QTest::newRow("exits 0, leaves nothing")
+        << QByteArray("exit 0") << "the converter failed (exit status 0).";
+    QTest::newRow("leaves a partial file, fails")
+        << QByteArray("for last; do :; done\necho partial > \"$last\"; exit 1")
+        << "the converter failed (exit status 1).";
+    QTest::newRow("writes garbage, exits 0")
+        << QByteArray("for last; do :; done\necho garbage > \"$last\"")
+        << "it is not a card catalogue: the converted file cannot be opened";
     QTest::newRow("cannot start") << QByteArray() << "could not be started";
 }
 
@@ -185,7 +192,7 @@ void AccessFrontTest::originalNames()
     QTemporaryDir dir;
     const QDir folder(dir.path());
     QCOMPARE(browser::accessOriginalName(folder, "Zelviro2.mdb"), QStringLiteral("Zelviro2 (Access).mdb"));
-    QVERIFY(folder.mkdir("Zelviro2 (Access).mdb"));  // a folder takes the name too
+    QVERIFY(folder.mkdir("Zelviro2 (Access).mdb")); // a folder takes the name too
     QCOMPARE(browser::accessOriginalName(folder, "Zelviro2.mdb"), QStringLiteral("Zelviro2 (Access 2).mdb"));
     QCOMPARE(browser::accessOriginalName(folder, "catalogue"), QStringLiteral("catalogue (Access)"));
 }

@@ -21,20 +21,20 @@ namespace {
 
 struct Mutant
 {
-    QString base;         // the public file it comes from
-    QString description;  // what was done to it
+    QString base; // the public file it comes from
+    QString description; // what was done to it
     QByteArray bytes;
 };
 
 struct Outcome
 {
     QString description;
-    QString failure;  // empty when the run behaved
+    QString failure; // empty when the run behaved
     enum { Converted, Refused, ReaderCrashed, TimeLimited } kind = Refused;
 };
 
-constexpr int toolLimitSeconds = 20;   // the tool's own --time-limit
-constexpr int callerLimitMs = 60000;  // the caller's limit: the tool must never reach it
+constexpr int toolLimitSeconds = 20; // the tool's own --time-limit
+constexpr int callerLimitMs = 60000; // the caller's limit: the tool must never reach it
 
 QList<Mutant> makeMutants(const QString& file, const QByteArray& original, int count, std::mt19937& random)
 {
@@ -125,7 +125,8 @@ Outcome run(const Mutant& mutant)
         outcome.failure = QStringLiteral("a sanitizer report in our own code:\n") + err.right(4000);
         return outcome;
     }
-    const bool crashed = process.exitStatus() == QProcess::CrashExit || err.contains(QStringLiteral("Sanitizer"));
+    const bool crashed =
+        process.exitStatus() == QProcess::CrashExit || err.contains(QStringLiteral("Sanitizer"));
     if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 && !crashed) {
         outcome.kind = Outcome::Converted;
         if (left != QStringList({"Zelviro2.mdb", "converted.sqlite"})) {
@@ -133,7 +134,8 @@ Outcome run(const Mutant& mutant)
             return outcome;
         }
         if (importtest::integrityCheck(target) != QStringLiteral("ok")) {
-            outcome.failure = QStringLiteral("converted, but integrity_check says ") + importtest::integrityCheck(target);
+            outcome.failure =
+                QStringLiteral("converted, but integrity_check says ") + importtest::integrityCheck(target);
             return outcome;
         }
         const auto reported = importtest::reportedRows(out);
@@ -147,7 +149,10 @@ Outcome run(const Mutant& mutant)
         for (auto it = reported.begin(); it != reported.end(); ++it) {
             const long long rows = importtest::tableRows(target, it.key());
             if (rows != it.value()) {
-                outcome.failure = QStringLiteral("table %1: reported %2 rows, holds %3").arg(it.key()).arg(it.value()).arg(rows);
+                outcome.failure = QStringLiteral("table %1: reported %2 rows, holds %3")
+                                      .arg(it.key())
+                                      .arg(it.value())
+                                      .arg(rows);
                 return outcome;
             }
         }
@@ -167,7 +172,9 @@ Outcome run(const Mutant& mutant)
         return outcome;
     }
     if (process.exitCode() != 1 || !lines.last().startsWith(QStringLiteral("zelviro-import: ")))
-        outcome.failure = QStringLiteral("failed (exit %1) without its message: %2").arg(process.exitCode()).arg(err.right(500));
+        outcome.failure = QStringLiteral("failed (exit %1) without its message: %2")
+                              .arg(process.exitCode())
+                              .arg(err.right(500));
     outcome.kind = Outcome::Refused;
     return outcome;
 }
@@ -187,8 +194,14 @@ void ImportMutationsTest::damagedFilesEndCleanly()
     REQUIRE_ACCESS_DATA();
     std::mt19937 random(20261224u);
     QList<Mutant> mutants;
-    const struct { const char* file; int count; } plan[] = {
-        {"nwind.mdb", 150}, {"DateTestDatabase.mdb", 150}, {"ASampleDatabase.accdb", 150},
+    const struct
+    {
+        const char* file;
+        int count;
+    } plan[] = {
+        {"nwind.mdb", 150},
+        {"DateTestDatabase.mdb", 150},
+        {"ASampleDatabase.accdb", 150},
     };
     for (const auto& entry : plan) {
         const QString file = QString::fromLatin1(entry.file);
@@ -215,7 +228,8 @@ void ImportMutationsTest::damagedFilesEndCleanly()
         if (!outcome.failure.isEmpty())
             failures << outcome.description + QStringLiteral(": ") + outcome.failure;
     }
-    qInfo("%lld mutants: %d converted, %d refused with a message, %d reader crashes, %d stopped by the time limit",
+    qInfo("%lld mutants: %d converted, %d refused with a message, %d reader crashes, %d stopped by the time "
+          "limit",
           qint64(mutants.size()), counts[Outcome::Converted], counts[Outcome::Refused],
           counts[Outcome::ReaderCrashed], counts[Outcome::TimeLimited]);
     QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 10).join(QStringLiteral("\n"))));

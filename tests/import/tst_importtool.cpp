@@ -34,9 +34,12 @@ void ImportToolTest::converts_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("format");
     QTest::addColumn<int>("tables");
-    QTest::newRow("nwind") << "nwind.mdb" << "Jet 3" << 9;
-    QTest::newRow("dates") << "DateTestDatabase.mdb" << "Jet 4" << 1;
-    QTest::newRow("ACE") << "ASampleDatabase.accdb" << "ACE" << 1;
+    QTest::newRow("nwind") << "nwind.mdb"
+                           << "Jet 3" << 9;
+    QTest::newRow("dates") << "DateTestDatabase.mdb"
+                           << "Jet 4" << 1;
+    QTest::newRow("ACE") << "ASampleDatabase.accdb"
+                         << "ACE" << 1;
 }
 
 void ImportToolTest::converts()
@@ -52,7 +55,8 @@ void ImportToolTest::converts()
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
     QVERIFY2(run.out.startsWith(QStringLiteral("Converted \"%1\" (%2) to \"%3\": %4 tables,")
-                                    .arg(source, format, target).arg(tables)),
+                                    .arg(source, format, target)
+                                    .arg(tables)),
              qPrintable(run.out));
     const auto reported = importtest::reportedRows(run.out);
     QCOMPARE(reported.size(), tables);
@@ -81,7 +85,9 @@ void ImportToolTest::existingTargetNeedsForce()
     }
     const auto refused = runTool({source, target});
     QCOMPARE(refused.exitCode, 1);
-    QCOMPARE(refused.err, QStringLiteral("zelviro-import: \"%1\" already exists; give --force to replace it\n").arg(target));
+    QCOMPARE(
+        refused.err,
+        QStringLiteral("zelviro-import: \"%1\" already exists; give --force to replace it\n").arg(target));
     QVERIFY(refused.out.isEmpty());
     QCOMPARE(importtest::fileBytes(target), QByteArray("precious"));
     QCOMPARE(entries(dir.path()), QStringList({"DateTestDatabase.mdb", "old.sqlite"}));
@@ -96,22 +102,32 @@ void ImportToolTest::existingTargetNeedsForce()
     const auto self = runTool({"--force", source, source});
     QCOMPARE(self.exitCode, 1);
     QCOMPARE(self.err, QStringLiteral("zelviro-import: the target is the Access file itself\n"));
-    QCOMPARE(importtest::fileBytes(source), importtest::fileBytes(importtest::accessDataDir() + "/DateTestDatabase.mdb"));
+    QCOMPARE(importtest::fileBytes(source),
+             importtest::fileBytes(importtest::accessDataDir() + "/DateTestDatabase.mdb"));
 }
 
 void ImportToolTest::badInput_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("empty file") << "empty" << "the file is empty";
-    QTest::newRow("cut inside a page") << "cut" << "the file is truncated: 5000 bytes are not whole database pages";
-    QTest::newRow("one page only") << "onepage" << "the file is truncated: 4096 bytes are not whole database pages";
-    QTest::newRow("whole pages, no tables") << "header" << "the list of tables cannot be read";
-    QTest::newRow("a text file") << "text" << "it is not a Microsoft Access (Jet or ACE) database";
-    QTest::newRow("a SQLite file") << "sqlite" << "it is not a Microsoft Access (Jet or ACE) database";
-    QTest::newRow("a folder") << "folder" << "that is a folder, not an Access file";
-    QTest::newRow("missing") << "missing" << "there is no file of that name";
-    QTest::newRow("unreadable") << "unreadable" << "the file cannot be read: Permission denied";
+    QTest::newRow("empty file") << "empty"
+                                << "the file is empty";
+    QTest::newRow("cut inside a page") << "cut"
+                                       << "the file is truncated: 5000 bytes are not whole database pages";
+    QTest::newRow("one page only") << "onepage"
+                                   << "the file is truncated: 4096 bytes are not whole database pages";
+    QTest::newRow("whole pages, no tables") << "header"
+                                            << "the list of tables cannot be read";
+    QTest::newRow("a text file") << "text"
+                                 << "it is not a Microsoft Access (Jet or ACE) database";
+    QTest::newRow("a SQLite file") << "sqlite"
+                                   << "it is not a Microsoft Access (Jet or ACE) database";
+    QTest::newRow("a folder") << "folder"
+                              << "that is a folder, not an Access file";
+    QTest::newRow("missing") << "missing"
+                             << "there is no file of that name";
+    QTest::newRow("unreadable") << "unreadable"
+                                << "the file cannot be read: Permission denied";
 }
 
 void ImportToolTest::badInput()
@@ -162,11 +178,14 @@ void ImportToolTest::usageErrors_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("firstLine");
     QTest::newRow("nothing") << QStringList() << "zelviro-import: give the Access file and the new file";
-    QTest::newRow("one file") << QStringList({"a.mdb"}) << "zelviro-import: give the Access file and the new file";
+    QTest::newRow("one file") << QStringList({"a.mdb"})
+                              << "zelviro-import: give the Access file and the new file";
     QTest::newRow("three files") << QStringList({"a", "b", "c"}) << "zelviro-import: too many file names";
-    QTest::newRow("unknown option") << QStringList({"--overwrite", "a", "b"}) << "zelviro-import: unknown option --overwrite";
-    QTest::newRow("bad limit") << QStringList({"--time-limit", "0", "a", "b"})
-                               << "zelviro-import: --time-limit needs a number of seconds from 1 to 86400, not \"0\"";
+    QTest::newRow("unknown option") << QStringList({"--overwrite", "a", "b"})
+                                    << "zelviro-import: unknown option --overwrite";
+    QTest::newRow("bad limit")
+        << QStringList({"--time-limit", "0", "a", "b"})
+        << "zelviro-import: --time-limit needs a number of seconds from 1 to 86400, not \"0\"";
 }
 
 void ImportToolTest::usageErrors()
@@ -217,7 +236,8 @@ void ImportToolTest::killedHalfwayLeavesNoTarget()
             QCOMPARE(process.exitCode(), 0);
             QCOMPARE(importtest::integrityCheck(target), QStringLiteral("ok"));
         }
-        QCOMPARE(importtest::fileBytes(source), importtest::fileBytes(importtest::accessDataDir() + "/nwind.mdb"));
+        QCOMPARE(importtest::fileBytes(source),
+                 importtest::fileBytes(importtest::accessDataDir() + "/nwind.mdb"));
     }
     QVERIFY2(killedHalfway > 0, "no run was stopped before it finished");
 }

@@ -151,11 +151,13 @@ private:
     QString installed(const QString& relative) const { return root() + QLatin1Char('/') + relative; }
     QString desktopFile() const
     {
-        return installed(prefix + QStringLiteral("/share/applications/") + appId + QStringLiteral(".desktop"));
+        return installed(prefix + QStringLiteral("/share/applications/") + appId +
+                         QStringLiteral(".desktop"));
     }
     QString metainfoFile() const
     {
-        return installed(prefix + QStringLiteral("/share/metainfo/") + appId + QStringLiteral(".metainfo.xml"));
+        return installed(prefix + QStringLiteral("/share/metainfo/") + appId +
+                         QStringLiteral(".metainfo.xml"));
     }
 
     QTemporaryDir m_scratch;
@@ -188,7 +190,8 @@ void InstallTest::installsTheFiles()
     QFETCH(QString, path);
     QFETCH(bool, executable);
     const QFileInfo info(installed(path));
-    QVERIFY2(info.isFile(), qPrintable(path + QStringLiteral(" missing; installed: ") + filesBelow(root()).join(' ')));
+    QVERIFY2(info.isFile(),
+             qPrintable(path + QStringLiteral(" missing; installed: ") + filesBelow(root()).join(' ')));
     QVERIFY(info.size() > 0);
     QCOMPARE(info.isExecutable(), executable);
 }
@@ -197,7 +200,8 @@ void InstallTest::installsNothingElse()
 {
     // Programs and data only: no headers, static libraries or test programs.
     for (const QString& file : filesBelow(root())) {
-        QVERIFY2(file.startsWith(prefix + QStringLiteral("/bin/zelviro")) || file.startsWith(prefix + QStringLiteral("/share/")),
+        QVERIFY2(file.startsWith(prefix + QStringLiteral("/bin/zelviro")) ||
+                     file.startsWith(prefix + QStringLiteral("/share/")),
                  qPrintable(file));
         QVERIFY2(!file.contains(QLatin1String("tst_")), qPrintable(file));
     }
@@ -213,8 +217,8 @@ void InstallTest::iconsAreTheirSize_data()
 void InstallTest::iconsAreTheirSize()
 {
     QFETCH(int, size);
-    QImageReader reader(installed(prefix + QStringLiteral("/share/icons/hicolor/%1x%1/apps/").arg(size) + appId
-                                  + QStringLiteral(".png")));
+    QImageReader reader(installed(prefix + QStringLiteral("/share/icons/hicolor/%1x%1/apps/").arg(size) +
+                                  appId + QStringLiteral(".png")));
     QCOMPARE(reader.format(), QByteArray("png"));
     QCOMPARE(reader.size(), QSize(size, size));
 }
@@ -224,7 +228,8 @@ void InstallTest::desktopEntryIsValid()
     const Run validate = run(QStringLiteral("desktop-file-validate"), {desktopFile()});
     QVERIFY2(validate.status == 0, qPrintable(describe(validate)));
     // desktop-file-validate exits 0 on warnings and hints too; there are none.
-    QVERIFY2(validate.out.trimmed().isEmpty() && validate.err.trimmed().isEmpty(), qPrintable(describe(validate)));
+    QVERIFY2(validate.out.trimmed().isEmpty() && validate.err.trimmed().isEmpty(),
+             qPrintable(describe(validate)));
 }
 
 void InstallTest::desktopEntryStartsTheLauncher()
@@ -277,7 +282,8 @@ void InstallTest::metainfoNamesWhatIsInstalled()
     QCOMPARE(launchable, QFileInfo(desktopFile()).fileName());
     QVERIFY(!binaries.isEmpty());
     for (const QString& binary : binaries)
-        QVERIFY2(QFileInfo(installed(prefix + QStringLiteral("/bin/") + binary)).isExecutable(), qPrintable(binary));
+        QVERIFY2(QFileInfo(installed(prefix + QStringLiteral("/bin/") + binary)).isExecutable(),
+                 qPrintable(binary));
     // The newest release is this version.
     QVERIFY(!releases.isEmpty());
     QCOMPARE(releases.front(), QStringLiteral(ZELVIRO_VERSION));
@@ -285,20 +291,36 @@ void InstallTest::metainfoNamesWhatIsInstalled()
 
 void InstallTest::launcher_data()
 {
-    QTest::addColumn<QString>("arguments");    // given to the launcher
-    QTest::addColumn<bool>("catalogueThere");  // made before the launcher runs
-    QTest::addColumn<QString>("answer");       // what the collector answers: "yes", "no", "" (never asked)
-    QTest::addColumn<QString>("dataHome");     // XDG_DATA_HOME: "set", "unset" or "relative"
-    QTest::addColumn<QString>("started");      // "program", "browser" or "" (nothing)
+    QTest::addColumn<QString>("arguments"); // given to the launcher
+    QTest::addColumn<bool>("catalogueThere"); // made before the launcher runs
+    QTest::addColumn<QString>("answer"); // what the collector answers: "yes", "no", "" (never asked)
+    QTest::addColumn<QString>("dataHome"); // XDG_DATA_HOME: "set", "unset" or "relative"
+    QTest::addColumn<QString>("started"); // "program", "browser" or "" (nothing)
 
-    QTest::newRow("catalogue there") << "" << true << "" << "set" << "program";
-    QTest::newRow("none, told no") << "" << false << "no" << "set" << "";
-    QTest::newRow("none, told yes") << "" << false << "yes" << "set" << "program";
-    QTest::newRow("no XDG_DATA_HOME") << "" << true << "" << "unset" << "program";
-    QTest::newRow("relative XDG_DATA_HOME") << "" << false << "yes" << "relative" << "program";
-    QTest::newRow("report") << "--report" << true << "" << "set" << "browser";
-    QTest::newRow("report, none, told yes") << "--report" << false << "yes" << "set" << "browser";
-    QTest::newRow("report, none, told no") << "--report" << false << "no" << "set" << "";
+    QTest::newRow("catalogue there") << "" << true << ""
+                                     << "set"
+                                     << "program";
+    QTest::newRow("none, told no") << "" << false << "no"
+                                   << "set"
+                                   << "";
+    QTest::newRow("none, told yes") << "" << false << "yes"
+                                    << "set"
+                                    << "program";
+    QTest::newRow("no XDG_DATA_HOME") << "" << true << ""
+                                      << "unset"
+                                      << "program";
+    QTest::newRow("relative XDG_DATA_HOME") << "" << false << "yes"
+                                            << "relative"
+                                            << "program";
+    QTest::newRow("report") << "--report" << true << ""
+                            << "set"
+                            << "browser";
+    QTest::newRow("report, none, told yes") << "--report" << false << "yes"
+                                            << "set"
+                                            << "browser";
+    QTest::newRow("report, none, told no") << "--report" << false << "no"
+                                           << "set"
+                                           << "";
 }
 
 void InstallTest::launcher()
@@ -312,21 +334,26 @@ void InstallTest::launcher()
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
     const QDir base(scratch.path());
-    QVERIFY(base.mkpath(QStringLiteral("bin")) && base.mkpath(QStringLiteral("desktop")) && base.mkpath(QStringLiteral("home")));
+    QVERIFY(base.mkpath(QStringLiteral("bin")) && base.mkpath(QStringLiteral("desktop")) &&
+            base.mkpath(QStringLiteral("home")));
     const QString log = base.filePath(QStringLiteral("log"));
     const QString bin = base.filePath(QStringLiteral("bin"));
 
     // The launcher starts the programs installed beside it. The window is a stand-in that
     // notes where and how it was started; the builder and the report are the installed ones.
-    QVERIFY(QFile::copy(installed(prefix + QStringLiteral("/bin/zelviro-launcher")), bin + QStringLiteral("/zelviro-launcher")));
+    QVERIFY(QFile::copy(installed(prefix + QStringLiteral("/bin/zelviro-launcher")),
+                        bin + QStringLiteral("/zelviro-launcher")));
     QVERIFY(writeScript(bin + QStringLiteral("/zelviro"),
                         "#!/bin/sh\necho \"program in $PWD args $*\" >> \"$ZELVIRO_TEST_LOG\"\n"));
-    for (const QString& program : {QStringLiteral("zelviro-make-catalogue"), QStringLiteral("zelviro-report")})
-        QVERIFY(QFile::link(installed(prefix + QStringLiteral("/bin/") + program), bin + QLatin1Char('/') + program));
+    for (const QString& program :
+         {QStringLiteral("zelviro-make-catalogue"), QStringLiteral("zelviro-report")})
+        QVERIFY(QFile::link(installed(prefix + QStringLiteral("/bin/") + program),
+                            bin + QLatin1Char('/') + program));
     // The desktop's question box and browser.
-    QVERIFY(writeScript(base.filePath(QStringLiteral("desktop/zenity")),
-                        "#!/bin/sh\nprintf 'asked %s\\n' \"$(echo \"$*\" | tr '\\n' ' ')\" >> \"$ZELVIRO_TEST_LOG\"\n"
-                        "[ \"$ZELVIRO_TEST_ANSWER\" = yes ]\n"));
+    QVERIFY(writeScript(
+        base.filePath(QStringLiteral("desktop/zenity")),
+        "#!/bin/sh\nprintf 'asked %s\\n' \"$(echo \"$*\" | tr '\\n' ' ')\" >> \"$ZELVIRO_TEST_LOG\"\n"
+        "[ \"$ZELVIRO_TEST_ANSWER\" = yes ]\n"));
     QVERIFY(writeScript(base.filePath(QStringLiteral("desktop/xdg-open")),
                         "#!/bin/sh\necho \"browser $*\" >> \"$ZELVIRO_TEST_LOG\"\n"));
 
@@ -335,7 +362,8 @@ void InstallTest::launcher()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("XDG_DATA_HOME"));
     environment.remove(QStringLiteral("DISPLAY"));
-    environment.insert(QStringLiteral("PATH"), base.filePath(QStringLiteral("desktop")) + QStringLiteral(":/usr/bin:/bin"));
+    environment.insert(QStringLiteral("PATH"),
+                       base.filePath(QStringLiteral("desktop")) + QStringLiteral(":/usr/bin:/bin"));
     environment.insert(QStringLiteral("HOME"), base.filePath(QStringLiteral("home")));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
@@ -350,7 +378,8 @@ void InstallTest::launcher()
     }
 
     if (catalogueThere) {
-        const Run make = run(installed(prefix + QStringLiteral("/bin/zelviro-make-catalogue")), {folder}, environment);
+        const Run make =
+            run(installed(prefix + QStringLiteral("/bin/zelviro-make-catalogue")), {folder}, environment);
         QVERIFY2(make.status == 0, qPrintable(describe(make)));
     }
     const QMap<QString, QByteArray> before = [&] {
@@ -360,15 +389,17 @@ void InstallTest::launcher()
         return files;
     }();
 
-    const Run launched = run(bin + QStringLiteral("/zelviro-launcher"),
-                             arguments.isEmpty() ? QStringList() : QStringList{arguments}, environment, base.path());
+    const Run launched =
+        run(bin + QStringLiteral("/zelviro-launcher"),
+            arguments.isEmpty() ? QStringList() : QStringList{arguments}, environment, base.path());
     QVERIFY2(launched.status == 0, qPrintable(describe(launched)));
     const QStringList lines = QString::fromUtf8(readFile(log)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 
     QStringList expected;
     if (!answer.isEmpty())
-        expected << QStringLiteral("asked --question --no-markup --title=Zelviro TCG --text=There is no Zelviro TCG "
-                                   "catalogue in %1 yet.")
+        expected << QStringLiteral(
+                        "asked --question --no-markup --title=Zelviro TCG --text=There is no Zelviro TCG "
+                        "catalogue in %1 yet.")
                         .arg(folder);
     if (started == QLatin1String("program"))
         expected << QStringLiteral("program in %1 args ").arg(folder);
@@ -404,19 +435,22 @@ void InstallTest::launcher()
 void InstallTest::debianPackage()
 {
     const QString output = m_scratch.filePath(QStringLiteral("package"));
-    const Run pack = run(QStringLiteral(ZELVIRO_CPACK),
-                         {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
-                          QStringLiteral(ZELVIRO_BINARY_DIR "/CPackConfig.cmake"), QStringLiteral("-B"), output},
-                         {}, QStringLiteral(ZELVIRO_BINARY_DIR));
+    const Run pack =
+        run(QStringLiteral(ZELVIRO_CPACK),
+            {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
+             QStringLiteral(ZELVIRO_BINARY_DIR "/CPackConfig.cmake"), QStringLiteral("-B"), output},
+            {}, QStringLiteral(ZELVIRO_BINARY_DIR));
     QVERIFY2(pack.status == 0, qPrintable(describe(pack)));
     const QStringList packages = QDir(output).entryList({QStringLiteral("*.deb")}, QDir::Files);
     QCOMPARE(packages.size(), 1);
     const QString deb = output + QLatin1Char('/') + packages.front();
-    QVERIFY2(packages.front().startsWith(QStringLiteral("zelviro-tcg_" ZELVIRO_VERSION)), qPrintable(packages.front()));
+    QVERIFY2(packages.front().startsWith(QStringLiteral("zelviro-tcg_" ZELVIRO_VERSION)),
+             qPrintable(packages.front()));
 
     // The control fields.
-    const Run fields = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Package"),
-                                                        QStringLiteral("Version"), QStringLiteral("Depends")});
+    const Run fields = run(QStringLiteral("dpkg-deb"),
+                           {QStringLiteral("-f"), deb, QStringLiteral("Package"), QStringLiteral("Version"),
+                            QStringLiteral("Depends")});
     QVERIFY2(fields.status == 0, qPrintable(describe(fields)));
     QVERIFY2(fields.out.contains(QLatin1String("Package: zelviro-tcg\n")), qPrintable(fields.out));
     QVERIFY2(fields.out.contains(QLatin1String("Version: " ZELVIRO_VERSION)), qPrintable(fields.out));
@@ -433,11 +467,13 @@ void InstallTest::debianPackage()
             listed << path;
     }
     for (const QString& file : expectedFiles())
-        QVERIFY2(listed.contains(QStringLiteral("./") + file), qPrintable(file + QStringLiteral(" not in ") + listed.join(' ')));
+        QVERIFY2(listed.contains(QStringLiteral("./") + file),
+                 qPrintable(file + QStringLiteral(" not in ") + listed.join(' ')));
     for (const QString& path : listed)
         QVERIFY2(path.startsWith(QStringLiteral("./usr/")), qPrintable(path));
     for (const QString& program : installedPrograms()) {
-        const QString line = contents.out.split(QLatin1Char('\n')).filter(QStringLiteral("./usr/bin/") + program).value(0);
+        const QString line =
+            contents.out.split(QLatin1Char('\n')).filter(QStringLiteral("./usr/bin/") + program).value(0);
         QVERIFY2(line.startsWith(QLatin1String("-rwxr-xr-x root/root")), qPrintable(line));
     }
 
@@ -445,27 +481,33 @@ void InstallTest::debianPackage()
     // and comes out again, and nothing is left behind.
     const QString instdir = m_scratch.filePath(QStringLiteral("dpkg-root"));
     const QString admindir = m_scratch.filePath(QStringLiteral("dpkg-admin"));
-    QVERIFY(QDir().mkpath(admindir + QStringLiteral("/info")) && QDir().mkpath(admindir + QStringLiteral("/updates"))
-            && QDir().mkpath(admindir + QStringLiteral("/triggers")) && QDir().mkpath(instdir));
+    QVERIFY(QDir().mkpath(admindir + QStringLiteral("/info")) &&
+            QDir().mkpath(admindir + QStringLiteral("/updates")) &&
+            QDir().mkpath(admindir + QStringLiteral("/triggers")) && QDir().mkpath(instdir));
     for (const char* name : {"status", "available"}) {
         QFile file(admindir + QLatin1Char('/') + QLatin1String(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    const QStringList dpkg = {QStringLiteral("--admindir=") + admindir, QStringLiteral("--instdir=") + instdir,
-                              QStringLiteral("--force-depends"), QStringLiteral("--force-not-root"),
-                              QStringLiteral("--force-script-chrootless"), QStringLiteral("--log=/dev/null")};
+    const QStringList dpkg = {
+        QStringLiteral("--admindir=") + admindir,    QStringLiteral("--instdir=") + instdir,
+        QStringLiteral("--force-depends"),           QStringLiteral("--force-not-root"),
+        QStringLiteral("--force-script-chrootless"), QStringLiteral("--log=/dev/null")};
     // dpkg looks for its helpers (ldconfig, start-stop-daemon) on the PATH.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PATH"), environment.value(QStringLiteral("PATH")) + QStringLiteral(":/usr/sbin:/sbin"));
-    const Run install = run(QStringLiteral("dpkg"), dpkg + QStringList{QStringLiteral("--install"), deb}, environment);
+    environment.insert(QStringLiteral("PATH"),
+                       environment.value(QStringLiteral("PATH")) + QStringLiteral(":/usr/sbin:/sbin"));
+    const Run install =
+        run(QStringLiteral("dpkg"), dpkg + QStringList{QStringLiteral("--install"), deb}, environment);
     QVERIFY2(install.status == 0, qPrintable(describe(install)));
     for (const QString& file : expectedFiles())
         QVERIFY2(QFileInfo(instdir + QLatin1Char('/') + file).isFile(), qPrintable(file));
-    const Run status = run(QStringLiteral("dpkg-query"), {QStringLiteral("--admindir=") + admindir, QStringLiteral("-W"),
-                                                          QStringLiteral("-f=${Status}"), QStringLiteral("zelviro-tcg")});
+    const Run status = run(QStringLiteral("dpkg-query"),
+                           {QStringLiteral("--admindir=") + admindir, QStringLiteral("-W"),
+                            QStringLiteral("-f=${Status}"), QStringLiteral("zelviro-tcg")});
     QCOMPARE(status.out, QStringLiteral("install ok installed"));
-    const Run remove = run(QStringLiteral("dpkg"), dpkg + QStringList{QStringLiteral("--purge"), QStringLiteral("zelviro-tcg")},
-                           environment);
+    const Run remove =
+        run(QStringLiteral("dpkg"),
+            dpkg + QStringList{QStringLiteral("--purge"), QStringLiteral("zelviro-tcg")}, environment);
     QVERIFY2(remove.status == 0, qPrintable(describe(remove)));
     QVERIFY2(filesBelow(instdir).isEmpty(), qPrintable(filesBelow(instdir).join(' ')));
 }

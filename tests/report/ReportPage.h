@@ -14,7 +14,7 @@ struct PageElement
 {
     QString name;
     QMap<QString, QString> attributes;
-    QString text;  // all text inside, entities resolved
+    QString text; // all text inside, entities resolved
     QList<PageElement> children;
 
     // Every element below this one (depth first) with this name.

@@ -206,7 +206,8 @@ void CollectionReportTest::oneSetInAnyLetterCase()
     QList<report::SetFigures> sets;
     qsizetype missing = 0;
     QString error;
-    QVERIFY2(report::scanCollection(*db, asked, &sets, [&](const report::MissingCard&) { ++missing; }, &error),
+    QVERIFY2(report::scanCollection(
+                 *db, asked, &sets, [&](const report::MissingCard&) { ++missing; }, &error),
              qPrintable(error));
     QCOMPARE(sets.size(), 1);
     QCOMPARE(sets[0].name, QStringLiteral("MIXED"));
@@ -247,7 +248,8 @@ void CollectionReportTest::pageShowsTheFigures()
     const QStringList names = {"FULL", "EMPTY", "MIXED"};
     const QStringList figures = {"3 of 3", "0 of 2", "2 of 4"};
     const QStringList percent = {"100", "0", "50"};
-    const QStringList copies = {"Copies held: 6", "Copies held: 0", "Copies held: 4; caught without a count: 1"};
+    const QStringList copies = {"Copies held: 6", "Copies held: 0",
+                                "Copies held: 4; caught without a count: 1"};
     for (int i = 0; i < 3; ++i) {
         const PageElement& section = *sections[i];
         QCOMPARE(section.first("h2")->text, names[i]);
@@ -318,14 +320,15 @@ void CollectionReportTest::pageOfOneSet()
 void CollectionReportTest::missingListsReadInStretches_data()
 {
     QTest::addColumn<QString>("onlySet");
-    QTest::addColumn<QStringList>("deleted");  // card names whose rows go before the report
-    QTest::addColumn<QList<QStringList>>("lists");  // the names missing, section by section
-    const QList<QStringList> everySet = {{"a1", "a2", "a3", "a5", "a6", "a8"}, {"b1", "b2", "b3"}, {"n1", "n2"}};
+    QTest::addColumn<QStringList>("deleted"); // card names whose rows go before the report
+    QTest::addColumn<QList<QStringList>>("lists"); // the names missing, section by section
+    const QList<QStringList> everySet = {
+        {"a1", "a2", "a3", "a5", "a6", "a8"}, {"b1", "b2", "b3"}, {"n1", "n2"}};
     QTest::newRow("every set") << QString() << QStringList() << everySet;
-    QTest::newRow("one set across others") << QStringLiteral("a") << QStringList()
-                                           << QList<QStringList>{everySet[0]};
-    QTest::newRow("one set, its caught cards between") << QStringLiteral("B") << QStringList()
-                                                       << QList<QStringList>{everySet[1]};
+    QTest::newRow("one set across others")
+        << QStringLiteral("a") << QStringList() << QList<QStringList>{everySet[0]};
+    QTest::newRow("one set, its caught cards between")
+        << QStringLiteral("B") << QStringList() << QList<QStringList>{everySet[1]};
     QTest::newRow("rows deleted inside a stretch")
         << QString() << QStringList{"a2", "b2"}
         << QList<QStringList>{{"a1", "a3", "a5", "a6", "a8"}, {"b1", "b3"}, {"n1", "n2"}};
@@ -342,11 +345,20 @@ void CollectionReportTest::missingListsReadInStretches()
     // caught cards of B and a card of A; the cards without a set, stored as NULL and as
     // empty text, are one set.
     fixture.create({
-        card("A", "1", "a1", 0, none), card("A", "2", "a2", 0, none), card("A", "3", "a3", 0, none),
-        card("A", "4", "a4", 1, 1),    card("a", "5", "a5", 0, none), card("A", "6", "a6", 0, none),
-        card("B", "1", "b1", 0, none), card("B", "x", "bx", 1, none), card("B", "2", "b2", 0, none),
-        card("A", "8", "a8", 0, none), card("b", "3", "b3", 0, none), card("B", "y", "by", 1, 2),
-        card("", "1", "n1", 0, none),  card("", "2", "n2", 0, none),
+        card("A", "1", "a1", 0, none),
+        card("A", "2", "a2", 0, none),
+        card("A", "3", "a3", 0, none),
+        card("A", "4", "a4", 1, 1),
+        card("a", "5", "a5", 0, none),
+        card("A", "6", "a6", 0, none),
+        card("B", "1", "b1", 0, none),
+        card("B", "x", "bx", 1, none),
+        card("B", "2", "b2", 0, none),
+        card("A", "8", "a8", 0, none),
+        card("b", "3", "b3", 0, none),
+        card("B", "y", "by", 1, 2),
+        card("", "1", "n1", 0, none),
+        card("", "2", "n2", 0, none),
     });
     fixture.exec(QStringLiteral("UPDATE tblPokemon_Info SET C_SET = NULL WHERE P_NAME = 'n2'"));
     for (const QString& name : deleted)
@@ -363,7 +375,8 @@ void CollectionReportTest::missingListsReadInStretches()
         for (const PageElement* row : sections[i]->first("tbody")->all(QStringLiteral("tr")))
             names << cellTexts(*row).value(1);
         QCOMPARE(names, lists[i]);
-        QCOMPARE(sections[i]->first("caption")->text, QStringLiteral("Still missing: %1").arg(lists[i].size()));
+        QCOMPARE(sections[i]->first("caption")->text,
+                 QStringLiteral("Still missing: %1").arg(lists[i].size()));
     }
 }
 
@@ -374,12 +387,12 @@ void CollectionReportTest::valuesAreShownAsText_data()
     QTest::addColumn<QString>("index");
     QTest::newRow("script") << QStringLiteral("<script>alert(\"x\")</script>") << QStringLiteral("BASE")
                             << QStringLiteral("1/1");
-    QTest::newRow("ampersand and quotes") << QStringLiteral("Mr. Mime & \"Jynx\" 'n' Co") << QStringLiteral("A&B")
-                                          << QStringLiteral("\"1\"/'2'");
-    QTest::newRow("entity lookalike") << QStringLiteral("&amp; &lt;b&gt;") << QStringLiteral("<i>set</i>")
-                                      << QStringLiteral("&#60;");
-    QTest::newRow("attribute breaker") << QStringLiteral("\" onmouseover=\"x") << QStringLiteral("'><svg onload=x>")
-                                       << QStringLiteral("1");
+    QTest::newRow("ampersand and quotes") << QStringLiteral("Mr. Mime & \"Jynx\" 'n' Co")
+                                          << QStringLiteral("A&B") << QStringLiteral("\"1\"/'2'");
+    QTest::newRow("entity lookalike")
+        << QStringLiteral("&amp; &lt;b&gt;") << QStringLiteral("<i>set</i>") << QStringLiteral("&#60;");
+    QTest::newRow("attribute breaker")
+        << QStringLiteral("\" onmouseover=\"x") << QStringLiteral("'><svg onload=x>") << QStringLiteral("1");
 }
 
 void CollectionReportTest::valuesAreShownAsText()
@@ -445,8 +458,8 @@ void CollectionReportTest::pageIsSelfContained()
     // The page forbids any loading should a value ever get through.
     bool policy = false;
     for (const PageElement* meta : root.all(QStringLiteral("meta")))
-        policy |= meta->attributes.value("http-equiv") == QLatin1String("Content-Security-Policy")
-            && meta->attributes.value("content").startsWith(QLatin1String("default-src 'none'"));
+        policy |= meta->attributes.value("http-equiv") == QLatin1String("Content-Security-Policy") &&
+            meta->attributes.value("content").startsWith(QLatin1String("default-src 'none'"));
     QVERIFY(policy);
     QCOMPARE(root.all(QStringLiteral("td")).size(), 228 * 3);
     QVERIFY(!page.contains("{{"));
@@ -459,7 +472,8 @@ void CollectionReportTest::escapesEveryMarkupCharacter_data()
     QTest::newRow("plain") << QByteArray("Pikachu 12/64") << QByteArray("Pikachu 12/64");
     QTest::newRow("all five") << QByteArray("<&>\"'") << QByteArray("&lt;&amp;&gt;&quot;&#39;");
     QTest::newRow("at the ends") << QByteArray("&x<") << QByteArray("&amp;x&lt;");
-    QTest::newRow("utf-8 kept") << QByteArray("Pok\xc3\xa9mon \xe2\x98\x85") << QByteArray("Pok\xc3\xa9mon \xe2\x98\x85");
+    QTest::newRow("utf-8 kept") << QByteArray("Pok\xc3\xa9mon \xe2\x98\x85")
+                                << QByteArray("Pok\xc3\xa9mon \xe2\x98\x85");
     QTest::newRow("empty") << QByteArray() << QByteArray();
 }
 
@@ -475,11 +489,10 @@ void CollectionReportTest::templateFragments_data()
     QTest::addColumn<QString>("fragment");
     QTest::addColumn<QStringList>("placeholders");
     QTest::newRow("page-head") << "page-head"
-                               << QStringList{"title", "title", "catalogue", "made", "caught", "cards", "percent",
-                                              "sets", "copies"};
-    QTest::newRow("set-head") << "set-head"
-                              << QStringList{"name", "caught", "cards", "percent", "percent", "bar", "copies",
-                                             "without-count"};
+                               << QStringList{"title", "title",   "catalogue", "made",  "caught",
+                                              "cards", "percent", "sets",      "copies"};
+    QTest::newRow("set-head") << "set-head" << QStringList{"name",    "caught", "cards",  "percent",
+                                                           "percent", "bar",    "copies", "without-count"};
     QTest::newRow("missing-row") << "missing-row" << QStringList{"index", "name", "stage"};
     QTest::newRow("missing-head") << "missing-head" << QStringList{"count"};
     QTest::newRow("complete") << "complete" << QStringList{};
@@ -490,7 +503,8 @@ void CollectionReportTest::templateFragments()
     QFETCH(QString, fragment);
     QFETCH(QStringList, placeholders);
     QString error;
-    const auto html = report::ReportTemplate::parse(report::reportTemplateText(), report::reportFragments(), &error);
+    const auto html =
+        report::ReportTemplate::parse(report::reportTemplateText(), report::reportFragments(), &error);
     QVERIFY2(html, qPrintable(error));
     QStringList found;
     for (const QByteArray& name : html->placeholders(fragment.toUtf8()))
@@ -504,7 +518,8 @@ void CollectionReportTest::brokenTemplates_data()
     QTest::addColumn<QString>("fault");
     QTest::newRow("text before") << QByteArray("<p>\n<!--@a-->\nx\n") << QStringLiteral("before the first");
     QTest::newRow("unclosed") << QByteArray("<!--@a-->\n{{name\n") << QStringLiteral("not closed");
-    QTest::newRow("raw placeholder") << QByteArray("<!--@a-->\n{{&name}}\n") << QStringLiteral("not a plain name");
+    QTest::newRow("raw placeholder") << QByteArray("<!--@a-->\n{{&name}}\n")
+                                     << QStringLiteral("not a plain name");
     QTest::newRow("twice") << QByteArray("<!--@a-->\nx\n<!--@a-->\ny\n") << QStringLiteral("named twice");
     QTest::newRow("missing") << QByteArray("<!--@b-->\nx\n") << QStringLiteral("no fragment a");
 }

@@ -32,8 +32,8 @@ QList<QVariantMap> importCatalogue()
 {
     const QVariant none;
     return {
-        card("BASE", "1/3", "Alpha", 0, none),   card("BASE", "2/3", "Beta", 1, 2),
-        card("BASE", "3/3", "Gamma", 0, none),   card("JUNGLE", "1/2", "Delta", 0, none),
+        card("BASE", "1/3", "Alpha", 0, none),         card("BASE", "2/3", "Beta", 1, 2),
+        card("BASE", "3/3", "Gamma", 0, none),         card("JUNGLE", "1/2", "Delta", 0, none),
         card("JUNGLE", "1/2", "Delta again", 0, none), card("JUNGLE", "2/2", "Epsilon", 1, 5),
     };
 }
@@ -123,7 +123,8 @@ void CsvExchangeTest::exportQuotesOnlyWhatMust_data()
     QTest::newRow("carriage return") << QStringLiteral("a\r\nb") << QByteArray("\"a\r\nb\"");
     QTest::newRow("blanks kept") << QStringLiteral("  spaced  ") << QByteArray("  spaced  ");
     QTest::newRow("formula text kept") << QStringLiteral("=1+2") << QByteArray("=1+2");
-    QTest::newRow("utf-8") << QStringLiteral("Pok\u00e9mon \u2605") << QByteArray("Pok\xc3\xa9mon \xe2\x98\x85");
+    QTest::newRow("utf-8") << QStringLiteral("Pok\u00e9mon \u2605")
+                           << QByteArray("Pok\xc3\xa9mon \xe2\x98\x85");
 }
 
 void CsvExchangeTest::exportQuotesOnlyWhatMust()
@@ -174,7 +175,8 @@ void CsvExchangeTest::exportThenImportChangesNothing()
         auto db = openFixture(fixture);
         QVERIFY(db);
         exported = exportOf(*db);
-        const report::ImportResult result = report::importCollection(*db, exported, report::ImportMode::Apply);
+        const report::ImportResult result =
+            report::importCollection(*db, exported, report::ImportMode::Apply);
         QVERIFY2(result.ok, qPrintable(result.error));
         QVERIFY2(result.plan.changes.isEmpty(),
                  qPrintable(report::describeImport(result, report::ImportMode::Apply)));
@@ -195,11 +197,10 @@ void CsvExchangeTest::importWritesWhatDiffers()
     fixture.create(importCatalogue());
     auto db = openFixture(fixture);
     QVERIFY(db);
-    const QByteArray csv = shortHeader
-        + "BASE,1/3,1,3\n"          // tick and count
-        + "base,2/3,1,2\n"          // as it is already
-        + "BASE,3/3,1,2.5\n"        // a count with a fraction, as the count box takes it
-        + "jungle,2/2,0,5\n";       // untick, count as it is
+    const QByteArray csv = shortHeader + "BASE,1/3,1,3\n" // tick and count
+        + "base,2/3,1,2\n" // as it is already
+        + "BASE,3/3,1,2.5\n" // a count with a fraction, as the count box takes it
+        + "jungle,2/2,0,5\n"; // untick, count as it is
     const report::ImportResult result = report::importCollection(*db, csv, report::ImportMode::Apply);
     QVERIFY2(result.ok, qPrintable(result.error));
     QVERIFY(result.applied);
@@ -224,25 +225,28 @@ void CsvExchangeTest::badRowsAreLeftOut_data()
 {
     QTest::addColumn<QByteArray>("row");
     QTest::addColumn<QString>("reason");
-    QTest::addColumn<QList<int>>("untouched");  // rowids the bad row names
-    QTest::newRow("unknown card") << QByteArray("BASE,9/3,1,1") << "no card of set \"BASE\" has card index \"9/3\""
-                                  << QList<int>{};
-    QTest::newRow("unknown set") << QByteArray("FOSSIL,2/3,1,1") << "no card of set \"FOSSIL\"" << QList<int>{};
-    QTest::newRow("two matches") << QByteArray("JUNGLE,1/2,1,1") << "2 cards of set \"JUNGLE\" have card index \"1/2\""
-                                 << QList<int>{4, 5};
+    QTest::addColumn<QList<int>>("untouched"); // rowids the bad row names
+    QTest::newRow("unknown card") << QByteArray("BASE,9/3,1,1")
+                                  << "no card of set \"BASE\" has card index \"9/3\"" << QList<int>{};
+    QTest::newRow("unknown set") << QByteArray("FOSSIL,2/3,1,1") << "no card of set \"FOSSIL\""
+                                 << QList<int>{};
+    QTest::newRow("two matches") << QByteArray("JUNGLE,1/2,1,1")
+                                 << "2 cards of set \"JUNGLE\" have card index \"1/2\"" << QList<int>{4, 5};
     QTest::newRow("12a") << QByteArray("BASE,2/3,1,12a") << "count \"12a\" is not a number" << QList<int>{2};
     QTest::newRow("1000") << QByteArray("BASE,2/3,1,1000") << "count \"1000\" is not between 0 and 999"
                           << QList<int>{2};
-    QTest::newRow("-1") << QByteArray("BASE,2/3,1,-1") << "count \"-1\" is not between 0 and 999" << QList<int>{2};
+    QTest::newRow("-1") << QByteArray("BASE,2/3,1,-1") << "count \"-1\" is not between 0 and 999"
+                        << QList<int>{2};
     QTest::newRow("grouped 1,000") << QByteArray("BASE,2/3,1,\"1,000\"") << "count \"1,000\" is not between"
                                    << QList<int>{2};
     QTest::newRow("missing column") << QByteArray("BASE,2/3,1") << "the row has 3 fields, the header 4"
                                     << QList<int>{2};
     QTest::newRow("extra column") << QByteArray("BASE,2/3,1,1,x") << "the row has 5 fields, the header 4"
                                   << QList<int>{2};
-    QTest::newRow("caught is a word") << QByteArray("BASE,2/3,yes,1") << "Caught \"yes\" is neither"
-                                      << QList<int>{2};
-    QTest::newRow("same card again") << QByteArray("base,1/3,0,") << "the same card as line 2" << QList<int>{};
+    QTest::newRow("caught is a word")
+        << QByteArray("BASE,2/3,yes,1") << "Caught \"yes\" is neither" << QList<int>{2};
+    QTest::newRow("same card again") << QByteArray("base,1/3,0,") << "the same card as line 2"
+                                     << QList<int>{};
 }
 
 void CsvExchangeTest::badRowsAreLeftOut()
@@ -284,15 +288,21 @@ void CsvExchangeTest::badFilesWriteNothing_data()
     QTest::addColumn<QString>("error");
     QTest::newRow("missing column") << QByteArray("C_SET,C_CARD_INDEX,Caught\nBASE,1/3,1\n")
                                     << "the header on line 1 lacks column C_COUNT";
-    QTest::newRow("two missing") << QByteArray("P_NAME,Caught\nAlpha,1\n") << "lacks column C_SET, C_CARD_INDEX, C_COUNT";
+    QTest::newRow("two missing") << QByteArray("P_NAME,Caught\nAlpha,1\n")
+                                 << "lacks column C_SET, C_CARD_INDEX, C_COUNT";
     QTest::newRow("column twice") << QByteArray("C_SET,C_CARD_INDEX,Caught,C_COUNT,caught\nBASE,1/3,1,2,1\n")
                                   << "names column Caught twice";
-    QTest::newRow("unclosed quote") << shortHeader + "BASE,1/3,1,2\nBASE,\"2/3,1,2\n" << "not valid CSV";
-    QTest::newRow("stray quote") << shortHeader + "BASE,1/3,1,2\nBASE,2\"/3,1,2\n" << "not valid CSV";
+    QTest::newRow("unclosed quote") << shortHeader + "BASE,1/3,1,2\nBASE,\"2/3,1,2\n"
+                                    << "not valid CSV";
+    QTest::newRow("stray quote") << shortHeader + "BASE,1/3,1,2\nBASE,2\"/3,1,2\n"
+                                 << "not valid CSV";
     QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "not text";
-    QTest::newRow("not utf-8") << shortHeader + "BASE,1/3,1,2\nBASE,2/3,1,\xff\n" << "not UTF-8 text (line 3)";
-    QTest::newRow("utf-8 cut at a line end") << shortHeader + "BASE,1/3,1,\xc3\nBASE,2/3,1,2\n" << "not UTF-8 text (line 2)";
-    QTest::newRow("utf-8 cut at the end") << shortHeader + "BASE,1/3,1,2\nBASE,2/3,1,\xe2\x98" << "not UTF-8 text (line 3)";
+    QTest::newRow("not utf-8") << shortHeader + "BASE,1/3,1,2\nBASE,2/3,1,\xff\n"
+                               << "not UTF-8 text (line 3)";
+    QTest::newRow("utf-8 cut at a line end") << shortHeader + "BASE,1/3,1,\xc3\nBASE,2/3,1,2\n"
+                                             << "not UTF-8 text (line 2)";
+    QTest::newRow("utf-8 cut at the end") << shortHeader + "BASE,1/3,1,2\nBASE,2/3,1,\xe2\x98"
+                                          << "not UTF-8 text (line 3)";
     QTest::newRow("empty") << QByteArray() << "empty";
     QTest::newRow("blank lines") << QByteArray("\n\n  \n") << "empty";
 }
@@ -324,7 +334,8 @@ void CsvExchangeTest::headerAloneChangesNothing()
     {
         auto db = openFixture(fixture);
         QVERIFY(db);
-        const report::ImportResult result = report::importCollection(*db, shortHeader, report::ImportMode::Apply);
+        const report::ImportResult result =
+            report::importCollection(*db, shortHeader, report::ImportMode::Apply);
         QVERIFY2(result.ok, qPrintable(result.error));
         QCOMPARE(result.plan.rows, 0);
         QVERIFY(result.plan.changes.isEmpty());
@@ -385,7 +396,8 @@ void CsvExchangeTest::linesOfRecordsWithLineBreaks_data()
                                       "BASE,x,9/9,1,1\n"
                                       "BASE,x,9/8,1,1")
                         << QList<int>{2, 6, 7};
-    QTest::newRow("crlf and bom") << QByteArray("\xEF\xBB\xBF" "C_SET,P_NAME,C_CARD_INDEX,Caught,C_COUNT\r\n"
+    QTest::newRow("crlf and bom") << QByteArray("\xEF\xBB\xBF"
+                                                "C_SET,P_NAME,C_CARD_INDEX,Caught,C_COUNT\r\n"
                                                 "BASE,x,9/9,1,1\r\n"
                                                 "BASE,\"a\r\n\r\nb\",9/8,1,1\r\n"
                                                 "BASE,x,9/7,1,1\r\n")
@@ -416,7 +428,8 @@ void CsvExchangeTest::failedWriteRollsBackEverything()
     fixture.create({});
     fixture.exec(QStringLiteral("DROP TABLE tblPokemon_Info"));
     QString schema = cardTableSchema();
-    schema.replace(QStringLiteral("C_COUNT INTEGER"), QStringLiteral("C_COUNT INTEGER CHECK (C_COUNT IS NOT 7)"));
+    schema.replace(QStringLiteral("C_COUNT INTEGER"),
+                   QStringLiteral("C_COUNT INTEGER CHECK (C_COUNT IS NOT 7)"));
     fixture.exec(schema);
     fixture.exec(QStringLiteral("INSERT INTO tblPokemon_Info (C_SET, C_CARD_INDEX, P_NAME, Caught) VALUES "
                                 "('BASE','1/2','Alpha',0), ('BASE','2/2','Beta',0)"));
@@ -447,7 +460,8 @@ void CsvExchangeTest::describesChangesAndLeftOutRows()
     QVERIFY2(text.contains(QLatin1String("line 2: BASE 1/3 Alpha: caught no -> yes, count (none) -> 3")),
              qPrintable(text));
     QVERIFY2(text.contains(QLatin1String("line 3: count \"12a\" is not a number")), qPrintable(text));
-    QVERIFY2(text.contains(QLatin1String("2 rows: 1 to change, 0 unchanged, 1 left out (dry run")), qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String("2 rows: 1 to change, 0 unchanged, 1 left out (dry run")),
+             qPrintable(text));
 }
 
 QTEST_GUILESS_MAIN(CsvExchangeTest)

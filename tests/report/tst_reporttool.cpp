@@ -99,8 +99,7 @@ void ReportToolTest::reportInTheWorkingDirectory()
     const Run run = runTool(fixture.folder(), {});
     QVERIFY2(run.status == 0, qPrintable(run.err));
     QCOMPARE(run.out, QStringLiteral("report.html: 0 of 228 cards caught in 3 sets\n"));
-    QCOMPARE(sectionNames(readFile(fixture.path("report.html"))),
-             (QStringList{"BASE", "JUNGLE", "FOSSIL"}));
+    QCOMPARE(sectionNames(readFile(fixture.path("report.html"))), (QStringList{"BASE", "JUNGLE", "FOSSIL"}));
 }
 
 void ReportToolTest::reportUnderAGivenName()
@@ -179,7 +178,8 @@ void ReportToolTest::exportWritesTheSampleRows()
     const Run run = runTool(fixture.folder(), {QStringLiteral("--export"), QStringLiteral("collection.csv")});
     QVERIFY2(run.status == 0, qPrintable(run.err));
     QCOMPARE(run.out, QStringLiteral("collection.csv: 228 cards\n"));
-    QCOMPARE(readFile(fixture.path("collection.csv")), readFile(QStringLiteral(ZELVIRO_SOURCE_DIR "/data/tblPokemon_Info.csv")));
+    QCOMPARE(readFile(fixture.path("collection.csv")),
+             readFile(QStringLiteral(ZELVIRO_SOURCE_DIR "/data/tblPokemon_Info.csv")));
 }
 
 void ReportToolTest::dryRunWritesNothing()
@@ -188,16 +188,19 @@ void ReportToolTest::dryRunWritesNothing()
     fixture.createSample();
     writeFile(fixture.path("ticks.csv"), shortHeader + "BASE,1/102,1,2\nJUNGLE,64/64,1,\nBASE,1/102x,1,1\n");
     const auto before = fixture.snapshot();
-    const Run run = runTool(fixture.folder(), {QStringLiteral("--import"), QStringLiteral("ticks.csv"),
-                                               QStringLiteral("--dry-run")});
+    const Run run =
+        runTool(fixture.folder(),
+                {QStringLiteral("--import"), QStringLiteral("ticks.csv"), QStringLiteral("--dry-run")});
     QCOMPARE(run.status, 3);
     QVERIFY2(run.out.contains(QLatin1String("Would change:\n  line 2: BASE 1/102 Alakazam: caught no -> yes, "
                                             "count (none) -> 2\n  line 3: JUNGLE 64/64 ")),
              qPrintable(run.out));
-    QVERIFY2(run.out.contains(QLatin1String("Rows left out:\n  line 4: no card of set \"BASE\" has card index "
-                                            "\"1/102x\"")),
-             qPrintable(run.out));
-    QVERIFY(run.out.endsWith(QLatin1String("3 rows: 2 to change, 0 unchanged, 1 left out (dry run: nothing was written)\n")));
+    QVERIFY2(
+        run.out.contains(QLatin1String("Rows left out:\n  line 4: no card of set \"BASE\" has card index "
+                                       "\"1/102x\"")),
+        qPrintable(run.out));
+    QVERIFY(run.out.endsWith(
+        QLatin1String("3 rows: 2 to change, 0 unchanged, 1 left out (dry run: nothing was written)\n")));
     QCOMPARE(fixture.snapshot(), before);
 }
 
@@ -230,7 +233,8 @@ void ReportToolTest::importOfABadFileWritesNothing()
     const auto before = fixture.snapshot();
     Run run = runTool(fixture.folder(), {QStringLiteral("--import"), QStringLiteral("ticks.csv")});
     QCOMPARE(run.status, 2);
-    QVERIFY2(run.err.contains(QLatin1String("lacks column C_COUNT (nothing was changed)")), qPrintable(run.err));
+    QVERIFY2(run.err.contains(QLatin1String("lacks column C_COUNT (nothing was changed)")),
+             qPrintable(run.err));
     run = runTool(fixture.folder(), {QStringLiteral("--import"), QStringLiteral("no such file.csv")});
     QCOMPARE(run.status, 2);
     QVERIFY(run.err.contains(QLatin1String("cannot read no such file.csv")));
@@ -239,7 +243,7 @@ void ReportToolTest::importOfABadFileWritesNothing()
 
 void ReportToolTest::noCatalogueCreatesNothing()
 {
-    CatalogueFixture fixture;  // an empty folder
+    CatalogueFixture fixture; // an empty folder
     for (const QStringList& arguments :
          {QStringList{}, QStringList{QStringLiteral("--export"), QStringLiteral("c.csv")}}) {
         const Run run = runTool(fixture.folder(), arguments);

@@ -37,7 +37,7 @@ struct Durable
     std::string bytes;
 };
 bool tracking = false;
-std::map<std::string, Durable> durable;  // by full path
+std::map<std::string, Durable> durable; // by full path
 
 bool readWholeFile(const std::string& path, std::string* bytes)
 {
@@ -81,7 +81,7 @@ struct FaultFile
 {
     sqlite3_file base;
     sqlite3_file* real;
-    std::string* path;  // full path, for power cuts; null for temporary files
+    std::string* path; // full path, for power cuts; null for temporary files
 };
 
 sqlite3_file* real(sqlite3_file* file) { return reinterpret_cast<FaultFile*>(file)->real; }
@@ -186,11 +186,24 @@ int fileUnfetch(sqlite3_file* file, sqlite3_int64 offset, void* pointer)
 
 const sqlite3_io_methods faultIoMethods = {
     3,
-    fileClose, fileRead, fileWrite, fileTruncate, fileSync, fileSize,
-    fileLock, fileUnlock, fileCheckReservedLock, fileControl, fileSectorSize,
+    fileClose,
+    fileRead,
+    fileWrite,
+    fileTruncate,
+    fileSync,
+    fileSize,
+    fileLock,
+    fileUnlock,
+    fileCheckReservedLock,
+    fileControl,
+    fileSectorSize,
     fileDeviceCharacteristics,
-    fileShmMap, fileShmLock, fileShmBarrier, fileShmUnmap,
-    fileFetch, fileUnfetch,
+    fileShmMap,
+    fileShmLock,
+    fileShmBarrier,
+    fileShmUnmap,
+    fileFetch,
+    fileUnfetch,
 };
 
 int vfsOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags)
@@ -256,10 +269,7 @@ int vfsCurrentTime(sqlite3_vfs*, double* now) { return realVfs->xCurrentTime(rea
 
 int vfsGetLastError(sqlite3_vfs*, int size, char* out) { return realVfs->xGetLastError(realVfs, size, out); }
 
-int vfsCurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* now)
-{
-    return realVfs->xCurrentTimeInt64(realVfs, now);
-}
+int vfsCurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* now) { return realVfs->xCurrentTimeInt64(realVfs, now); }
 
 } // namespace
 
@@ -291,10 +301,7 @@ const char* name()
     return registered;
 }
 
-void reset()
-{
-    state = State{};
-}
+void reset() { state = State{}; }
 
 void failNth(Operation operation, int n, int code, bool persistent)
 {
@@ -336,7 +343,8 @@ bool writeAfterPowerCut(const char* folder)
         FILE* file = std::fopen(target.c_str(), "wb");
         if (!file)
             return false;
-        const bool written = std::fwrite(entry.bytes.data(), 1, entry.bytes.size(), file) == entry.bytes.size();
+        const bool written =
+            std::fwrite(entry.bytes.data(), 1, entry.bytes.size(), file) == entry.bytes.size();
         if (std::fclose(file) != 0 || !written)
             return false;
     }
@@ -346,12 +354,18 @@ bool writeAfterPowerCut(const char* folder)
 const char* operationName(Operation operation)
 {
     switch (operation) {
-    case Operation::Write: return "write";
-    case Operation::Sync: return "sync";
-    case Operation::Lock: return "lock";
-    case Operation::Open: return "open";
-    case Operation::Delete: return "delete";
-    case Operation::Truncate: return "truncate";
+    case Operation::Write:
+        return "write";
+    case Operation::Sync:
+        return "sync";
+    case Operation::Lock:
+        return "lock";
+    case Operation::Open:
+        return "open";
+    case Operation::Delete:
+        return "delete";
+    case Operation::Truncate:
+        return "truncate";
     }
     return "?";
 }

@@ -31,7 +31,8 @@ void walk(frmZelviro& window)
         QCoreApplication::processEvents();
     };
     moves();
-    const char* keys[] = {"Basic", "Stage1", "Stage2", "Trainer", "Other", "Base", "Jungle", "Fossil", "Full"};
+    const char* keys[] = {"Basic", "Stage1", "Stage2", "Trainer", "Other",
+                          "Base",  "Jungle", "Fossil", "Full"};
     for (const char* key : keys) {
         window.Toolbar1_ButtonClick(QLatin1String(key));
         moves();
@@ -49,7 +50,8 @@ void walkEveryCard(frmZelviro& window, int item)
     int card = 0;
     while (true) {
         QCoreApplication::processEvents();
-        hostile::itemLine(item, QStringLiteral("card %1 %2").arg(card).arg(picture->pixmap().isNull() ? "empty" : "shown"));
+        hostile::itemLine(
+            item, QStringLiteral("card %1 %2").arg(card).arg(picture->pixmap().isNull() ? "empty" : "shown"));
         const int before = bar->recordset()->position();
         bar->moveNext();
         if (bar->recordset()->position() == before)
@@ -81,7 +83,7 @@ int main(int argc, char** argv)
                 outcome = QStringLiteral("window");
                 window.show();
                 QCoreApplication::processEvents();
-                window.grab();  // draws every control with what it holds
+                window.grab(); // draws every control with what it holds
                 if (everyCard)
                     walkEveryCard(window, i);
                 else

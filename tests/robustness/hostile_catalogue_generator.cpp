@@ -35,17 +35,17 @@ void foreignFunction(sqlite3_context* context, int count, sqlite3_value** values
 QString cardInsert(const QString& values)
 {
     return QStringLiteral("INSERT INTO tblPokemon_Info (P_NAME, C_STAGE, C_SET, Caught, C_COUNT, "
-                          "Z_PICTURE, C_DESCRIPTION) VALUES %1;\n").arg(values);
+                          "Z_PICTURE, C_DESCRIPTION) VALUES %1;\n")
+        .arg(values);
 }
 
 // Ordinary cards for a crafted table, so there is something to move through.
 QString ordinaryCards()
 {
-    return cardInsert(QStringLiteral(
-        "('Bulbasaur', 'Basic', 'BASE', 1, 2, 'base1-44.png', 'A seed'),"
-        "('Ivysaur', 'Stage 1', 'BASE', 0, NULL, 'base1-30.png', NULL),"
-        "('Venusaur', 'Stage 2', 'JUNGLE', -1, 999, NULL, 'x'),"
-        "('Bill', 'Trainer', 'FOSSIL', 0, 0, '', NULL)"));
+    return cardInsert(QStringLiteral("('Bulbasaur', 'Basic', 'BASE', 1, 2, 'base1-44.png', 'A seed'),"
+                                     "('Ivysaur', 'Stage 1', 'BASE', 0, NULL, 'base1-30.png', NULL),"
+                                     "('Venusaur', 'Stage 2', 'JUNGLE', -1, 999, NULL, 'x'),"
+                                     "('Bill', 'Trainer', 'FOSSIL', 0, 0, '', NULL)"));
 }
 
 // The card table with every column declared as type (and constraint text after it).
@@ -78,8 +78,8 @@ struct Random
     quint32 below(quint32 n) { return n == 0 ? 0 : quint32(engine() % n); }
 };
 
-void add(QList<HostileCatalogue>* list, const QString& kind, const QString& detail,
-         const QByteArray& bytes, const QString& expected = QString())
+void add(QList<HostileCatalogue>* list, const QString& kind, const QString& detail, const QByteArray& bytes,
+         const QString& expected = QString())
 {
     list->append({kind + u'-' + detail, kind, bytes, expected});
 }
@@ -97,8 +97,8 @@ QByteArray catalogueFromSql(const QString& sql)
     QTemporaryDir dir;
     const QString path = dir.filePath(catalogue::catalogueFileName);
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr) != SQLITE_OK)
         qFatal("hostile: cannot make %s", qPrintable(path));
     sqlite3_create_collation(db, "ZELVIRO_FOREIGN", SQLITE_UTF8, nullptr, foreignCollation);
     sqlite3_create_function(db, "zelviro_foreign", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
@@ -116,19 +116,24 @@ QByteArray catalogueFromSql(const QString& sql)
 QByteArray baseCatalogue()
 {
     return catalogueFromSql(
-        QStringLiteral("PRAGMA page_size=1024;\n") + standardTable() + QStringLiteral("BEGIN;\n")
-        + cardInsert(QStringLiteral(
-            "('Bulbasaur', 'Basic', 'BASE', 1, 2, 'base1-44.png', 'A strange seed was planted on its back at birth.'),"
-            "('Ivysaur', 'Stage 1', 'BASE', 0, NULL, 'base1-30.png', 'When the bulb on its back grows large...'),"
-            "('Venusaur', 'Stage 2', 'BASE', 1, 1, 'base1-15.png', 'The plant blooms when it is absorbing solar energy.'),"
+        QStringLiteral("PRAGMA page_size=1024;\n") + standardTable() + QStringLiteral("BEGIN;\n") +
+        cardInsert(QStringLiteral(
+            "('Bulbasaur', 'Basic', 'BASE', 1, 2, 'base1-44.png', 'A strange seed was planted on its back at "
+            "birth.'),"
+            "('Ivysaur', 'Stage 1', 'BASE', 0, NULL, 'base1-30.png', 'When the bulb on its back grows "
+            "large...'),"
+            "('Venusaur', 'Stage 2', 'BASE', 1, 1, 'base1-15.png', 'The plant blooms when it is absorbing "
+            "solar energy.'),"
             "('Bill', 'Trainer', 'BASE', 0, NULL, 'base1-91.png', NULL),"
             "('Double Colorless Energy', 'Other', 'BASE', 1, 4, 'base1-96.png', NULL),"
-            "('Pikachu', 'Basic', 'JUNGLE', 1, 3, 'jungle-60.png', 'It keeps its tail raised to monitor its surroundings.'),"
+            "('Pikachu', 'Basic', 'JUNGLE', 1, 3, 'jungle-60.png', 'It keeps its tail raised to monitor its "
+            "surroundings.'),"
             "('Raichu', 'Stage 1', 'FOSSIL', 0, NULL, 'fossil-29.png', 'Its long tail serves as a ground.'),"
-            "('Mewtwo', 'Basic', 'FOSSIL', 1, 999, 'C:\\Cards\\base1-10.jpg', 'It was created by a scientist.')"))
-        + cardInsert(QStringLiteral("('Mew', 'Basic', 'JUNGLE', 0, NULL, 'pictures\\Mew.JPG', %1)")
-                         .arg(repeated(QStringLiteral("So rare that it is still said to be a mirage. "), 70)))
-        + QStringLiteral("COMMIT;\n"));
+            "('Mewtwo', 'Basic', 'FOSSIL', 1, 999, 'C:\\Cards\\base1-10.jpg', 'It was created by a "
+            "scientist.')")) +
+        cardInsert(QStringLiteral("('Mew', 'Basic', 'JUNGLE', 0, NULL, 'pictures\\Mew.JPG', %1)")
+                       .arg(repeated(QStringLiteral("So rare that it is still said to be a mirage. "), 70))) +
+        QStringLiteral("COMMIT;\n"));
 }
 
 QList<HostileCatalogue> hostileCatalogues(quint32 seed)
@@ -167,8 +172,8 @@ QList<HostileCatalogue> hostileCatalogues(quint32 seed)
             bytes);
     }
     // Truncations: inside the header, at page edges, anywhere; and a file that grew.
-    QList<int> cuts = {0, 1, 15, 16, 99, 100, 101, 511, pageSize - 1, pageSize, pageSize + 1,
-                       size - 1, size - pageSize};
+    QList<int> cuts = {
+        0, 1, 15, 16, 99, 100, 101, 511, pageSize - 1, pageSize, pageSize + 1, size - 1, size - pageSize};
     for (int p = 2; p < pages; ++p)
         cuts << p * pageSize;
     for (int i = 0; i < 10; ++i)
@@ -182,7 +187,13 @@ QList<HostileCatalogue> hostileCatalogues(quint32 seed)
     add(&list, QStringLiteral("extend"), QStringLiteral("pages"), base + QByteArray(4 * pageSize, '\0'));
 
     // Fields of the file header, each set to values at and beyond its edges.
-    struct Field { const char* name; int offset; int width; QList<quint64> values; };
+    struct Field
+    {
+        const char* name;
+        int offset;
+        int width;
+        QList<quint64> values;
+    };
     const QList<Field> fields = {
         {"magic", 0, 1, {'s', 0}},
         {"pagesize", 16, 2, {0, 1, 511, 513, 2048, 32768, 65535}},
@@ -223,7 +234,13 @@ QList<HostileCatalogue> hostileCatalogues(quint32 seed)
     // right-most pointer, and the first cell pointer.
     for (int p = 0; p < pages; ++p) {
         const int header = p == 0 ? 100 : p * pageSize;
-        struct PageField { const char* name; int offset; int width; quint64 value; };
+        struct PageField
+        {
+            const char* name;
+            int offset;
+            int width;
+            quint64 value;
+        };
         const PageField pageFields[] = {
             {"type", 0, 1, quint64(random.below(2) ? 0x00 : 0x0A)},
             {"freeblock", 1, 2, 0xFFFF},
@@ -247,26 +264,34 @@ QList<HostileCatalogue> hostileCatalogues(quint32 seed)
     const QString cards = ordinaryCards();
     const QString window = QStringLiteral("window");
     const QString message = QStringLiteral("message");
-    struct Crafted { const char* name; QString expected; QString sql; };
+    struct Crafted
+    {
+        const char* name;
+        QString expected;
+        QString sql;
+    };
     const QList<Crafted> crafted = {
         {"view-named-card-table", message,
-         cardTable(QStringLiteral("TEXT"), {}, QStringLiteral("cards"))
-             + QStringLiteral("CREATE VIEW tblPokemon_Info AS SELECT * FROM cards;")},
+         cardTable(QStringLiteral("TEXT"), {}, QStringLiteral("cards")) +
+             QStringLiteral("CREATE VIEW tblPokemon_Info AS SELECT * FROM cards;")},
         {"view-beside-card-table", window,
-         standardTable() + cards
-             + QStringLiteral("CREATE VIEW v AS SELECT zelviro_foreign(P_NAME) FROM tblPokemon_Info;")},
+         standardTable() + cards +
+             QStringLiteral("CREATE VIEW v AS SELECT zelviro_foreign(P_NAME) FROM tblPokemon_Info;")},
         {"triggers", window,
-         standardTable() + cards
-             + QStringLiteral(
+         standardTable() + cards +
+             QStringLiteral(
                  "CREATE TABLE log(x);"
-                 "CREATE TRIGGER t_update AFTER UPDATE ON tblPokemon_Info BEGIN INSERT INTO log VALUES (1); END;"
-                 "CREATE TRIGGER t_insert BEFORE INSERT ON tblPokemon_Info BEGIN SELECT zelviro_foreign(); END;"
+                 "CREATE TRIGGER t_update AFTER UPDATE ON tblPokemon_Info BEGIN INSERT INTO log VALUES (1); "
+                 "END;"
+                 "CREATE TRIGGER t_insert BEFORE INSERT ON tblPokemon_Info BEGIN SELECT zelviro_foreign(); "
+                 "END;"
                  "CREATE TRIGGER t_delete AFTER DELETE ON tblPokemon_Info BEGIN DELETE FROM log; END;")},
         {"columns-blob", window,
-         cardTable(QStringLiteral("BLOB")) + cards
-             + cardInsert(QStringLiteral(
+         cardTable(QStringLiteral("BLOB")) + cards +
+             cardInsert(QStringLiteral(
                  "(x'00ff00', x'01', x'02', x'01', x'03e8', x'', x'fffe'),"
-                 "(CAST(x'c328a0a1' AS TEXT), 'Basic', 'BASE', 'yes', 'lots', '/dev/zero', CAST(x'41004200' AS TEXT)),"
+                 "(CAST(x'c328a0a1' AS TEXT), 'Basic', 'BASE', 'yes', 'lots', '/dev/zero', CAST(x'41004200' "
+                 "AS TEXT)),"
                  "('Huge count', 'Basic', 'BASE', 1, 1e308, '.', NULL),"
                  "('Least count', 'Stage 1', 'BASE', 1, -9223372036854775808, '/', NULL),"
                  "('Fraction', 'Stage 2', 'BASE', 1, 3.75, '../../../../../../etc/passwd', NULL),"
@@ -280,15 +305,17 @@ QList<HostileCatalogue> hostileCatalogues(quint32 seed)
         {"without-rowid", message,
          QStringLiteral("CREATE TABLE tblPokemon_Info (%1 TEXT PRIMARY KEY, %2) WITHOUT ROWID;")
                  .arg(catalogue::cardColumns.first(),
-                      QStringList(catalogue::cardColumns.mid(1)).join(QStringLiteral(" TEXT,")) + QStringLiteral(" TEXT"))
-             + cards},
+                      QStringList(catalogue::cardColumns.mid(1)).join(QStringLiteral(" TEXT,")) +
+                          QStringLiteral(" TEXT")) +
+             cards},
         {"extreme-rowids", window,
-         standardTable()
-             + QStringLiteral("INSERT INTO tblPokemon_Info (ID, P_NAME, C_STAGE, C_SET) VALUES "
-                              "(-9223372036854775808, 'Least', 'Basic', 'BASE'), (0, 'Zero', 'Basic', 'BASE'),"
-                              "(9223372036854775807, 'Most', 'Basic', 'BASE');")},
+         standardTable() +
+             QStringLiteral("INSERT INTO tblPokemon_Info (ID, P_NAME, C_STAGE, C_SET) VALUES "
+                            "(-9223372036854775808, 'Least', 'Basic', 'BASE'), (0, 'Zero', 'Basic', 'BASE'),"
+                            "(9223372036854775807, 'Most', 'Basic', 'BASE');")},
         {"empty-table", window, standardTable()},
-        {"missing-columns", message, QStringLiteral("CREATE TABLE tblPokemon_Info (P_NAME TEXT, C_STAGE TEXT);")},
+        {"missing-columns", message,
+         QStringLiteral("CREATE TABLE tblPokemon_Info (P_NAME TEXT, C_STAGE TEXT);")},
         {"no-card-table", message, QStringLiteral("CREATE TABLE other (x);")},
         {"empty-schema", message, QStringLiteral("PRAGMA user_version=1;")},
         {"card-table-name-case", window,
@@ -299,137 +326,171 @@ QList<HostileCatalogue> hostileCatalogues(quint32 seed)
              for (int i = 0; i < 1500; ++i)
                  extra << QStringLiteral("X%1 TEXT DEFAULT 'extra'").arg(i);
              return cardTable(QStringLiteral("TEXT"), extra.join(u','));
-         }() + cards},
+         }() +
+             cards},
         {"odd-column-names", window,
          cardTable(QStringLiteral("TEXT"),
                    QStringLiteral("\"a\"\"b\" TEXT, [x y] TEXT, `z` TEXT, \"with space\" TEXT, "
-                                  "\"Größe\" TEXT, \"\" TEXT, \"'; DROP TABLE x; --\" TEXT"))
-             + cards},
+                                  "\"Größe\" TEXT, \"\" TEXT, \"'; DROP TABLE x; --\" TEXT")) +
+             cards},
         // enormous-description and enormous-word once stalled the window laying out
         // megabytes in a label and a text area, and enormous-picture-path in trying every
         // trailing part of the path; they stay here as regressions.
         {"enormous-name", window,
-         standardTable() + cards + cardInsert(QStringLiteral("(%1, 'Basic', 'BASE', 1, 1, NULL, NULL)")
-                                                  .arg(repeated(QStringLiteral("Bulbasaur "), 1'000'000)))},
+         standardTable() + cards +
+             cardInsert(QStringLiteral("(%1, 'Basic', 'BASE', 1, 1, NULL, NULL)")
+                            .arg(repeated(QStringLiteral("Bulbasaur "), 1'000'000)))},
         {"enormous-description", window,
-         standardTable() + cards
-             + cardInsert(QStringLiteral("('Long', 'Basic', 'BASE', 0, NULL, NULL, %1)")
-                              .arg(repeated(QStringLiteral("A seed. "), 1'000'000)))
-             + QStringLiteral("UPDATE tblPokemon_Info SET C_POWER = C_DESCRIPTION, C_ATTACK = C_DESCRIPTION "
-                              "WHERE P_NAME = 'Long';")},
+         standardTable() + cards +
+             cardInsert(QStringLiteral("('Long', 'Basic', 'BASE', 0, NULL, NULL, %1)")
+                            .arg(repeated(QStringLiteral("A seed. "), 1'000'000))) +
+             QStringLiteral("UPDATE tblPokemon_Info SET C_POWER = C_DESCRIPTION, C_ATTACK = C_DESCRIPTION "
+                            "WHERE P_NAME = 'Long';")},
         {"enormous-lines", window,
-         standardTable() + cards
-             + QStringLiteral("UPDATE tblPokemon_Info SET P_NAME = replace(printf('%.*c', 400000, 'x'), 'x', "
-                              "'a' || char(10)), C_HITPOINTS = replace(printf('%.*c', 400000, 'x'), 'x', "
-                              "'9' || char(10)), C_ATTACK = replace(printf('%.*c', 400000, 'x'), 'x', char(10)) "
-                              "WHERE rowid = 2;")},
+         standardTable() + cards +
+             QStringLiteral(
+                 "UPDATE tblPokemon_Info SET P_NAME = replace(printf('%.*c', 400000, 'x'), 'x', "
+                 "'a' || char(10)), C_HITPOINTS = replace(printf('%.*c', 400000, 'x'), 'x', "
+                 "'9' || char(10)), C_ATTACK = replace(printf('%.*c', 400000, 'x'), 'x', char(10)) "
+                 "WHERE rowid = 2;")},
         {"enormous-word", window,
-         standardTable() + cards
-             + QStringLiteral("UPDATE tblPokemon_Info SET P_TYPE = printf('%.*c', 8000000, 'W'), "
-                              "C_DESCRIPTION = printf('%.*c', 8000000, 'W') WHERE rowid = 1;")},
+         standardTable() + cards +
+             QStringLiteral("UPDATE tblPokemon_Info SET P_TYPE = printf('%.*c', 8000000, 'W'), "
+                            "C_DESCRIPTION = printf('%.*c', 8000000, 'W') WHERE rowid = 1;")},
         {"enormous-picture-path", window,
-         standardTable() + cards
-             + QStringLiteral("UPDATE tblPokemon_Info SET Z_PICTURE = %1 WHERE rowid = 1;"
-                              "UPDATE tblPokemon_Info SET Z_PICTURE = %2 WHERE rowid = 2;"
-                              "UPDATE tblPokemon_Info SET Z_PICTURE = %3 WHERE rowid = 3;"
-                              "UPDATE tblPokemon_Info SET Z_PICTURE = printf('%.*c', 4000000, 'p') WHERE rowid = 4;")
-                   .arg(repeated(QStringLiteral("a\\"), 2'000'000), repeated(QStringLiteral("/"), 4'000'000),
-                        repeated(QStringLiteral("../"), 1'000'000))},
+         standardTable() + cards +
+             QStringLiteral(
+                 "UPDATE tblPokemon_Info SET Z_PICTURE = %1 WHERE rowid = 1;"
+                 "UPDATE tblPokemon_Info SET Z_PICTURE = %2 WHERE rowid = 2;"
+                 "UPDATE tblPokemon_Info SET Z_PICTURE = %3 WHERE rowid = 3;"
+                 "UPDATE tblPokemon_Info SET Z_PICTURE = printf('%.*c', 4000000, 'p') WHERE rowid = 4;")
+                 .arg(repeated(QStringLiteral("a\\"), 2'000'000), repeated(QStringLiteral("/"), 4'000'000),
+                      repeated(QStringLiteral("../"), 1'000'000))},
         {"enormous-count", window,
-         standardTable() + cards
-             + QStringLiteral("UPDATE tblPokemon_Info SET C_COUNT = printf('%.*c', 4000000, '9'), "
-                              "Caught = printf('%.*c', 4000000, '1') WHERE rowid = 1;"
-                              "UPDATE tblPokemon_Info SET C_COUNT = '1' || %1 WHERE rowid = 2;")
-                   .arg(repeated(QStringLiteral(",000"), 1'000'000))},
+         standardTable() + cards +
+             QStringLiteral("UPDATE tblPokemon_Info SET C_COUNT = printf('%.*c', 4000000, '9'), "
+                            "Caught = printf('%.*c', 4000000, '1') WHERE rowid = 1;"
+                            "UPDATE tblPokemon_Info SET C_COUNT = '1' || %1 WHERE rowid = 2;")
+                 .arg(repeated(QStringLiteral(",000"), 1'000'000))},
         {"enormous-stage", window,
-         standardTable() + cards
-             + QStringLiteral("UPDATE tblPokemon_Info SET C_STAGE = printf('%.*c', 8000000, 'B'), "
-                              "C_SET = printf('%.*c', 8000000, 'S') WHERE rowid = 1;")},
+         standardTable() + cards +
+             QStringLiteral("UPDATE tblPokemon_Info SET C_STAGE = printf('%.*c', 8000000, 'B'), "
+                            "C_SET = printf('%.*c', 8000000, 'S') WHERE rowid = 1;")},
         {"enormous-blob-caught", window,
-         standardTable() + cards
-             + QStringLiteral("UPDATE tblPokemon_Info SET Caught = zeroblob(8000000), "
-                              "C_COUNT = zeroblob(8000000) WHERE rowid = 1;")},
+         standardTable() + cards +
+             QStringLiteral("UPDATE tblPokemon_Info SET Caught = zeroblob(8000000), "
+                            "C_COUNT = zeroblob(8000000) WHERE rowid = 1;")},
         {"many-rows", window,
-         standardTable()
-             + QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
-                              "INSERT INTO tblPokemon_Info (P_NAME, C_STAGE, C_SET, Caught) "
-                              "SELECT 'Card ' || i, 'Basic', 'BASE', i % 2 FROM n;")},
-        {"missing-collation-column", {},
-         cardTable(QStringLiteral("TEXT COLLATE ZELVIRO_FOREIGN")) + cards},
-        {"missing-collation-index", {},
-         standardTable() + cards
-             + QStringLiteral("CREATE INDEX foreign_stage ON tblPokemon_Info (C_STAGE COLLATE ZELVIRO_FOREIGN);"
-                              "CREATE INDEX foreign_name ON tblPokemon_Info (P_NAME COLLATE ZELVIRO_FOREIGN, C_SET);")},
-        {"missing-collation-view", {},
-         standardTable() + cards
-             + QStringLiteral("CREATE VIEW sorted AS SELECT * FROM tblPokemon_Info ORDER BY P_NAME COLLATE ZELVIRO_FOREIGN;")},
-        {"missing-function-index", {},
-         standardTable() + cards
-             + QStringLiteral("CREATE INDEX foreign_set ON tblPokemon_Info (zelviro_foreign(C_SET));")},
-        {"missing-function-partial-index", {},
-         standardTable() + cards
-             + QStringLiteral("CREATE INDEX foreign_partial ON tblPokemon_Info (C_STAGE) WHERE zelviro_foreign(C_STAGE);")},
-        {"missing-function-generated", {},
+         standardTable() +
+             QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+                            "INSERT INTO tblPokemon_Info (P_NAME, C_STAGE, C_SET, Caught) "
+                            "SELECT 'Card ' || i, 'Basic', 'BASE', i % 2 FROM n;")},
+        {"missing-collation-column", {}, cardTable(QStringLiteral("TEXT COLLATE ZELVIRO_FOREIGN")) + cards},
+        {"missing-collation-index",
+         {},
+         standardTable() + cards +
+             QStringLiteral(
+                 "CREATE INDEX foreign_stage ON tblPokemon_Info (C_STAGE COLLATE ZELVIRO_FOREIGN);"
+                 "CREATE INDEX foreign_name ON tblPokemon_Info (P_NAME COLLATE ZELVIRO_FOREIGN, C_SET);")},
+        {"missing-collation-view",
+         {},
+         standardTable() + cards +
+             QStringLiteral("CREATE VIEW sorted AS SELECT * FROM tblPokemon_Info ORDER BY P_NAME COLLATE "
+                            "ZELVIRO_FOREIGN;")},
+        {"missing-function-index",
+         {},
+         standardTable() + cards +
+             QStringLiteral("CREATE INDEX foreign_set ON tblPokemon_Info (zelviro_foreign(C_SET));")},
+        {"missing-function-partial-index",
+         {},
+         standardTable() + cards +
+             QStringLiteral("CREATE INDEX foreign_partial ON tblPokemon_Info (C_STAGE) WHERE "
+                            "zelviro_foreign(C_STAGE);")},
+        {"missing-function-generated",
+         {},
          cardTable(QStringLiteral("TEXT"), QStringLiteral("G TEXT AS (zelviro_foreign(P_NAME))")) + cards},
-        {"missing-function-generated-stored", {},
-         cardTable(QStringLiteral("TEXT"), QStringLiteral("G TEXT AS (zelviro_foreign(P_NAME)) STORED")) + cards},
-        {"missing-function-check", {},
-         cardTable(QStringLiteral("TEXT"), QStringLiteral("CHECK (zelviro_foreign(P_NAME) IS NOT NULL)")) + cards},
-        {"virtual-table", {},
+        {"missing-function-generated-stored",
+         {},
+         cardTable(QStringLiteral("TEXT"), QStringLiteral("G TEXT AS (zelviro_foreign(P_NAME)) STORED")) +
+             cards},
+        {"missing-function-check",
+         {},
+         cardTable(QStringLiteral("TEXT"), QStringLiteral("CHECK (zelviro_foreign(P_NAME) IS NOT NULL)")) +
+             cards},
+        {"virtual-table",
+         {},
          QStringLiteral("CREATE VIRTUAL TABLE tblPokemon_Info USING fts5(%1);")
-                 .arg(QStringList(catalogue::cardColumns).join(u','))
-             + QStringLiteral("INSERT INTO tblPokemon_Info (P_NAME, C_STAGE, C_SET) VALUES ('Bulbasaur', 'Basic', 'BASE');")},
+                 .arg(QStringList(catalogue::cardColumns).join(u',')) +
+             QStringLiteral("INSERT INTO tblPokemon_Info (P_NAME, C_STAGE, C_SET) VALUES ('Bulbasaur', "
+                            "'Basic', 'BASE');")},
         {"wal-mode", window, QStringLiteral("PRAGMA journal_mode=WAL;") + standardTable() + cards},
         {"utf16le", window, QStringLiteral("PRAGMA encoding='UTF-16le';") + standardTable() + cards},
         {"utf16be", window, QStringLiteral("PRAGMA encoding='UTF-16be';") + standardTable() + cards},
         {"page-size-65536", window, QStringLiteral("PRAGMA page_size=65536;") + standardTable() + cards},
         {"page-size-512", window, QStringLiteral("PRAGMA page_size=512;") + standardTable() + cards},
-        {"incremental-vacuum", window, QStringLiteral("PRAGMA auto_vacuum=INCREMENTAL;") + standardTable() + cards},
+        {"incremental-vacuum", window,
+         QStringLiteral("PRAGMA auto_vacuum=INCREMENTAL;") + standardTable() + cards},
         {"freelist", window,
-         QStringLiteral("PRAGMA page_size=1024;") + standardTable() + cards
-             + QStringLiteral("CREATE TABLE filler AS SELECT printf('%.*c', 100000, 'f') AS x; DROP TABLE filler;")},
-        {"schema-bogus-sql", {},
-         standardTable() + cards
-             + QStringLiteral("PRAGMA writable_schema=ON;"
-                              "UPDATE sqlite_schema SET sql = 'CREATE TABLE tblPokemon_Info(' WHERE name = 'tblPokemon_Info';")},
-        {"schema-other-sql", {},
-         standardTable() + cards
-             + QStringLiteral("PRAGMA writable_schema=ON;"
-                              "UPDATE sqlite_schema SET sql = 'CREATE TABLE tblPokemon_Info(P_NAME INTEGER PRIMARY KEY)' "
-                              "WHERE name = 'tblPokemon_Info';")},
-        {"schema-rootpage-zero", {},
-         standardTable() + cards
-             + QStringLiteral("PRAGMA writable_schema=ON;"
-                              "UPDATE sqlite_schema SET rootpage = 0 WHERE name = 'tblPokemon_Info';")},
-        {"schema-rootpage-beyond", {},
-         standardTable() + cards
-             + QStringLiteral("PRAGMA writable_schema=ON;"
-                              "UPDATE sqlite_schema SET rootpage = 99999 WHERE name = 'tblPokemon_Info';")},
-        {"schema-rootpage-index", {},
-         standardTable() + cards
-             + QStringLiteral("PRAGMA writable_schema=ON;"
-                              "UPDATE sqlite_schema SET rootpage = (SELECT rootpage FROM sqlite_schema WHERE "
-                              "name = 'idx_card_set') WHERE name = 'tblPokemon_Info';")},
-        {"schema-rootpage-one", {},
-         standardTable() + cards
-             + QStringLiteral("PRAGMA writable_schema=ON;"
-                              "UPDATE sqlite_schema SET rootpage = 1 WHERE name = 'tblPokemon_Info';")},
-        {"schema-duplicate-table", {},
-         standardTable() + cards
-             + QStringLiteral("PRAGMA writable_schema=ON;"
-                              "INSERT INTO sqlite_schema SELECT * FROM sqlite_schema WHERE name = 'tblPokemon_Info';")},
-        {"schema-trigger-as-table", {},
-         standardTable() + cards
-             + QStringLiteral("PRAGMA writable_schema=ON;"
-                              "INSERT INTO sqlite_schema VALUES ('trigger', 'evil', 'tblPokemon_Info', 0, "
-                              "'CREATE TRIGGER evil AFTER UPDATE ON tblPokemon_Info BEGIN SELECT zelviro_foreign(); END');")},
-        {"schema-garbage-row", {},
-         standardTable() + cards
-             + QStringLiteral("PRAGMA writable_schema=ON;"
-                              "INSERT INTO sqlite_schema VALUES ('table', 'x', 'x', 2, 'DROP TABLE tblPokemon_Info');")},
+         QStringLiteral("PRAGMA page_size=1024;") + standardTable() + cards +
+             QStringLiteral(
+                 "CREATE TABLE filler AS SELECT printf('%.*c', 100000, 'f') AS x; DROP TABLE filler;")},
+        {"schema-bogus-sql",
+         {},
+         standardTable() + cards +
+             QStringLiteral("PRAGMA writable_schema=ON;"
+                            "UPDATE sqlite_schema SET sql = 'CREATE TABLE tblPokemon_Info(' WHERE name = "
+                            "'tblPokemon_Info';")},
+        {"schema-other-sql",
+         {},
+         standardTable() + cards +
+             QStringLiteral(
+                 "PRAGMA writable_schema=ON;"
+                 "UPDATE sqlite_schema SET sql = 'CREATE TABLE tblPokemon_Info(P_NAME INTEGER PRIMARY KEY)' "
+                 "WHERE name = 'tblPokemon_Info';")},
+        {"schema-rootpage-zero",
+         {},
+         standardTable() + cards +
+             QStringLiteral("PRAGMA writable_schema=ON;"
+                            "UPDATE sqlite_schema SET rootpage = 0 WHERE name = 'tblPokemon_Info';")},
+        {"schema-rootpage-beyond",
+         {},
+         standardTable() + cards +
+             QStringLiteral("PRAGMA writable_schema=ON;"
+                            "UPDATE sqlite_schema SET rootpage = 99999 WHERE name = 'tblPokemon_Info';")},
+        {"schema-rootpage-index",
+         {},
+         standardTable() + cards +
+             QStringLiteral("PRAGMA writable_schema=ON;"
+                            "UPDATE sqlite_schema SET rootpage = (SELECT rootpage FROM sqlite_schema WHERE "
+                            "name = 'idx_card_set') WHERE name = 'tblPokemon_Info';")},
+        {"schema-rootpage-one",
+         {},
+         standardTable() + cards +
+             QStringLiteral("PRAGMA writable_schema=ON;"
+                            "UPDATE sqlite_schema SET rootpage = 1 WHERE name = 'tblPokemon_Info';")},
+        {"schema-duplicate-table",
+         {},
+         standardTable() + cards +
+             QStringLiteral(
+                 "PRAGMA writable_schema=ON;"
+                 "INSERT INTO sqlite_schema SELECT * FROM sqlite_schema WHERE name = 'tblPokemon_Info';")},
+        {"schema-trigger-as-table",
+         {},
+         standardTable() + cards +
+             QStringLiteral("PRAGMA writable_schema=ON;"
+                            "INSERT INTO sqlite_schema VALUES ('trigger', 'evil', 'tblPokemon_Info', 0, "
+                            "'CREATE TRIGGER evil AFTER UPDATE ON tblPokemon_Info BEGIN SELECT "
+                            "zelviro_foreign(); END');")},
+        {"schema-garbage-row",
+         {},
+         standardTable() + cards +
+             QStringLiteral(
+                 "PRAGMA writable_schema=ON;"
+                 "INSERT INTO sqlite_schema VALUES ('table', 'x', 'x', 2, 'DROP TABLE tblPokemon_Info');")},
     };
     for (const Crafted& entry : crafted)
-        add(&list, QStringLiteral("crafted"), QLatin1String(entry.name), catalogueFromSql(entry.sql), entry.expected);
+        add(&list, QStringLiteral("crafted"), QLatin1String(entry.name), catalogueFromSql(entry.sql),
+            entry.expected);
     return list;
 }
 

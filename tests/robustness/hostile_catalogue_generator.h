@@ -11,9 +11,9 @@ namespace hostile {
 
 struct HostileCatalogue
 {
-    QString name;      // unique, usable as a folder name: "<kind>-<detail>"
-    QString kind;      // bitflip, overwrite, truncate, header, page, crafted, regression
-    QByteArray bytes;  // the whole file
+    QString name; // unique, usable as a folder name: "<kind>-<detail>"
+    QString kind; // bitflip, overwrite, truncate, header, page, crafted, regression
+    QByteArray bytes; // the whole file
     // What opening it must end in, where that is known: "window", "message" or "" (either).
     QString expected;
 };

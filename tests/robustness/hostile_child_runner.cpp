@@ -11,17 +11,20 @@ namespace hostile {
 QString statusName(ItemResult::Status status)
 {
     switch (status) {
-    case ItemResult::NotRun: return QStringLiteral("not run");
-    case ItemResult::Finished: return QStringLiteral("finished");
-    case ItemResult::Crashed: return QStringLiteral("crashed");
-    case ItemResult::Hung: return QStringLiteral("hung");
+    case ItemResult::NotRun:
+        return QStringLiteral("not run");
+    case ItemResult::Finished:
+        return QStringLiteral("finished");
+    case ItemResult::Crashed:
+        return QStringLiteral("crashed");
+    case ItemResult::Hung:
+        return QStringLiteral("hung");
     }
     return {};
 }
 
-QVector<ItemResult> runItems(const QString& program, const QStringList& arguments,
-                             const QStringList& items, int itemTimeoutMs,
-                             const QProcessEnvironment& environment)
+QVector<ItemResult> runItems(const QString& program, const QStringList& arguments, const QStringList& items,
+                             int itemTimeoutMs, const QProcessEnvironment& environment)
 {
     QVector<ItemResult> results(items.size());
     int next = 0;
@@ -34,7 +37,7 @@ QVector<ItemResult> runItems(const QString& program, const QStringList& argument
         if (!child.waitForStarted(30000))
             qFatal("hostile: cannot start %s", qPrintable(program));
 
-        int current = -1;          // the item begun and not yet ended
+        int current = -1; // the item begun and not yet ended
         int lastEnded = next - 1;
         QElapsedTimer itemClock;
         itemClock.start();
@@ -108,7 +111,13 @@ QString oneLine(QString text)
 } // namespace
 
 void beginItem(int index) { writeLine(QStringLiteral("BEGIN %1").arg(index)); }
-void itemLine(int index, const QString& text) { writeLine(QStringLiteral("LINE %1 %2").arg(index).arg(oneLine(text.left(2000)))); }
-void endItem(int index, const QString& outcome) { writeLine(QStringLiteral("END %1 %2").arg(index).arg(oneLine(outcome))); }
+void itemLine(int index, const QString& text)
+{
+    writeLine(QStringLiteral("LINE %1 %2").arg(index).arg(oneLine(text.left(2000))));
+}
+void endItem(int index, const QString& outcome)
+{
+    writeLine(QStringLiteral("END %1 %2").arg(index).arg(oneLine(outcome)));
+}
 
 } // namespace hostile

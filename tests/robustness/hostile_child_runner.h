@@ -17,18 +17,17 @@ struct ItemResult
 {
     enum Status { NotRun, Finished, Crashed, Hung };
     Status status = NotRun;
-    QString outcome;     // the words after "END <i>"
-    QStringList lines;   // what the child printed for the item
-    QString diagnostic;  // the end of the child's error output when it crashed or hung
+    QString outcome; // the words after "END <i>"
+    QStringList lines; // what the child printed for the item
+    QString diagnostic; // the end of the child's error output when it crashed or hung
 };
 
 QString statusName(ItemResult::Status status);
 
 // Every item's result, in the order of items. The child is started as
 // program <arguments...> <item>... with environment.
-QVector<ItemResult> runItems(const QString& program, const QStringList& arguments,
-                             const QStringList& items, int itemTimeoutMs,
-                             const QProcessEnvironment& environment);
+QVector<ItemResult> runItems(const QString& program, const QStringList& arguments, const QStringList& items,
+                             int itemTimeoutMs, const QProcessEnvironment& environment);
 
 // Child side: the line protocol above, written and flushed at once so nothing is lost when
 // the child dies.

@@ -32,7 +32,7 @@ int main(int argc, char** argv)
     const QStringList arguments = app.arguments();
     const QDir folder(arguments.value(1));
     const QStringList paths = arguments.mid(2);
-    const QSize area(229, 303);  // the inside of Image1
+    const QSize area(229, 303); // the inside of Image1
     for (int i = 0; i < paths.size(); ++i) {
         hostile::beginItem(i);
         const QImage image = browser::loadCardPicture(paths[i], folder, area);

@@ -65,7 +65,8 @@ QByteArray encoded(const QImage& image, const char* format)
 
 // A GIF of one 1 x 1 frame, written by hand: this Qt reads GIF but does not write it.
 const QByteArray gifHeader("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00", 19);
-const QByteArray gifFrame("!\xf9\x04\x00\x0a\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00", 23);
+const QByteArray
+    gifFrame("!\xf9\x04\x00\x0a\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00", 23);
 
 // The same picture declaring a huge size in its header, as each format writes it.
 QByteArray hugeDeclared(const QString& format, QByteArray bytes)
@@ -130,14 +131,16 @@ QList<HostilePicture> makeHostilePictures(const QString& folder, quint32 seed)
     const QString shown = QStringLiteral("shown");
     const QString empty = QStringLiteral("empty");
 
-    struct Format { const char* name; QByteArray bytes; };
+    struct Format
+    {
+        const char* name;
+        QByteArray bytes;
+    };
     const QList<Format> formats = {
-        {"png", encoded(image, "png")},   {"jpeg", encoded(image, "jpeg")},
-        {"bmp", encoded(image, "bmp")},   {"gif", gifHeader + gifFrame + ";"},
-        {"ppm", encoded(image, "ppm")},   {"pgm", encoded(image, "pgm")},
-        {"pbm", encoded(image, "pbm")},   {"xpm", encoded(image, "xpm")},
-        {"xbm", encoded(image, "xbm")},   {"ico", encoded(image, "ico")},
-        {"cur", encoded(image, "cur")},
+        {"png", encoded(image, "png")},      {"jpeg", encoded(image, "jpeg")}, {"bmp", encoded(image, "bmp")},
+        {"gif", gifHeader + gifFrame + ";"}, {"ppm", encoded(image, "ppm")},   {"pgm", encoded(image, "pgm")},
+        {"pbm", encoded(image, "pbm")},      {"xpm", encoded(image, "xpm")},   {"xbm", encoded(image, "xbm")},
+        {"ico", encoded(image, "ico")},      {"cur", encoded(image, "cur")},
     };
     for (const Format& format : formats) {
         const QString name = QLatin1String(format.name);
@@ -146,13 +149,14 @@ QList<HostilePicture> makeHostilePictures(const QString& folder, quint32 seed)
         auto named = [&](const QString& kind, const QString& detail) {
             return QStringLiteral("%1-%2-%3.%1").arg(name, kind, detail);
         };
-        writer.file(named(QStringLiteral("valid"), QStringLiteral("64x48")), QStringLiteral("valid"), bytes, shown);
+        writer.file(named(QStringLiteral("valid"), QStringLiteral("64x48")), QStringLiteral("valid"), bytes,
+                    shown);
         writer.file(named(QStringLiteral("empty"), QStringLiteral("0")), QStringLiteral("empty"), {}, empty);
         // Cut inside the header, in the middle and one byte short. A cut picture is not
         // shown, except where the last byte held nothing of it (the end of a PNG's closing
         // chunk, a GIF's trailer after its frame, the line end of a text format).
-        const bool lastByteCounts = name == u"jpeg" || name == u"bmp" || name == u"ppm" || name == u"pgm"
-            || name == u"pbm" || name == u"ico" || name == u"cur";
+        const bool lastByteCounts = name == u"jpeg" || name == u"bmp" || name == u"ppm" || name == u"pgm" ||
+            name == u"pbm" || name == u"ico" || name == u"cur";
         // A cut BMP and a cut XBM were once shown with their missing rows made up; the
         // cuts below keep them as regressions.
         for (int cut : {1, 8, 16, 33, size / 2, size - 1}) {
@@ -184,16 +188,19 @@ QList<HostilePicture> makeHostilePictures(const QString& folder, quint32 seed)
     QByteArray animation = gifHeader + QByteArray("!\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
     for (int i = 0; i < 100000; ++i)
         animation += gifFrame;
-    writer.file(QStringLiteral("gif-animation-100000.gif"), QStringLiteral("animation"), animation + ";", shown);
+    writer.file(QStringLiteral("gif-animation-100000.gif"), QStringLiteral("animation"), animation + ";",
+                shown);
     QByteArray endless = gifHeader;
     for (int i = 0; i < 50000; ++i)
-        endless += QByteArray("!\xf9\x04\x00\x0a\x00\x00\x00", 8);  // extensions and never a frame
-    writer.file(QStringLiteral("gif-animation-noframe.gif"), QStringLiteral("animation"), endless + ";", empty);
+        endless += QByteArray("!\xf9\x04\x00\x0a\x00\x00\x00", 8); // extensions and never a frame
+    writer.file(QStringLiteral("gif-animation-noframe.gif"), QStringLiteral("animation"), endless + ";",
+                empty);
     // A small file that decodes to many pixels, within the cap.
     {
         QImage bomb(6000, 6000, QImage::Format_Mono);
         bomb.fill(0);
-        writer.file(QStringLiteral("png-huge-bomb.png"), QStringLiteral("huge"), encoded(bomb, "png"), QString());
+        writer.file(QStringLiteral("png-huge-bomb.png"), QStringLiteral("huge"), encoded(bomb, "png"),
+                    QString());
     }
     // A file above the size cap, sparse so it costs no disk.
     {

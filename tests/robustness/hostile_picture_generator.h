@@ -10,9 +10,9 @@ namespace hostile {
 
 struct HostilePicture
 {
-    QString name;       // unique: "<format>-<kind>-<detail>"
-    QString kind;       // valid, empty, truncate, magic, huge, bitflip, animation, special
-    QString stored;     // the path as a catalogue row would store it, relative to the folder
+    QString name; // unique: "<format>-<kind>-<detail>"
+    QString kind; // valid, empty, truncate, magic, huge, bitflip, animation, special
+    QString stored; // the path as a catalogue row would store it, relative to the folder
     // What the picture area must show: "shown", "empty" or "" (either).
     QString expected;
 };

@@ -33,8 +33,8 @@ QProcessEnvironment boundedEnvironment()
     // its own address space.
     const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
     environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                       (asan.isEmpty() ? QString() : asan + u':')
-                           + QStringLiteral("hard_rss_limit_mb=1536:malloc_limit_mb=1536"));
+                       (asan.isEmpty() ? QString() : asan + u':') +
+                           QStringLiteral("hard_rss_limit_mb=1536:malloc_limit_mb=1536"));
     return environment;
 }
 
@@ -66,8 +66,8 @@ void HostilePictures::initTestCase()
     QStringList stored;
     for (const auto& picture : m_pictures)
         stored << picture.stored;
-    m_results = hostile::runItems(QStringLiteral(HOSTILE_PICTURE_CHILD), {m_dir.path()}, stored, kItemTimeoutMs,
-                                  boundedEnvironment());
+    m_results = hostile::runItems(QStringLiteral(HOSTILE_PICTURE_CHILD), {m_dir.path()}, stored,
+                                  kItemTimeoutMs, boundedEnvironment());
     qInfo("formats this Qt reads: %s", QImageReader::supportedImageFormats().join(' ').constData());
 }
 
@@ -88,8 +88,9 @@ void HostilePictures::loads()
         QDir().mkpath(kept);
         if (picture.kind != QLatin1String("special"))
             QFile::copy(QDir(m_dir.path()).filePath(picture.stored), kept + picture.name);
-        QFAIL(qPrintable(QStringLiteral("%1 %2; the file is kept in %3\n%4")
-                             .arg(picture.name, hostile::statusName(result.status), kept, result.diagnostic)));
+        QFAIL(
+            qPrintable(QStringLiteral("%1 %2; the file is kept in %3\n%4")
+                           .arg(picture.name, hostile::statusName(result.status), kept, result.diagnostic)));
     }
     QVERIFY2(result.lines.isEmpty(), qPrintable(result.lines.join(u'\n')));
     QVERIFY2(result.outcome == QLatin1String("empty") || result.outcome == QLatin1String("shown"),
@@ -101,11 +102,12 @@ void HostilePictures::loads()
 void HostilePictures::barKeepsMoving()
 {
     // One card for every picture, in the folder with the pictures.
-    QString sql = QStringLiteral("CREATE TABLE tblPokemon_Info (ID INTEGER PRIMARY KEY, P_NAME, P_NUMBER, "
-                                 "P_ELEMENT, P_TYPE, P_TECHNIQUE, P_OTHER_TECHNIQUE, P_EVOLUTION, P_EVOLVES_AT, "
-                                 "C_EVOLVES_FROM, C_STAGE, C_RARE_SYMBOL, C_SET, C_HEIGHT, C_WEIGHT, "
-                                 "C_DESCRIPTION, C_POWER, C_ATTACK, C_HITPOINTS, C_CARD_INDEX, C_COUNT, "
-                                 "Caught, Z_PICTURE);\n");
+    QString sql =
+        QStringLiteral("CREATE TABLE tblPokemon_Info (ID INTEGER PRIMARY KEY, P_NAME, P_NUMBER, "
+                       "P_ELEMENT, P_TYPE, P_TECHNIQUE, P_OTHER_TECHNIQUE, P_EVOLUTION, P_EVOLVES_AT, "
+                       "C_EVOLVES_FROM, C_STAGE, C_RARE_SYMBOL, C_SET, C_HEIGHT, C_WEIGHT, "
+                       "C_DESCRIPTION, C_POWER, C_ATTACK, C_HITPOINTS, C_CARD_INDEX, C_COUNT, "
+                       "Caught, Z_PICTURE);\n");
     for (const auto& picture : m_pictures)
         sql += QStringLiteral("INSERT INTO tblPokemon_Info (P_NAME, C_STAGE, C_SET, Caught, Z_PICTURE) "
                               "VALUES (%1, 'Basic', 'BASE', 0, %2);\n")
@@ -117,8 +119,8 @@ void HostilePictures::barKeepsMoving()
         file.write(hostile::catalogueFromSql(sql));
     }
     const QVector<hostile::ItemResult> results =
-        hostile::runItems(QStringLiteral(HOSTILE_CATALOGUE_CHILD), {QStringLiteral("--every-card")}, {m_dir.path()},
-                          120000, boundedEnvironment());
+        hostile::runItems(QStringLiteral(HOSTILE_CATALOGUE_CHILD), {QStringLiteral("--every-card")},
+                          {m_dir.path()}, 120000, boundedEnvironment());
     QFile::remove(catalogue);
     const hostile::ItemResult& result = results.first();
     QVERIFY2(result.status == hostile::ItemResult::Finished,
@@ -144,8 +146,8 @@ void HostilePictures::cleanupTestCase()
     }
     QStringList damagedShown;
     for (int i = 0; i < m_pictures.size() && i < m_results.size(); ++i) {
-        if (m_pictures[i].kind != QLatin1String("valid") && m_pictures[i].kind != QLatin1String("bitflip")
-            && m_results[i].outcome == QLatin1String("shown"))
+        if (m_pictures[i].kind != QLatin1String("valid") && m_pictures[i].kind != QLatin1String("bitflip") &&
+            m_results[i].outcome == QLatin1String("shown"))
             damagedShown << m_pictures[i].name;
     }
     qInfo("%lld hostile pictures:", qlonglong(m_pictures.size()));

@@ -126,11 +126,13 @@ int main(int argc, char** argv)
     datCaught->bindLabel(pickerName, column::P_NAME);
 
     catalogue::OpenError error;
-    if (!Module1::OpenCatalogDB(&error) || !datZelviro->openSource(&error) || !datCaught->openSource(&error)) {
+    if (!Module1::OpenCatalogDB(&error) || !datZelviro->openSource(&error) ||
+        !datCaught->openSource(&error)) {
         std::fprintf(stderr, "kill_driver: cannot open the catalogue: %s\n", qPrintable(error.detail));
         return 2;
     }
-    const QStringList stages = distinctValues(Module1::CatalogDB->handle(), column::C_STAGE) << "No such stage";
+    const QStringList stages = distinctValues(Module1::CatalogDB->handle(), column::C_STAGE)
+        << "No such stage";
     const QStringList sets = distinctValues(Module1::CatalogDB->handle(), column::C_SET);
     print(killlog::readyLine());
 
@@ -181,8 +183,9 @@ int main(int argc, char** argv)
             if (what != 1)
                 fields << qMakePair(column::Caught, QStringLiteral("%1").arg(Check1->isChecked() ? 1 : 0));
             if (what != 0)
-                fields << qMakePair(column::C_COUNT,
-                                    quoted(browser::countValueToStore(browser::checkCount(txtCount->text()))));
+                fields << qMakePair(
+                    column::C_COUNT,
+                    quoted(browser::countValueToStore(browser::checkCount(txtCount->text()))));
         }
         const qint64 rowid = recordset->keys()[recordset->position()];
         if (!fields.isEmpty())
@@ -223,10 +226,10 @@ int main(int argc, char** argv)
             break;
         }
         if (last == 0 && left && datZelviro->hasPendingEdit())
-            left = datZelviro->savePendingEdit(&boxes.last);  // a one-card selection
+            left = datZelviro->savePendingEdit(&boxes.last); // a one-card selection
         if (!left || datZelviro->hasPendingEdit()) {
-            print(killlog::failedLine(seq, boxes.last.isEmpty() ? QStringLiteral("the edit is still pending")
-                                                                : boxes.last));
+            print(killlog::failedLine(
+                seq, boxes.last.isEmpty() ? QStringLiteral("the edit is still pending") : boxes.last));
             return 3;
         }
         if (!fields.isEmpty())

@@ -28,7 +28,7 @@ Log parse(const QByteArray& output)
 {
     Log log;
     QList<QByteArray> lines = output.split('\n');
-    lines.removeLast();  // empty after the last newline, or a line the kill cut
+    lines.removeLast(); // empty after the last newline, or a line the kill cut
     for (const QByteArray& line : lines) {
         const QList<QByteArray> words = line.split(' ');
         const QByteArray kind = words.value(0);

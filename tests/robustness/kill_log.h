@@ -40,9 +40,9 @@ struct Log
 {
     bool ready = false;
     bool done = false;
-    QList<Write> finished;           // every write the driver said it finished, in order
-    std::optional<Write> inFlight;   // begun and not said finished when the output ends
-    QStringList problems;            // failed writes and lines that make no sense
+    QList<Write> finished; // every write the driver said it finished, in order
+    std::optional<Write> inFlight; // begun and not said finished when the output ends
+    QStringList problems; // failed writes and lines that make no sense
 };
 
 // Reads the driver's output; a last line without its newline was cut by the kill and is

@@ -58,8 +58,8 @@ QStringList storedRows(const QString& path, QString* problem)
         *problem = QString::fromUtf8(sqlite3_errmsg(db));
     sqlite3_stmt* check = nullptr;
     sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr);
-    if (sqlite3_step(check) != SQLITE_ROW
-        || qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok") != 0)
+    if (sqlite3_step(check) != SQLITE_ROW ||
+        qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok") != 0)
         *problem = QStringLiteral("integrity check failed: ") + QString::fromUtf8(sqlite3_errmsg(db));
     sqlite3_finalize(check);
     sqlite3_close_v2(db);
@@ -119,10 +119,7 @@ private:
     QStringList m_before;
 };
 
-void tst_FaultInjection::initTestCase()
-{
-    CatalogueDatabase::setVfsForTesting(faultvfs::name());
-}
+void tst_FaultInjection::initTestCase() { CatalogueDatabase::setVfsForTesting(faultvfs::name()); }
 
 void tst_FaultInjection::cleanupTestCase() { CatalogueDatabase::setVfsForTesting(nullptr); }
 
@@ -235,8 +232,8 @@ void tst_FaultInjection::everyFaultOfOneWriteBack()
 
     int failed = 0;
     for (int n = 1; n <= total; ++n) {
-        const QByteArray where = QByteArray(faultvfs::operationName(operation)) + " " + QByteArray::number(n) +
-            " of " + QByteArray::number(total);
+        const QByteArray where = QByteArray(faultvfs::operationName(operation)) + " " +
+            QByteArray::number(n) + " of " + QByteArray::number(total);
         start();
         makeEdit(*m_window, edit);
         QSignalSpy repositions(m_window->bar, &DataControl::Reposition);
@@ -344,7 +341,8 @@ void tst_FaultInjection::lockPastTheBusyTimeoutInAnotherProcess()
     QCOMPARE(shell.readAll().trimmed(), QByteArray("locked"));
     QSignalSpy repositions(m_window->bar, &DataControl::Reposition);
     m_window->click("moveNext");
-    QVERIFY2(m_boxes->messages.value(0).contains(QStringLiteral("locked")), qPrintable(m_boxes->messages.value(0)));
+    QVERIFY2(m_boxes->messages.value(0).contains(QStringLiteral("locked")),
+             qPrintable(m_boxes->messages.value(0)));
     shell.write("ROLLBACK;\n.quit\n");
     QVERIFY(shell.waitForFinished(5000));
     checkFailedLeave(Edit::Both, 1, repositions);

@@ -30,7 +30,7 @@
 
 namespace {
 
-using Rows = QMap<qint64, QMap<QString, QString>>;  // rowid -> Caught, C_COUNT as quote() shows them
+using Rows = QMap<qint64, QMap<QString, QString>>; // rowid -> Caught, C_COUNT as quote() shows them
 
 qint64 nowNs()
 {
@@ -43,7 +43,7 @@ qint64 nowNs()
 struct DriverRun
 {
     QByteArray output;
-    bool exited = false;   // it stopped by itself before the kill
+    bool exited = false; // it stopped by itself before the kill
     int exitCode = 0;
 };
 
@@ -66,7 +66,8 @@ DriverRun runAndKill(const QString& folder, quint64 seed, bool afterReady, qint6
         const int err = ::open(errorPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (err >= 0)
             ::dup2(err, STDERR_FILENO);
-        char* const args[] = {const_cast<char*>(program.constData()), const_cast<char*>(folderArg.constData()),
+        char* const args[] = {const_cast<char*>(program.constData()),
+                              const_cast<char*>(folderArg.constData()),
                               const_cast<char*>(seedArg.constData()), nullptr};
         ::execv(program.constData(), args);
         ::_exit(127);
@@ -85,7 +86,7 @@ DriverRun runAndKill(const QString& folder, quint64 seed, bool afterReady, qint6
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready == 0 && deadline < 0)
-            break;  // never became ready: the output says so
+            break; // never became ready: the output says so
         if (ready > 0) {
             const ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer);
             if (n <= 0) {
@@ -145,7 +146,8 @@ public:
     Rows ownedColumns() const
     {
         Rows rows;
-        for (const QString& line : column("SELECT rowid, quote(Caught), quote(C_COUNT) FROM tblPokemon_Info")) {
+        for (const QString& line :
+             column("SELECT rowid, quote(Caught), quote(C_COUNT) FROM tblPokemon_Info")) {
             const QStringList fields = line.split(QLatin1Char('\t'));
             rows[fields.value(0).toLongLong()] = {{QStringLiteral("Caught"), fields.value(1)},
                                                   {QStringLiteral("C_COUNT"), fields.value(2)}};
@@ -214,7 +216,8 @@ void tst_Kill::initTestCase()
     m_random.seed(quint64(m_seed));
     m_fixture = std::make_unique<CatalogueFixture>();
     m_fixture->createSample();
-    m_errorFile = QDir(QDir::tempPath()).filePath(QStringLiteral("zelviro-kill-driver-%1.err").arg(::getpid()));
+    m_errorFile =
+        QDir(QDir::tempPath()).filePath(QStringLiteral("zelviro-kill-driver-%1.err").arg(::getpid()));
     Reader reader(m_fixture->cataloguePath());
     m_expected = reader.ownedColumns();
     m_digest = reader.otherColumnsDigest();
@@ -245,12 +248,15 @@ void tst_Kill::finishedWritesSurviveKills()
     for (int kill = first; kill < first + count; ++kill) {
         // Most kills land while the driver is writing; some while it starts and opens.
         const bool afterReady = m_random() % 10 != 0;
-        const qint64 delayNs = afterReady ? qint64(m_random() % 40'000'000) : qint64(m_random() % 150'000'000);
+        const qint64 delayNs =
+            afterReady ? qint64(m_random() % 40'000'000) : qint64(m_random() % 150'000'000);
         const quint64 driverSeed = quint64(m_seed) * 1'000'003u + quint64(kill);
         const DriverRun run = runAndKill(m_fixture->folder(), driverSeed, afterReady, delayNs, m_errorFile);
         const killlog::Log log = killlog::parse(run.output);
         const QString where = QStringLiteral("kill %1 (driver seed %2, %3 ns after %4)")
-                                  .arg(kill).arg(driverSeed).arg(delayNs)
+                                  .arg(kill)
+                                  .arg(driverSeed)
+                                  .arg(delayNs)
                                   .arg(afterReady ? "ready" : "start");
         if (!log.problems.isEmpty() || (run.exited && run.exitCode != 0) || (afterReady && !log.ready)) {
             QFile err(m_errorFile);
@@ -295,7 +301,8 @@ void tst_Kill::finishedWritesSurviveKills()
             QFAIL(qPrintable(QStringLiteral("%1: card %2 holds Caught=%3 C_COUNT=%4, the finished writes "
                                             "say Caught=%5 C_COUNT=%6; this run's writes of the card: %7; "
                                             "the end of its output: %8")
-                                 .arg(where).arg(row.key())
+                                 .arg(where)
+                                 .arg(row.key())
                                  .arg(storedRow.value("Caught"), storedRow.value("C_COUNT"),
                                       row.value().value("Caught"), row.value().value("C_COUNT"),
                                       history.join(QStringLiteral(" | ")),

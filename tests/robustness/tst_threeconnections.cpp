@@ -31,8 +31,8 @@ private slots:
 private:
     std::unique_ptr<CatalogueFixture> m_fixture;
     std::unique_ptr<platform::RecordingMessageBoxes> m_boxes;
-    std::unique_ptr<TestWindow> m_main;     // datZelviro
-    std::unique_ptr<TestWindow> m_picker;   // datCaught: a snapshot that never writes
+    std::unique_ptr<TestWindow> m_main; // datZelviro
+    std::unique_ptr<TestWindow> m_picker; // datCaught: a snapshot that never writes
 };
 
 void tst_ThreeConnections::init()
@@ -108,7 +108,7 @@ void tst_ThreeConnections::alternatingWritersNeverWaitOnEachOther()
     QVERIFY(Module1::OpenSetSelection());
     QVERIFY(second.bar->setRecordset(Module1::SelectionRecordset));
     std::mt19937 random(7);
-    QMap<int, QPair<int, int>> expected;  // rowid -> caught, count
+    QMap<int, QPair<int, int>> expected; // rowid -> caught, count
     for (int round = 0; round < 200; ++round) {
         TestWindow& writer = round % 2 ? second : *m_main;
         const auto& rows = writer.bar->recordset();
@@ -116,8 +116,8 @@ void tst_ThreeConnections::alternatingWritersNeverWaitOnEachOther()
         const int count = int(random() % 1000);
         writer.caught->setChecked(true);
         writer.count->setText(QString::number(count));
-        const bool left = rows->position() == rows->recordCount() - 1 ? writer.bar->moveFirst()
-                                                                       : writer.bar->moveNext();
+        const bool left =
+            rows->position() == rows->recordCount() - 1 ? writer.bar->moveFirst() : writer.bar->moveNext();
         QVERIFY2(left, qPrintable(m_boxes->messages.join("; ")));
         expected[rowid] = {1, count};
         QVERIFY(m_picker->bar->recordset()->refresh());

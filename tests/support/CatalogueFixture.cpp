@@ -54,7 +54,8 @@ struct CsvReader
     QStringList current;
     static void field(void* data, size_t size, void* self)
     {
-        static_cast<CsvReader*>(self)->current << QString::fromUtf8(static_cast<const char*>(data), qsizetype(size));
+        static_cast<CsvReader*>(self)->current
+            << QString::fromUtf8(static_cast<const char*>(data), qsizetype(size));
     }
     static void record(int, void* self)
     {
@@ -107,9 +108,10 @@ void CatalogueFixture::create(const QList<QVariantMap>& rows)
     QStringList placeholders;
     for (int i = 0; i < catalogue::cardColumns.size(); ++i)
         placeholders << QStringLiteral("?");
-    const QByteArray sql = QStringLiteral("INSERT INTO tblPokemon_Info (%1) VALUES (%2)")
-                               .arg(catalogue::cardColumns.join(QLatin1Char(',')), placeholders.join(QLatin1Char(',')))
-                               .toUtf8();
+    const QByteArray sql =
+        QStringLiteral("INSERT INTO tblPokemon_Info (%1) VALUES (%2)")
+            .arg(catalogue::cardColumns.join(QLatin1Char(',')), placeholders.join(QLatin1Char(',')))
+            .toUtf8();
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(connection.db, sql.constData(), -1, &statement, nullptr);
     for (const QVariantMap& row : rows) {
@@ -170,18 +172,24 @@ QVariant CatalogueFixture::value(qint64 rowid, const QString& column) const
 {
     Connection connection(cataloguePath());
     sqlite3_stmt* statement = nullptr;
-    const QByteArray sql = QStringLiteral("SELECT \"%1\" FROM tblPokemon_Info WHERE rowid = ?").arg(column).toUtf8();
+    const QByteArray sql =
+        QStringLiteral("SELECT \"%1\" FROM tblPokemon_Info WHERE rowid = ?").arg(column).toUtf8();
     sqlite3_prepare_v2(connection.db, sql.constData(), -1, &statement, nullptr);
     sqlite3_bind_int64(statement, 1, rowid);
     QVariant result;
     if (sqlite3_step(statement) == SQLITE_ROW) {
         switch (sqlite3_column_type(statement, 0)) {
-        case SQLITE_INTEGER: result = qlonglong(sqlite3_column_int64(statement, 0)); break;
-        case SQLITE_FLOAT: result = sqlite3_column_double(statement, 0); break;
+        case SQLITE_INTEGER:
+            result = qlonglong(sqlite3_column_int64(statement, 0));
+            break;
+        case SQLITE_FLOAT:
+            result = sqlite3_column_double(statement, 0);
+            break;
         case SQLITE_TEXT:
             result = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
             break;
-        default: break;
+        default:
+            break;
         }
     }
     sqlite3_finalize(statement);
@@ -212,7 +220,8 @@ QMap<QString, QByteArray> CatalogueFixture::snapshot() const
     while (it.hasNext()) {
         const QString file = it.next();
         QFile f(file);
-        files.insert(root.relativeFilePath(file), f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<dir>"));
+        files.insert(root.relativeFilePath(file),
+                     f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<dir>"));
     }
     return files;
 }

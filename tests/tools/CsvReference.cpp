@@ -5,7 +5,8 @@
 
 namespace {
 
-struct Records {
+struct Records
+{
     QList<QByteArrayList> all;
     QByteArrayList current;
 };
@@ -22,10 +23,7 @@ void onRecord(int, void* records)
     r->current.clear();
 }
 
-int noBlanks(unsigned char)
-{
-    return 0;
-}
+int noBlanks(unsigned char) { return 0; }
 
 } // namespace
 
@@ -36,8 +34,8 @@ QList<QByteArrayList> readCsvRecords(const QByteArray& csv)
     csv_set_space_func(&parser, noBlanks);
     Records records;
     const bool ok = csv_parse(&parser, csv.constData(), size_t(csv.size()), onField, onRecord, &records) ==
-                        size_t(csv.size()) &&
-                    csv_fini(&parser, onField, onRecord, &records) == 0;
+            size_t(csv.size()) &&
+        csv_fini(&parser, onField, onRecord, &records) == 0;
     csv_free(&parser);
     return ok ? records.all : QList<QByteArrayList>();
 }

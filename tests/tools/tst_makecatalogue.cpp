@@ -29,7 +29,8 @@ const QString sampleRowsPath = QStringLiteral(ZELVIRO_SOURCE_DIR "/data/tblPokem
 const QString helpSourcePath = QStringLiteral(ZELVIRO_SOURCE_DIR "/resources/zelvirotcg.txt");
 constexpr int sampleCardCount = 228;
 
-struct Run {
+struct Run
+{
     int exitCode = -1; // -1 also when the tool crashed or hung
     QByteArray out;
     QByteArray err;
@@ -73,11 +74,16 @@ QString describe(sqlite3_stmt* statement, int column)
                                  sqlite3_column_bytes(statement, column));
     };
     switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_NULL: return QStringLiteral("NULL");
-    case SQLITE_INTEGER: return QStringLiteral("number:%1").arg(sqlite3_column_int64(statement, column));
-    case SQLITE_FLOAT: return QStringLiteral("real:") + text();
-    case SQLITE_TEXT: return QStringLiteral("text:") + text();
-    default: return QStringLiteral("blob");
+    case SQLITE_NULL:
+        return QStringLiteral("NULL");
+    case SQLITE_INTEGER:
+        return QStringLiteral("number:%1").arg(sqlite3_column_int64(statement, column));
+    case SQLITE_FLOAT:
+        return QStringLiteral("real:") + text();
+    case SQLITE_TEXT:
+        return QStringLiteral("text:") + text();
+    default:
+        return QStringLiteral("blob");
     }
 }
 
@@ -108,7 +114,7 @@ bool execute(const QString& file, const QString& sql)
     sqlite3* db = nullptr;
     const bool ok = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE,
                                     nullptr) == SQLITE_OK &&
-                    sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
     return ok;
 }
@@ -181,14 +187,12 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
-qsizetype indexOf(const QString& column)
-{
-    return cardColumns.indexOf(column);
-}
+qsizetype indexOf(const QString& column) { return cardColumns.indexOf(column); }
 
 } // namespace
 
-class MakeCatalogueTest : public QObject {
+class MakeCatalogueTest : public QObject
+{
     Q_OBJECT
 
 private slots:

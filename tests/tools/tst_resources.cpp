@@ -29,7 +29,8 @@ QList<QPoint> corners(const QImage& image)
 
 } // namespace
 
-class ResourcesTest : public QObject {
+class ResourcesTest : public QObject
+{
     Q_OBJECT
 
 private slots:

@@ -9,7 +9,8 @@
 // drawn with QPainter in a 32 x 32 coordinate space, so the icon can be drawn larger too.
 namespace artwork {
 
-struct PictureDesign {
+struct PictureDesign
+{
     QString fileName; // relative to the resources folder
     int size = 32; // width and height in pixels
     bool transparent = false; // transparent background; otherwise opaque on white

@@ -10,7 +10,8 @@
 namespace artwork {
 namespace {
 
-struct ColourCount {
+struct ColourCount
+{
     QRgb colour;
     qint64 count;
 };
@@ -21,14 +22,19 @@ using Box = std::vector<ColourCount>;
 int channel(QRgb colour, int which)
 {
     switch (which) {
-    case 0: return qAlpha(colour);
-    case 1: return qRed(colour);
-    case 2: return qGreen(colour);
-    default: return qBlue(colour);
+    case 0:
+        return qAlpha(colour);
+    case 1:
+        return qRed(colour);
+    case 2:
+        return qGreen(colour);
+    default:
+        return qBlue(colour);
     }
 }
 
-struct Spread {
+struct Spread
+{
     int channel = 0;
     int range = -1;
 };
@@ -103,10 +109,7 @@ QRgb weightedMean(const Box& box)
     return qRgba(mean(1), mean(2), mean(3), mean(0));
 }
 
-QRgb normalised(QRgb colour)
-{
-    return qAlpha(colour) == 0 ? 0u : colour;
-}
+QRgb normalised(QRgb colour) { return qAlpha(colour) == 0 ? 0u : colour; }
 
 } // namespace
 

@@ -9,8 +9,7 @@ const char* const importUsage =
     "file. The Access file is only read. An existing NEW.sqlite is replaced only with --force.\n"
     "--verbose lets the Access reader's own warnings through to stderr.\n";
 
-bool parseImportCommand(const std::vector<std::string>& arguments, ImportCommand* command,
-                        std::string* error)
+bool parseImportCommand(const std::vector<std::string>& arguments, ImportCommand* command, std::string* error)
 {
     std::vector<std::string> files;
     bool optionsEnded = false;

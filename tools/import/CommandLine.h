@@ -8,10 +8,10 @@ struct ImportCommand
 {
     std::string source;
     std::string target;
-    bool force = false;         // replace an existing target
-    bool progress = false;      // say each table as it is read
-    bool verbose = false;       // let the reader's own warnings through
-    unsigned timeLimit = 0;     // seconds; 0 for none
+    bool force = false; // replace an existing target
+    bool progress = false; // say each table as it is read
+    bool verbose = false; // let the reader's own warnings through
+    unsigned timeLimit = 0; // seconds; 0 for none
     bool help = false;
 };
 

@@ -84,10 +84,7 @@ void drawPill(QPainter& p, const QRectF& box, int alpha)
     p.drawRoundedRect(box, box.height() / 2, box.height() / 2);
 }
 
-QStringList lines(const QString& text)
-{
-    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
+QStringList lines(const QString& text) { return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
 
 void drawArtWindow(QPainter& p, const QRectF& window, const ElementStyle& style)
 {

@@ -16,7 +16,8 @@ inline constexpr QSize cardPictureSize(246, 342);
 
 // The font faces the pictures are drawn with, loaded from their files so that the same
 // rows draw the same pixels on every run, whatever fonts the desktop would pick.
-struct CardFonts {
+struct CardFonts
+{
     QString family;
 };
 

@@ -11,7 +11,8 @@
 namespace makecatalogue {
 namespace {
 
-struct ParseState {
+struct ParseState
+{
     QList<QByteArrayList> records;
     QByteArrayList current;
 };
@@ -31,10 +32,7 @@ void onRecordEnd(int, void* state)
 
 // libcsv trims blanks and tabs around unquoted fields unless told that no character is a
 // blank; a value must reach the catalogue exactly as the file holds it.
-int noBlanks(unsigned char)
-{
-    return 0;
-}
+int noBlanks(unsigned char) { return 0; }
 
 bool isWholeNumber(const QByteArray& text, qint64* value)
 {
@@ -45,10 +43,7 @@ bool isWholeNumber(const QByteArray& text, qint64* value)
 
 } // namespace
 
-qsizetype columnIndex(const QString& column)
-{
-    return catalogue::cardColumns.indexOf(column);
-}
+qsizetype columnIndex(const QString& column) { return catalogue::cardColumns.indexOf(column); }
 
 QString checkCardRow(const CardRow& row)
 {
@@ -97,9 +92,10 @@ CardRowsResult readCardRows(const QByteArray& csv)
     const QString parseError = QString::fromLatin1(csv_strerror(csv_error(&parser)));
     csv_free(&parser);
     if (!parsedAll)
-        return {std::nullopt, QStringLiteral("the rows are not valid CSV after record %1: %2")
-                                  .arg(state.records.size())
-                                  .arg(parseError)};
+        return {std::nullopt,
+                QStringLiteral("the rows are not valid CSV after record %1: %2")
+                    .arg(state.records.size())
+                    .arg(parseError)};
     if (state.records.isEmpty())
         return {std::nullopt, QStringLiteral("the rows file is empty")};
 
@@ -127,10 +123,11 @@ CardRowsResult readCardRows(const QByteArray& csv)
     for (qsizetype r = 1; r < state.records.size(); ++r) {
         const QByteArrayList& record = state.records[r];
         if (record.size() != header.size())
-            return {std::nullopt, QStringLiteral("card %1 has %2 fields, the header %3")
-                                      .arg(r)
-                                      .arg(record.size())
-                                      .arg(header.size())};
+            return {std::nullopt,
+                    QStringLiteral("card %1 has %2 fields, the header %3")
+                        .arg(r)
+                        .arg(record.size())
+                        .arg(header.size())};
         CardRow row;
         row.reserve(sourceOf.size());
         for (qsizetype source : sourceOf)

@@ -14,7 +14,8 @@ namespace makecatalogue {
 // of catalogue::cardColumns whatever the order of the file's header.
 using CardRow = QByteArrayList;
 
-struct CardRowsResult {
+struct CardRowsResult
+{
     std::optional<QList<CardRow>> rows; // empty when the file is not usable
     QString error; // one line naming the record and the fault
 };

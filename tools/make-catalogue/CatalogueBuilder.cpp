@@ -105,9 +105,12 @@ int buildCatalogue(const Options& options, int argc, char* argv[])
         return fail(error);
 
     switch (writeCatalogueFile(folder, rows, cardCount, options.replace, &error)) {
-    case WriteOutcome::Written: break;
-    case WriteOutcome::AlreadyExists: return fail(refusal);
-    case WriteOutcome::Failed: return fail(error);
+    case WriteOutcome::Written:
+        break;
+    case WriteOutcome::AlreadyExists:
+        return fail(refusal);
+    case WriteOutcome::Failed:
+        return fail(error);
     }
     std::printf("%s: made %s with %lld cards, %lld pictures and %s\n", toolName, qPrintable(catalogue),
                 static_cast<long long>(cardCount), static_cast<long long>(pictures.size()),

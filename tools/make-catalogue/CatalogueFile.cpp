@@ -26,7 +26,8 @@ using namespace catalogue;
 const char* const companionSuffixes[] = {"-journal", "-wal", "-shm"};
 
 // Removes the temporary database (and its journal) unless it was renamed into place.
-class TemporaryDatabase {
+class TemporaryDatabase
+{
 public:
     explicit TemporaryDatabase(QString path) : m_path(std::move(path)) {}
     ~TemporaryDatabase()
@@ -45,7 +46,8 @@ private:
     QString m_path;
 };
 
-class Connection {
+class Connection
+{
 public:
     ~Connection()
     {

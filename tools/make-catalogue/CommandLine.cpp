@@ -84,9 +84,10 @@ ParseResult parseCommandLine(const QStringList& arguments)
     if (folders.isEmpty())
         return {std::nullopt, QStringLiteral("no FOLDER given")};
     if (folders.size() > 1)
-        return {std::nullopt, QStringLiteral("one FOLDER expected, %1 given: \"%2\"")
-                                  .arg(folders.size())
-                                  .arg(folders.join(QStringLiteral("\", \"")))};
+        return {std::nullopt,
+                QStringLiteral("one FOLDER expected, %1 given: \"%2\"")
+                    .arg(folders.size())
+                    .arg(folders.join(QStringLiteral("\", \"")))};
     if (folders.front().isEmpty())
         return {std::nullopt, QStringLiteral("the FOLDER name is empty")};
     options.folder = folders.front();

@@ -9,7 +9,8 @@
 namespace makecatalogue {
 
 // What the user asked for on the command line.
-struct Options {
+struct Options
+{
     QString folder; // where the catalogue goes; created when missing
     bool replace = false; // an existing Zelviro2.mdb may be replaced
     qint64 cardCount = 0; // --large N; 0 means one card for every row
@@ -20,7 +21,8 @@ struct Options {
 inline constexpr qint64 defaultLargeCount = 100000;
 inline constexpr qint64 maxLargeCount = 10000000;
 
-struct ParseResult {
+struct ParseResult
+{
     std::optional<Options> options; // empty when the arguments are wrong
     QString error; // one line saying what is wrong
 };

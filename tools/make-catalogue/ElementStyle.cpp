@@ -13,15 +13,9 @@ namespace {
 // Boolean operations on paths flatten curves into lines at a fixed tolerance in path
 // units; in a box of -1 to 1 that would turn circles into octagons. They are done at a
 // hundred times the size and scaled back.
-QPainterPath enlarged(const QPainterPath& path)
-{
-    return QTransform::fromScale(100, 100).map(path);
-}
+QPainterPath enlarged(const QPainterPath& path) { return QTransform::fromScale(100, 100).map(path); }
 
-QPainterPath reduced(const QPainterPath& path)
-{
-    return QTransform::fromScale(0.01, 0.01).map(path);
-}
+QPainterPath reduced(const QPainterPath& path) { return QTransform::fromScale(0.01, 0.01).map(path); }
 
 QPainterPath minus(const QPainterPath& a, const QPainterPath& b)
 {

@@ -28,7 +28,8 @@ ParseResult parseCommandLine(const QStringList& arguments)
         };
         if (!endOfOptions && argument == QLatin1String("--")) {
             endOfOptions = true;
-        } else if (!endOfOptions && (argument == QLatin1String("--help") || argument == QLatin1String("-h"))) {
+        } else if (!endOfOptions &&
+                   (argument == QLatin1String("--help") || argument == QLatin1String("-h"))) {
             options.help = true;
         } else if (!endOfOptions && argument == QLatin1String("--export")) {
             if (importGiven || !value(&options.file, &exportGiven))
@@ -70,26 +71,25 @@ ParseResult parseCommandLine(const QStringList& arguments)
 
 QString usageText()
 {
-    return QStringLiteral(
-        "Usage: zelviro-report [--catalogue FILE] [--set SET] [REPORT.html]\n"
-        "       zelviro-report [--catalogue FILE] --export FILE.csv\n"
-        "       zelviro-report [--catalogue FILE] --import FILE.csv [--dry-run]\n"
-        "\n"
-        "Works on the catalogue Zelviro2.mdb of the working directory, or on FILE.\n"
-        "\n"
-        "  REPORT.html       write the collection report there (report.html by default):\n"
-        "                    for every set the cards caught, the copies held and the\n"
-        "                    cards still missing\n"
-        "  --set SET         the report of one set only (BASE, JUNGLE, ...)\n"
-        "  --export FILE     write the whole card table as CSV, as the sample rows are\n"
-        "  --import FILE     read Caught and C_COUNT back from such a CSV file, matching\n"
-        "                    cards by C_SET and C_CARD_INDEX; lists what changes and the\n"
-        "                    rows left out, and writes the changes in one transaction\n"
-        "  --dry-run         with --import: list what would change, write nothing\n"
-        "  --help            show this text\n"
-        "\n"
-        "Exit status: 0 done, 1 wrong arguments, 2 failed (nothing written),\n"
-        "3 imported, but some rows of the file were left out.\n");
+    return QStringLiteral("Usage: zelviro-report [--catalogue FILE] [--set SET] [REPORT.html]\n"
+                          "       zelviro-report [--catalogue FILE] --export FILE.csv\n"
+                          "       zelviro-report [--catalogue FILE] --import FILE.csv [--dry-run]\n"
+                          "\n"
+                          "Works on the catalogue Zelviro2.mdb of the working directory, or on FILE.\n"
+                          "\n"
+                          "  REPORT.html       write the collection report there (report.html by default):\n"
+                          "                    for every set the cards caught, the copies held and the\n"
+                          "                    cards still missing\n"
+                          "  --set SET         the report of one set only (BASE, JUNGLE, ...)\n"
+                          "  --export FILE     write the whole card table as CSV, as the sample rows are\n"
+                          "  --import FILE     read Caught and C_COUNT back from such a CSV file, matching\n"
+                          "                    cards by C_SET and C_CARD_INDEX; lists what changes and the\n"
+                          "                    rows left out, and writes the changes in one transaction\n"
+                          "  --dry-run         with --import: list what would change, write nothing\n"
+                          "  --help            show this text\n"
+                          "\n"
+                          "Exit status: 0 done, 1 wrong arguments, 2 failed (nothing written),\n"
+                          "3 imported, but some rows of the file were left out.\n");
 }
 
 } // namespace reporttool

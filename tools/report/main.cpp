@@ -93,7 +93,8 @@ int main(int argc, char* argv[])
     catalogue::OpenError openError;
     const auto db = catalogue::CatalogueDatabase::open(options.catalogue, &openError);
     if (!db)
-        return failWith(catalogue::openErrorMessage(QFileInfo(options.catalogue).absoluteFilePath(), openError));
+        return failWith(
+            catalogue::openErrorMessage(QFileInfo(options.catalogue).absoluteFilePath(), openError));
     // The report and the export read the table in rowid order: a page is seldom wanted twice.
     if (options.action != Action::Import)
         db->setPageCacheLimit(pageCacheKiB);

@@ -67,8 +67,8 @@ HKEY localMachine() { return HKEY_LOCAL_MACHINE; }
 bool setValue(const std::string& key, const std::string& name, DWORD type, const std::string& data)
 {
     HKEY handle = nullptr;
-    if (RegCreateKeyExA(localMachine(), key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &handle, nullptr)
-        != ERROR_SUCCESS)
+    if (RegCreateKeyExA(localMachine(), key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &handle,
+                        nullptr) != ERROR_SUCCESS)
         return false;
     // The data are followed by a byte that is not NUL: for a string whose counted bytes
     // lack a final NUL, Windows counts one in when the next byte in memory happens to be
@@ -147,8 +147,8 @@ std::string newMarker()
     static int count = 0;
     char temp[MAX_PATH] = {};
     GetTempPathA(MAX_PATH, temp);
-    const std::string marker = std::string(temp) + "zelviro-marker-" + std::to_string(GetCurrentProcessId())
-                               + "-" + std::to_string(++count) + ".txt";
+    const std::string marker = std::string(temp) + "zelviro-marker-" + std::to_string(GetCurrentProcessId()) +
+        "-" + std::to_string(++count) + ".txt";
     DeleteFileA(marker.c_str());
     SetEnvironmentVariableA("ZELVIRO_MARKER", marker.c_str());
     return marker;
@@ -203,7 +203,8 @@ void registryReads()
         platform::RegistryHandle key = 0;
         const long opened = registry.openKey(reg::HKeyLocalMachine, value.key, 0, reg::KeyRead, key);
         if (value.key == registrycases::missingKey) {
-            check(opened == reg::ErrorFileNotFound, what + ": open fails", "result " + std::to_string(opened));
+            check(opened == reg::ErrorFileNotFound, what + ": open fails",
+                  "result " + std::to_string(opened));
             continue;
         }
         if (opened != reg::ErrorSuccess) {
@@ -215,8 +216,8 @@ void registryReads()
         std::uint32_t type = 0;
         const long result = registry.queryValue(key, value.name, type, buffer, size);
         registry.closeKey(key);
-        std::string detail = "result " + std::to_string(result) + " type " + std::to_string(type) + " size "
-                             + std::to_string(size);
+        std::string detail = "result " + std::to_string(result) + " type " + std::to_string(type) + " size " +
+            std::to_string(size);
         if (!value.stored) {
             check(result == value.result, what, detail);
             continue;
@@ -250,9 +251,11 @@ void keyValues()
             outcome = Outcome::Fault;
         }
         const std::string expected = value.outcome == Outcome::Read ? value.keyVal
-                                     : value.outcome == Outcome::Fault ? "before" : "";
+            : value.outcome == Outcome::Fault                       ? "before"
+                                                                    : "";
         check(outcome == value.outcome && text == expected && key == value.key && name == value.name,
-              "getKeyValue " + value.name, "outcome " + std::to_string(int(outcome)) + " text " + printable(text));
+              "getKeyValue " + value.name,
+              "outcome " + std::to_string(int(outcome)) + " text " + printable(text));
     }
     bool readOnly = true;
     for (std::uint32_t access : registry.accesses)
@@ -315,7 +318,8 @@ void fileTests(const Folders& folders)
         {"a NUL inside", std::string("C:\\zelviro\\tools\\MSINFO32.EXE\0x", 32), false},
     };
     for (const Row& row : rows)
-        check(files.isNormalFile(row.path) == row.normal, std::string("file test: ") + row.what, printable(row.path));
+        check(files.isNormalFile(row.path) == row.normal, std::string("file test: ") + row.what,
+              printable(row.path));
     if (folders.hiddenKept)
         check(!files.isNormalFile("C:\\zelviro\\hidden\\MSINFO32.EXE"), "file test: a hidden file");
     else
@@ -334,8 +338,8 @@ void processStarts()
         const std::string tool = "C:\\zelviro\\a b\\tool.exe";
         const bool started = starter.startDetached(tool, {"two words", "quote\"d", "trailing\\"});
         const std::string record = awaitMarker(marker);
-        check(started && sameText(fieldOf(record, "module"), tool), "start: a path with a space runs that program",
-              "ran " + fieldOf(record, "module"));
+        check(started && sameText(fieldOf(record, "module"), tool),
+              "start: a path with a space runs that program", "ran " + fieldOf(record, "module"));
         check(fieldOf(record, "argc") == "4", "start: arguments arrive one by one", record);
         std::istringstream lines(record);
         std::vector<std::string> arguments;
@@ -375,14 +379,14 @@ void startSysInfo(const Folders& folders)
     struct Scenario
     {
         const char* what;
-        bool keepRegAdd;            // the values as `reg add` wrote them
-        int pathType;               // -1: no PATH value
+        bool keepRegAdd; // the values as `reg add` wrote them
+        int pathType; // -1: no PATH value
         std::string path;
-        int folderType;             // -1: no MSINFO value
+        int folderType; // -1: no MSINFO value
         std::string folder;
-        std::string started;        // the program text started, or empty for the message
+        std::string started; // the program text started, or empty for the message
         bool folderTried;
-        bool needs = true;          // false: skipped (attribute not kept)
+        bool needs = true; // false: skipped (attribute not kept)
     };
     const std::string tool = "C:\\zelviro\\a b\\tool.exe";
     const std::string msinfo = "C:\\zelviro\\tools\\MSINFO32.EXE";
@@ -390,13 +394,14 @@ void startSysInfo(const Folders& folders)
         {"PATH names the tool", true, 0, "", 0, "", tool, false},
         {"PATH missing, MSINFO's folder holds the tool", false, -1, "", reg::RegSz,
          registrycases::toolsFolder + '\0', msinfo, true},
-        {"MSINFO's folder ends in a backslash", false, -1, "", reg::RegSz, registrycases::toolsFolder + "\\" + '\0',
-         "C:\\zelviro\\tools\\\\MSINFO32.EXE", true},
-        {"PATH an expandable string", false, reg::RegExpandSz, "%" + registrycases::toolsVariable + "%\\MSINFO32.EXE",
-         -1, "", msinfo, false},
+        {"MSINFO's folder ends in a backslash", false, -1, "", reg::RegSz,
+         registrycases::toolsFolder + "\\" + '\0', "C:\\zelviro\\tools\\\\MSINFO32.EXE", true},
+        {"PATH an expandable string", false, reg::RegExpandSz,
+         "%" + registrycases::toolsVariable + "%\\MSINFO32.EXE", -1, "", msinfo, false},
         {"PATH names nothing", false, reg::RegSz, std::string("C:\\zelviro\\nothing.exe") + '\0', reg::RegSz,
          registrycases::toolsFolder + '\0', "", false},
-        {"PATH of data size 0", false, reg::RegSz, "", reg::RegSz, registrycases::toolsFolder + '\0', "", false},
+        {"PATH of data size 0", false, reg::RegSz, "", reg::RegSz, registrycases::toolsFolder + '\0', "",
+         false},
         {"PATH a string list", false, reg::RegMultiSz, std::string("a\0\0", 3), reg::RegSz,
          registrycases::toolsFolder + '\0', msinfo, true},
         {"MSINFO's folder has a directory of that name", false, -1, "", reg::RegSz,
@@ -431,8 +436,8 @@ void startSysInfo(const Folders& folders)
         launcher.startSysInfo();
 
         const bool folderTried = registry.opens(folderKey);
-        std::string detail = "told " + std::to_string(told.size()) + ", folder " + (folderTried ? "tried" : "not tried")
-                             + ", started";
+        std::string detail = "told " + std::to_string(told.size()) + ", folder " +
+            (folderTried ? "tried" : "not tried") + ", started";
         for (const std::string& program : starter.programs)
             detail += " " + printable(program);
         bool ok = folderTried == scenario.folderTried && int(registry.opened.size()) == registry.closed;
@@ -441,8 +446,8 @@ void startSysInfo(const Folders& folders)
         } else {
             const std::string record = awaitMarker(marker);
             detail += ", ran " + fieldOf(record, "module");
-            ok = ok && told.empty() && starter.programs == std::vector<std::string>{scenario.started}
-                 && !record.empty() && fieldOf(record, "argc") == "1";
+            ok = ok && told.empty() && starter.programs == std::vector<std::string>{scenario.started} &&
+                !record.empty() && fieldOf(record, "argc") == "1";
         }
         check(ok, what, detail);
     }
