@@ -7,10 +7,10 @@ set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/setup.sh"
 build="$top/build"
-options=()
+options=(-DZELVIRO_WERROR=ON)
 if [[ "${1:-}" == "--sanitize" ]]; then
   build="$top/build-asan"
-  options=(-DZELVIRO_SANITIZE=ON -DZELVIRO_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug)
+  options=(-DZELVIRO_WERROR=ON -DZELVIRO_SANITIZE=ON -DZELVIRO_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug)
 fi
 jobs=$(nproc)
 cmake -S "$top" -B "$build" "${options[@]}" >/dev/null
