@@ -3,6 +3,7 @@
 
 #include "CardTable.h"
 #include "SqliteStatement.h"
+#include "SqliteTransaction.h"
 
 #include <QDir>
 #include <QFile>
@@ -341,11 +342,10 @@ bool CatalogueDatabase::readColumn(const QString& column, const QVector<qint64>&
 
 bool CatalogueDatabase::updateRow(qint64 key, const FieldValues& fields, QString* error)
 {
+    // A return before the commit rolls the transaction back.
     auto fail = [&](const QString& reason) {
         if (error)
             *error = reason;
-        if (!sqlite3_get_autocommit(m_db))
-            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     };
     if (fields.isEmpty())
@@ -356,8 +356,9 @@ bool CatalogueDatabase::updateRow(qint64 key, const FieldValues& fields, QString
             return fail(QStringLiteral("no such column: %1").arg(field.first));
         assignments << quoteIdentifier(field.first) + QStringLiteral(" = ?");
     }
-    if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return fail(QString::fromUtf8(sqlite3_errmsg(m_db)));
+    SqliteTransaction transaction(m_db);
+    if (!transaction.begin(SqliteTransaction::Write))
+        return fail(transaction.error());
     {
         SqliteStatement update(
             m_db,
@@ -373,8 +374,8 @@ bool CatalogueDatabase::updateRow(qint64 key, const FieldValues& fields, QString
         if (sqlite3_changes(m_db) != 1)
             return fail(QStringLiteral("the card is no longer in the catalogue"));
     }
-    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return fail(QString::fromUtf8(sqlite3_errmsg(m_db)));
+    if (!transaction.commit())
+        return fail(transaction.error());
     return true;
 }
 

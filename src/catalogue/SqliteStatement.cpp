@@ -93,7 +93,17 @@ QString SqliteStatement::columnName(int index) const
     return QString::fromUtf8(sqlite3_column_name(m_stmt, index));
 }
 
+int SqliteStatement::type(int index) const { return sqlite3_column_type(m_stmt, index); }
+
 qint64 SqliteStatement::int64(int index) const { return sqlite3_column_int64(m_stmt, index); }
+
+double SqliteStatement::real(int index) const { return sqlite3_column_double(m_stmt, index); }
+
+QByteArrayView SqliteStatement::text(int index) const
+{
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, index));
+    return QByteArrayView(data, data ? sqlite3_column_bytes(m_stmt, index) : 0);
+}
 
 QVariant SqliteStatement::value(int index) const
 {
@@ -102,10 +112,8 @@ QVariant SqliteStatement::value(int index) const
         return QVariant(qlonglong(sqlite3_column_int64(m_stmt, index)));
     case SQLITE_FLOAT:
         return QVariant(sqlite3_column_double(m_stmt, index));
-    case SQLITE_TEXT: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, index));
-        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, index)));
-    }
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(text(index)));
     case SQLITE_BLOB: {
         const auto* data = static_cast<const char*>(sqlite3_column_blob(m_stmt, index));
         return QVariant(QByteArray(data, sqlite3_column_bytes(m_stmt, index)));
@@ -120,6 +128,16 @@ QString quoteIdentifier(const QString& name)
     QString quoted = name;
     quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QByteArray nocaseKey(QByteArrayView text)
+{
+    QByteArray key = text.toByteArray();
+    for (char& c : key) {
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    }
+    return key;
 }
 
 } // namespace catalogue

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 
@@ -34,8 +36,18 @@ public:
 
     int columnCount() const;
     QString columnName(int index) const;
+    // The storage class of a result column of the current row: SQLITE_INTEGER, SQLITE_FLOAT,
+    // SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL.
+    int type(int index) const;
     qint64 int64(int index) const;
+    double real(int index) const;
+    // The column as UTF-8 text, without a copy: valid until the next step or reset.
+    QByteArrayView text(int index) const;
+    // The column as stored: null, integer, real, text or blob.
     QVariant value(int index) const;
+
+    // For the few readers that take a result row of SQLite itself.
+    sqlite3_stmt* handle() const { return m_stmt; }
 
 private:
     sqlite3* m_db;
@@ -46,5 +58,9 @@ private:
 
 // Quotes an identifier for SQL: "name" with inner quotes doubled.
 QString quoteIdentifier(const QString& name);
+
+// The key under which COLLATE NOCASE sees a text: SQLite folds the letters A to Z only,
+// every other byte stays as it is.
+QByteArray nocaseKey(QByteArrayView text);
 
 } // namespace catalogue

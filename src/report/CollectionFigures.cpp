@@ -14,39 +14,21 @@ namespace report {
 
 namespace {
 
-// The key under which the window's selection (COLLATE NOCASE) sees a set name: SQLite
-// folds the letters A to Z only.
-QByteArray setKey(QByteArrayView name)
-{
-    QByteArray key(name.data(), name.size());
-    for (char& c : key) {
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    }
-    return key;
-}
-
-QByteArrayView columnText(sqlite3_stmt* statement, int column)
-{
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return QByteArrayView(text, text ? sqlite3_column_bytes(statement, column) : 0);
-}
-
 // The count of a card, or false when it has none that reads as a number.
-bool countOf(sqlite3_stmt* statement, int column, double* count)
+bool countOf(const catalogue::SqliteStatement& statement, int column, double* count)
 {
-    switch (sqlite3_column_type(statement, column)) {
+    switch (statement.type(column)) {
     case SQLITE_INTEGER:
-        *count = double(sqlite3_column_int64(statement, column));
+        *count = double(statement.int64(column));
         return true;
     case SQLITE_FLOAT:
-        *count = sqlite3_column_double(statement, column);
+        *count = statement.real(column);
         return true;
     case SQLITE_NULL:
         return false;
     default: {
         bool ok = false;
-        *count = QString::fromUtf8(columnText(statement, column)).trimmed().toDouble(&ok);
+        *count = QString::fromUtf8(statement.text(column)).trimmed().toDouble(&ok);
         return ok;
     }
     }
@@ -72,28 +54,21 @@ bool scanCollection(catalogue::CatalogueDatabase& db, const QString& onlySet, QL
         sql += QStringLiteral(" WHERE %1 = ?1 COLLATE NOCASE").arg(selected[1]);
     sql += QStringLiteral(" ORDER BY rowid");
 
-    sqlite3* handle = db.handle();
-    sqlite3_stmt* statement = nullptr;
-    const QByteArray sqlText = sql.toUtf8();
-    if (sqlite3_prepare_v2(handle, sqlText.constData(), int(sqlText.size()), &statement, nullptr) !=
-        SQLITE_OK) {
-        *error = QString::fromUtf8(sqlite3_errmsg(handle));
-        return false;
-    }
-    const QByteArray onlySetText = onlySet.toUtf8();
+    SqliteStatement cards(db.handle(), sql);
     if (!onlySet.isEmpty())
-        sqlite3_bind_text(statement, 1, onlySetText.constData(), int(onlySetText.size()), SQLITE_STATIC);
+        cards.bind(1, onlySet);
+    // The caught rule reads SQLite's own result row.
+    sqlite3_stmt* const statement = cards.handle();
 
     QHash<QByteArray, qsizetype> setIndex;
     QByteArray lastName; // the previous card's set as stored: cards mostly follow one of their set
     qsizetype lastIndex = -1;
-    int rc = SQLITE_ROW;
     qint64 place = -1;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    while (cards.step()) {
         ++place;
-        const QByteArrayView setName = columnText(statement, 1);
+        const QByteArrayView setName = cards.text(1);
         if (lastIndex < 0 || setName != QByteArrayView(lastName)) {
-            const QByteArray key = setKey(setName);
+            const QByteArray key = nocaseKey(setName);
             auto found = setIndex.constFind(key);
             if (found == setIndex.cend()) {
                 found = setIndex.insert(key, sets->size());
@@ -109,20 +84,17 @@ bool scanCollection(catalogue::CatalogueDatabase& db, const QString& onlySet, QL
         if (isCaughtColumn(statement, 2)) {
             ++figures.caught;
             double count = 0;
-            if (countOf(statement, 3, &count))
+            if (countOf(cards, 3, &count))
                 figures.copies += count;
             else
                 ++figures.caughtWithoutCount;
         } else if (onMissing) {
-            onMissing(MissingCard{lastIndex, sqlite3_column_int64(statement, 0), place,
-                                  columnText(statement, 4), columnText(statement, 5),
-                                  columnText(statement, 6)});
+            onMissing(
+                MissingCard{lastIndex, cards.int64(0), place, cards.text(4), cards.text(5), cards.text(6)});
         }
     }
-    if (rc != SQLITE_DONE)
-        *error = QString::fromUtf8(sqlite3_errmsg(handle));
-    sqlite3_finalize(statement);
-    if (rc != SQLITE_DONE) {
+    if (cards.failed() || !cards.isValid()) {
+        *error = cards.error();
         sets->clear();
         return false;
     }

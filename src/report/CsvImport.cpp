@@ -7,8 +7,8 @@
 #include "CountCheck.h"
 #include "CsvRecords.h"
 #include "HtmlReport.h"
-#include "SqlTransaction.h"
 #include "SqliteStatement.h"
+#include "SqliteTransaction.h"
 
 #include <QHash>
 #include <QLocale>
@@ -36,37 +36,10 @@ struct Card
     qsizetype usedByLine = 0; // the file's line that matched it, 0 while none did
 };
 
-// Set and card index as the window's selection compares text (COLLATE NOCASE folds the
-// letters A to Z only).
-QString matchKey(const QString& set, const QString& cardIndex)
+// Set and card index as the window's selection compares text (COLLATE NOCASE).
+QByteArray matchKey(QByteArrayView set, QByteArrayView cardIndex)
 {
-    QString key = set + QChar(0x1f) + cardIndex;
-    for (QChar& c : key) {
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            c = QChar(c.unicode() - 'A' + 'a');
-    }
-    return key;
-}
-
-QVariant storedValue(sqlite3_stmt* statement, int column)
-{
-    switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_NULL:
-        return QVariant();
-    case SQLITE_INTEGER:
-        return qlonglong(sqlite3_column_int64(statement, column));
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(statement, column);
-    default:
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
-                                 sqlite3_column_bytes(statement, column));
-    }
-}
-
-QString storedText(sqlite3_stmt* statement, int column)
-{
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
-                             sqlite3_column_bytes(statement, column));
+    return nocaseKey(set.toByteArray() + '\x1f' + cardIndex.toByteArray());
 }
 
 // A stored count and a checked one are the same when both are empty or both read as the
@@ -109,38 +82,34 @@ QString countText(const QVariant& count)
     return formatCount(count.toDouble());
 }
 
-QString lastError(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
-
-bool readCards(CatalogueDatabase& db, QList<Card>* cards, QHash<QString, QList<qsizetype>>* byKey,
+bool readCards(CatalogueDatabase& db, QList<Card>* cards, QHash<QByteArray, QList<qsizetype>>* byKey,
                QString* error)
 {
     QStringList selected{QStringLiteral("rowid")};
     for (const QString& name :
          {column::C_SET, column::C_CARD_INDEX, column::P_NAME, column::Caught, column::C_COUNT})
         selected << quoteIdentifier(db.columns().value(db.columnIndex(name)));
-    const QByteArray sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
-                               .arg(selected.join(QLatin1Char(',')), quoteIdentifier(cardTableName))
-                               .toUtf8();
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db.handle(), sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK) {
-        *error = lastError(db.handle());
-        return false;
-    }
-    int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    SqliteStatement rows(db.handle(),
+                         QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+                             .arg(selected.join(QLatin1Char(',')), quoteIdentifier(cardTableName)));
+    // The caught rule reads SQLite's own result row.
+    sqlite3_stmt* const statement = rows.handle();
+    while (rows.step()) {
         Card card;
-        card.rowid = sqlite3_column_int64(statement, 0);
-        card.set = storedText(statement, 1);
-        card.cardIndex = storedText(statement, 2);
-        card.name = storedText(statement, 3);
+        card.rowid = rows.int64(0);
+        card.set = QString::fromUtf8(rows.text(1));
+        card.cardIndex = QString::fromUtf8(rows.text(2));
+        card.name = QString::fromUtf8(rows.text(3));
         card.caught = isCaughtColumn(statement, 4);
-        card.count = storedValue(statement, 5);
-        (*byKey)[matchKey(card.set, card.cardIndex)].append(cards->size());
+        card.count = rows.value(5);
+        // A count stored as a blob is shown and compared as its text.
+        if (card.count.typeId() == QMetaType::QByteArray)
+            card.count = QString::fromUtf8(card.count.toByteArray());
+        (*byKey)[matchKey(rows.text(1), rows.text(2))].append(cards->size());
         cards->append(std::move(card));
     }
-    sqlite3_finalize(statement);
-    if (rc != SQLITE_DONE) {
-        *error = lastError(db.handle());
+    if (rows.failed() || !rows.isValid()) {
+        *error = rows.error();
         return false;
     }
     return true;
@@ -182,7 +151,7 @@ bool writeChange(CatalogueDatabase& db, const CardChange& change, QString* error
 class ImportPlanner
 {
 public:
-    ImportPlanner(QList<Card>* cards, const QHash<QString, QList<qsizetype>>* byKey, ImportPlan* plan)
+    ImportPlanner(QList<Card>* cards, const QHash<QByteArray, QList<qsizetype>>* byKey, ImportPlan* plan)
         : m_cards(cards), m_byKey(byKey), m_plan(plan)
     {}
 
@@ -242,9 +211,11 @@ private:
                        .arg(m_columns));
             return;
         }
-        const QString set = QString::fromUtf8(record.fields[m_position[SetColumn]]);
-        const QString cardIndex = QString::fromUtf8(record.fields[m_position[IndexColumn]]);
-        const QList<qsizetype> matches = m_byKey->value(matchKey(set, cardIndex));
+        const QByteArray& setField = record.fields[m_position[SetColumn]];
+        const QByteArray& indexField = record.fields[m_position[IndexColumn]];
+        const QString set = QString::fromUtf8(setField);
+        const QString cardIndex = QString::fromUtf8(indexField);
+        const QList<qsizetype> matches = m_byKey->value(matchKey(setField, indexField));
         if (matches.isEmpty()) {
             reject(QStringLiteral("no card of set \"%1\" has card index \"%2\"").arg(set, cardIndex));
             return;
@@ -300,7 +271,7 @@ private:
     }
 
     QList<Card>* m_cards;
-    const QHash<QString, QList<qsizetype>>* m_byKey;
+    const QHash<QByteArray, QList<qsizetype>>* m_byKey;
     ImportPlan* m_plan;
     // Numbers in the file are read in the C locale, as the export writes them, whatever
     // the locale of the machine that reads it.
@@ -321,13 +292,13 @@ ImportResult importCollection(CatalogueDatabase& db, const QByteArray& csv, Impo
         return result;
     }
     // Writing holds the lock from the first read, so no other writer comes in between.
-    SqlTransaction transaction(db.handle());
-    if (!transaction.begin(apply ? SqlTransaction::Write : SqlTransaction::Read)) {
-        result.error = lastError(db.handle());
+    SqliteTransaction transaction(db.handle());
+    if (!transaction.begin(apply ? SqliteTransaction::Write : SqliteTransaction::Read)) {
+        result.error = transaction.error();
         return result;
     }
     QList<Card> cards;
-    QHash<QString, QList<qsizetype>> byKey;
+    QHash<QByteArray, QList<qsizetype>> byKey;
     if (!readCards(db, &cards, &byKey, &result.error))
         return result;
 
@@ -349,7 +320,7 @@ ImportResult importCollection(CatalogueDatabase& db, const QByteArray& csv, Impo
             return result; // rolled back whole
     }
     if (!transaction.commit()) {
-        result.error = lastError(db.handle());
+        result.error = transaction.error();
         return result;
     }
     result.ok = true;

@@ -5,15 +5,13 @@
 #include "CatalogueDatabase.h"
 #include "CollectionFigures.h"
 #include "ReportTemplate.h"
-#include "SqlTransaction.h"
 #include "SqliteStatement.h"
+#include "SqliteTransaction.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QLocale>
-
-#include <sqlite3.h>
 
 #include <cmath>
 
@@ -41,12 +39,6 @@ bool writeAll(QIODevice* out, const QByteArray& bytes, QString* error)
         return true;
     *error = out->errorString();
     return false;
-}
-
-QByteArrayView columnText(sqlite3_stmt* statement, int column)
-{
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return QByteArrayView(text, text ? sqlite3_column_bytes(statement, column) : 0);
 }
 
 // Missing cards that the scan met one after another, as the rowids of the first and
@@ -91,42 +83,37 @@ bool writeMissingRows(catalogue::CatalogueDatabase& db, const ReportTemplate& ht
         sqlText += QStringLiteral(" AND %1 = ?3 COLLATE NOCASE")
                        .arg(quoteIdentifier(db.columns().value(db.columnIndex(column::C_SET))));
     sqlText += QStringLiteral(" ORDER BY rowid");
-    const QByteArray sql = sqlText.toUtf8();
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db.handle(), sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK) {
-        *error = QString::fromUtf8(sqlite3_errmsg(db.handle()));
+    SqliteStatement rows(db.handle(), sqlText);
+    if (!rows.isValid()) {
+        *error = rows.error();
         return false;
     }
-    const QByteArray onlySetText = onlySet.toUtf8();
-    if (!onlySet.isEmpty())
-        sqlite3_bind_text(statement, 3, onlySetText.constData(), int(onlySetText.size()), SQLITE_STATIC);
     QByteArray buffer;
     bool ok = true;
     qint64 written = 0;
     for (const MissingRun& run : missing.runs) {
-        sqlite3_bind_int64(statement, 1, run.firstRowid);
-        sqlite3_bind_int64(statement, 2, run.lastRowid);
-        int rc = SQLITE_ROW;
-        while (ok && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        // reset() clears the bindings too, so every run binds all three.
+        rows.reset();
+        rows.bind(1, run.firstRowid);
+        rows.bind(2, run.lastRowid);
+        if (!onlySet.isEmpty())
+            rows.bind(3, onlySet);
+        while (ok && rows.step()) {
             html.render(&buffer, "missing-row",
-                        {{"index", columnText(statement, 0)},
-                         {"name", columnText(statement, 1)},
-                         {"stage", columnText(statement, 2)}});
+                        {{"index", rows.text(0)}, {"name", rows.text(1)}, {"stage", rows.text(2)}});
             ++written;
             if (buffer.size() >= (1 << 16)) {
                 ok = writeAll(out, buffer, error);
                 buffer.clear();
             }
         }
-        if (ok && rc != SQLITE_DONE) {
-            *error = QString::fromUtf8(sqlite3_errmsg(db.handle()));
+        if (ok && rows.failed()) {
+            *error = rows.error();
             ok = false;
         }
-        sqlite3_reset(statement);
         if (!ok)
             break;
     }
-    sqlite3_finalize(statement);
     // Inside the report's read transaction no row can come or go; a difference is a damaged file.
     if (ok && written != missing.cards) {
         *error = QStringLiteral("the card table read differently the second time; the file may be damaged");
@@ -171,9 +158,9 @@ bool writeReport(catalogue::CatalogueDatabase& db, const ReportOptions& options,
     // Each set's figures stand above its list of missing cards, so the table is read
     // twice in one read transaction: once for the figures and where the missing cards
     // stand, then those stretches again for the lists, set by set.
-    SqlTransaction transaction(db.handle());
-    if (!transaction.begin(SqlTransaction::Read)) {
-        *error = QString::fromUtf8(sqlite3_errmsg(db.handle()));
+    catalogue::SqliteTransaction transaction(db.handle());
+    if (!transaction.begin(catalogue::SqliteTransaction::Read)) {
+        *error = transaction.error();
         return false;
     }
     QList<MissingList> missing;
