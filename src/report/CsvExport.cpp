@@ -3,7 +3,7 @@
 
 #include "CardTable.h"
 #include "CatalogueDatabase.h"
-#include "CsvFields.h"
+#include "CsvWriter.h"
 #include "SqliteStatement.h"
 
 #include <QIODevice>
@@ -30,7 +30,7 @@ void appendValue(QByteArray* out, const catalogue::SqliteStatement& statement, i
         out->append(QByteArray::number(statement.real(column), 'g', QLocale::FloatingPointShortest));
         return;
     default:
-        appendCsvField(out, statement.text(column));
+        csv::appendField(out, statement.text(column));
         return;
     }
 }
@@ -68,7 +68,7 @@ bool exportCatalogue(catalogue::CatalogueDatabase& db, QIODevice* out, qint64* r
 
     QByteArray buffer;
     buffer.reserve(flushSize * 2);
-    appendCsvRecord(&buffer, header);
+    csv::appendRecord(&buffer, header);
     const int columns = int(cardColumns.size());
     bool ok = true;
     while (ok && cards.step()) {

@@ -5,7 +5,7 @@
 #include "CatalogueDatabase.h"
 #include "CaughtValue.h"
 #include "CountCheck.h"
-#include "CsvRecords.h"
+#include "CsvReader.h"
 #include "HtmlReport.h"
 #include "SqliteStatement.h"
 #include "SqliteTransaction.h"
@@ -155,7 +155,7 @@ public:
         : m_cards(cards), m_byKey(byKey), m_plan(plan)
     {}
 
-    void take(const CsvRecord& record)
+    void take(const csv::Record& record)
     {
         if (!m_error.isEmpty())
             return;
@@ -171,7 +171,7 @@ public:
     }
 
 private:
-    void readHeader(const CsvRecord& record)
+    void readHeader(const csv::Record& record)
     {
         m_columns = record.fields.size();
         QList<qsizetype> position(NeededCount, -1);
@@ -200,7 +200,7 @@ private:
         m_position = position;
     }
 
-    void readRow(const CsvRecord& record)
+    void readRow(const csv::Record& record)
     {
         ImportPlan& plan = *m_plan;
         ++plan.rows;
@@ -303,7 +303,8 @@ ImportResult importCollection(CatalogueDatabase& db, const QByteArray& csv, Impo
         return result;
 
     ImportPlanner planner(&cards, &byKey, &result.plan);
-    const CsvReadResult read = readCsvRecords(csv, [&](const CsvRecord& record) { planner.take(record); });
+    const csv::ReadResult read =
+        csv::readRecords(csv, [&](const csv::Record& record) { planner.take(record); });
     const QString fault = read.ok ? planner.error() : read.error;
     if (!fault.isEmpty()) {
         result.error = fault;

@@ -7,7 +7,7 @@
 #include "CatalogueSchema.h"
 #include "CsvExport.h"
 #include "CsvImport.h"
-#include "CsvRecords.h"
+#include "CsvReader.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -140,7 +140,7 @@ void CsvExchangeTest::exportQuotesOnlyWhatMust()
     const QByteArray firstRecord = exported.mid(exported.indexOf('\n') + 1);
     QVERIFY2(firstRecord.startsWith(field + ','), firstRecord.constData());
     // And it reads back to the same value.
-    const report::CsvReadResult read = report::readCsvRecords(exported);
+    const csv::ReadResult read = csv::readRecords(exported);
     QVERIFY2(read.ok, qPrintable(read.error));
     QCOMPARE(read.records.size(), 2);
     QCOMPARE(read.records[1].fields.size(), cardColumns.size());

@@ -3,13 +3,13 @@
 
 #include "CardTable.h"
 #include "CatalogueSchema.h"
+#include "CsvReader.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QTest>
 
-#include <csv.h>
 #include <sqlite3.h>
 
 namespace {
@@ -47,23 +47,6 @@ void bindValue(sqlite3_stmt* statement, int index, const QVariant& value)
     else
         sqlite3_bind_text(statement, index, value.toString().toUtf8().constData(), -1, SQLITE_TRANSIENT);
 }
-
-struct CsvReader
-{
-    QList<QStringList> records;
-    QStringList current;
-    static void field(void* data, size_t size, void* self)
-    {
-        static_cast<CsvReader*>(self)->current
-            << QString::fromUtf8(static_cast<const char*>(data), qsizetype(size));
-    }
-    static void record(int, void* self)
-    {
-        auto* reader = static_cast<CsvReader*>(self);
-        reader->records << reader->current;
-        reader->current.clear();
-    }
-};
 
 } // namespace
 
@@ -135,19 +118,17 @@ QList<QVariantMap> CatalogueFixture::sampleRows()
     QFile file(QStringLiteral(ZELVIRO_SOURCE_DIR "/data/tblPokemon_Info.csv"));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("fixture: no sample rows");
-    const QByteArray bytes = file.readAll();
-    csv_parser parser;
-    csv_init(&parser, CSV_STRICT | CSV_APPEND_NULL);
-    CsvReader reader;
-    csv_parse(&parser, bytes.constData(), size_t(bytes.size()), CsvReader::field, CsvReader::record, &reader);
-    csv_fini(&parser, CsvReader::field, CsvReader::record, &reader);
-    csv_free(&parser);
+    const csv::ReadResult read = csv::readRecords(file.readAll());
+    if (!read.ok)
+        qFatal("fixture: the sample rows are not CSV: %s", qPrintable(read.error));
     QList<QVariantMap> rows;
-    const QStringList header = reader.records.value(0);
-    for (int r = 1; r < reader.records.size(); ++r) {
+    QStringList header;
+    for (const QByteArray& name : read.records.value(0).fields)
+        header << QString::fromUtf8(name);
+    for (int r = 1; r < read.records.size(); ++r) {
         QVariantMap row;
         for (int c = 0; c < header.size(); ++c) {
-            const QString text = reader.records[r].value(c);
+            const QString text = QString::fromUtf8(read.records[r].fields.value(c));
             if (header[c] == catalogue::column::C_COUNT && text.isEmpty())
                 row.insert(header[c], QVariant());
             else if (header[c] == catalogue::column::Caught)

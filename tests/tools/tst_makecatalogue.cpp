@@ -5,7 +5,8 @@
 // copies, and wrong arguments or rows change nothing.
 #include "CardTable.h"
 #include "CatalogueSchema.h"
-#include "CsvReference.h"
+#include "CsvReader.h"
+#include "CsvWriter.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -235,7 +236,7 @@ QString MakeCatalogueTest::writeRowsFile(const QString& name, const QList<QByteA
 {
     QByteArray csv;
     for (const QByteArrayList& record : records)
-        csv += csvRecord(record);
+        csv += csv::record(record);
     const QString path = m_temporary.filePath(name);
     return writeFile(path, csv) ? path : QString();
 }
@@ -245,10 +246,12 @@ void MakeCatalogueTest::initTestCase()
     QVERIFY(m_temporary.isValid());
     QVERIFY2(QFile::exists(toolPath), qPrintable(toolPath));
 
-    const QList<QByteArrayList> records = readCsvRecords(readFile(sampleRowsPath));
-    QCOMPARE(records.size(), sampleCardCount + 1);
-    m_header = records.front();
-    m_cards = records.mid(1);
+    const csv::ReadResult records = csv::readRecords(readFile(sampleRowsPath));
+    QVERIFY2(records.ok, qPrintable(records.error));
+    QCOMPARE(records.records.size(), sampleCardCount + 1);
+    m_header = records.records.front().fields;
+    for (qsizetype i = 1; i < records.records.size(); ++i)
+        m_cards << records.records[i].fields;
     QStringList header;
     for (const QByteArray& name : m_header)
         header << QString::fromUtf8(name);
@@ -510,9 +513,9 @@ void MakeCatalogueTest::wrongArgumentsChangeNothing_data()
     const QString overwriting = writeRowsFile(QStringLiteral("overwriting.csv"),
                                               {m_header, withField(column::Z_PICTURE, "Zelviro2.mdb")});
     const QString unterminated = m_temporary.filePath(QStringLiteral("unterminated.csv"));
-    writeFile(unterminated, csvRecord(m_header) + "\"Alakazam,65\n");
+    writeFile(unterminated, csv::record(m_header) + "\"Alakazam,65\n");
     const QString notText = m_temporary.filePath(QStringLiteral("not-text.csv"));
-    writeFile(notText, csvRecord(m_header) + csvRecord(withField(column::P_NAME, "\xff\xfe")));
+    writeFile(notText, csv::record(m_header) + csv::record(withField(column::P_NAME, "\xff\xfe")));
     const QString aFile = m_temporary.filePath(QStringLiteral("a-file"));
     writeFile(aFile, "not a folder");
 

@@ -2,37 +2,12 @@
 #include "CardRows.h"
 
 #include "CardTable.h"
+#include "CsvReader.h"
 
 #include <QDir>
-#include <QStringDecoder>
-
-#include <csv.h>
 
 namespace makecatalogue {
 namespace {
-
-struct ParseState
-{
-    QList<QByteArrayList> records;
-    QByteArrayList current;
-};
-
-void onField(void* data, size_t length, void* state)
-{
-    auto* parse = static_cast<ParseState*>(state);
-    parse->current << QByteArray(static_cast<const char*>(data), qsizetype(length));
-}
-
-void onRecordEnd(int, void* state)
-{
-    auto* parse = static_cast<ParseState*>(state);
-    parse->records << std::move(parse->current);
-    parse->current.clear();
-}
-
-// libcsv trims blanks and tabs around unquoted fields unless told that no character is a
-// blank; a value must reach the catalogue exactly as the file holds it.
-int noBlanks(unsigned char) { return 0; }
 
 bool isWholeNumber(const QByteArray& text, qint64* value)
 {
@@ -74,33 +49,31 @@ QString checkCardRow(const CardRow& row)
 
 CardRowsResult readCardRows(const QByteArray& csv)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString decoded = utf8(csv);
-    Q_UNUSED(decoded);
-    if (utf8.hasError())
+    const csv::ReadResult read = csv::readRecords(csv);
+    switch (read.fault) {
+    case csv::Fault::None:
+        break;
+    case csv::Fault::Empty:
+        return {std::nullopt, QStringLiteral("the rows file is empty")};
+    case csv::Fault::NotText:
+        return {std::nullopt, QStringLiteral("the rows are not text (they hold NUL bytes)")};
+    case csv::Fault::NotUtf8:
         return {std::nullopt, QStringLiteral("the rows are not UTF-8 text")};
-
-    csv_parser parser;
-    if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0)
-        return {std::nullopt, QStringLiteral("cannot start the CSV reader")};
-    csv_set_space_func(&parser, noBlanks);
-    ParseState state;
-    const size_t parsed =
-        csv_parse(&parser, csv.constData(), size_t(csv.size()), onField, onRecordEnd, &state);
-    const bool parsedAll =
-        parsed == size_t(csv.size()) && csv_fini(&parser, onField, onRecordEnd, &state) == 0;
-    const QString parseError = QString::fromLatin1(csv_strerror(csv_error(&parser)));
-    csv_free(&parser);
-    if (!parsedAll)
+    case csv::Fault::NotCsv:
         return {std::nullopt,
                 QStringLiteral("the rows are not valid CSV after record %1: %2")
-                    .arg(state.records.size())
-                    .arg(parseError)};
-    if (state.records.isEmpty())
+                    .arg(read.recordsRead)
+                    .arg(read.detail)};
+    }
+    QList<QByteArrayList> records;
+    records.reserve(read.records.size());
+    for (const csv::Record& record : read.records)
+        records << record.fields;
+    if (records.isEmpty())
         return {std::nullopt, QStringLiteral("the rows file is empty")};
 
     // Map the header's columns onto cardColumns.
-    const QByteArrayList& header = state.records.front();
+    const QByteArrayList& header = records.front();
     QList<qsizetype> sourceOf(catalogue::cardColumns.size(), -1);
     for (qsizetype i = 0; i < header.size(); ++i) {
         const QString name = QString::fromUtf8(header[i]);
@@ -119,9 +92,9 @@ CardRowsResult readCardRows(const QByteArray& csv)
     }
 
     QList<CardRow> rows;
-    rows.reserve(state.records.size() - 1);
-    for (qsizetype r = 1; r < state.records.size(); ++r) {
-        const QByteArrayList& record = state.records[r];
+    rows.reserve(records.size() - 1);
+    for (qsizetype r = 1; r < records.size(); ++r) {
+        const QByteArrayList& record = records[r];
         if (record.size() != header.size())
             return {std::nullopt,
                     QStringLiteral("card %1 has %2 fields, the header %3")

@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: MIT
-#include "CsvRecords.h"
+#include "CsvReader.h"
 
 #include <QStringDecoder>
 
 #include <csv.h>
 
-namespace report {
+namespace csv {
 
 namespace {
 
 struct ParseState
 {
-    const CsvRecordSink* sink = nullptr;
-    CsvRecord record;
+    const RecordSink* sink = nullptr;
+    Record record;
+    qsizetype recordsRead = 0;
     bool ended = false; // a record ended in the chunk just fed
 };
 
@@ -27,6 +28,7 @@ void onRecordEnd(int, void* state)
     auto* parse = static_cast<ParseState*>(state);
     (*parse->sink)(parse->record);
     parse->record.fields.clear();
+    ++parse->recordsRead;
     parse->ended = true;
 }
 
@@ -40,32 +42,35 @@ bool blankLine(QByteArrayView line)
 
 } // namespace
 
-CsvReadResult readCsvRecords(const QByteArray& input)
+ReadResult readRecords(const QByteArray& input)
 {
-    QList<CsvRecord> records;
-    CsvReadResult result = readCsvRecords(input, [&](const CsvRecord& record) { records.append(record); });
+    QList<Record> records;
+    ReadResult result = readRecords(input, [&](const Record& record) { records.append(record); });
     if (result.ok)
         result.records = std::move(records);
     return result;
 }
 
-CsvReadResult readCsvRecords(const QByteArray& input, const CsvRecordSink& onRecord)
+ReadResult readRecords(const QByteArray& input, const RecordSink& onRecord)
 {
-    CsvReadResult result;
+    ReadResult result;
     QByteArrayView bytes(input);
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
     if (bytes.trimmed().isEmpty()) {
+        result.fault = Fault::Empty;
         result.error = QStringLiteral("the file is empty");
         return result;
     }
     if (bytes.contains('\0')) {
+        result.fault = Fault::NotText;
         result.error = QStringLiteral("the file is not text (it holds NUL bytes)");
         return result;
     }
 
     csv_parser parser;
     if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
+        result.fault = Fault::NotCsv;
         result.error = QStringLiteral("cannot start the CSV reader");
         return result;
     }
@@ -89,6 +94,9 @@ CsvReadResult readCsvRecords(const QByteArray& input, const CsvRecordSink& onRec
         const QString decoded = utf8.decode(chunk); // the decoder checks only when it decodes
         Q_UNUSED(decoded);
         if (utf8.hasError()) {
+            result.fault = Fault::NotUtf8;
+            result.line = line;
+            result.recordsRead = state.recordsRead;
             result.error = QStringLiteral("the file is not UTF-8 text (line %1)").arg(line);
             csv_free(&parser);
             return result;
@@ -108,15 +116,20 @@ CsvReadResult readCsvRecords(const QByteArray& input, const CsvRecordSink& onRec
     if (!failed && csv_fini(&parser, onField, onRecordEnd, &state) != 0)
         failed = true;
     if (failed) {
+        result.fault = Fault::NotCsv;
+        result.line = state.record.line;
+        result.recordsRead = state.recordsRead;
+        result.detail = QString::fromLatin1(csv_strerror(csv_error(&parser)));
         result.error = QStringLiteral("the file is not valid CSV: %1 in the record that starts on line %2")
-                           .arg(QString::fromLatin1(csv_strerror(csv_error(&parser))))
+                           .arg(result.detail)
                            .arg(state.record.line);
         csv_free(&parser);
         return result;
     }
     csv_free(&parser);
     result.ok = true;
+    result.recordsRead = state.recordsRead;
     return result;
 }
 
-} // namespace report
+} // namespace csv

@@ -5,14 +5,16 @@
 #include <QByteArrayList>
 #include <QByteArrayView>
 
-namespace report {
+namespace csv {
 
 // Appends one CSV field as the sample rows (data/tblPokemon_Info.csv) write it: as it is,
 // or, when it holds a comma, a double quote or a line break, in quotes with every quote
 // doubled (through libcsv's writer).
-void appendCsvField(QByteArray* out, QByteArrayView field);
+void appendField(QByteArray* out, QByteArrayView field);
 
 // One record: fields joined by commas, ending in LF.
-void appendCsvRecord(QByteArray* out, const QByteArrayList& fields);
+void appendRecord(QByteArray* out, const QByteArrayList& fields);
 
-} // namespace report
+QByteArray record(const QByteArrayList& fields);
+
+} // namespace csv

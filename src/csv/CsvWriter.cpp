@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "CsvFields.h"
+#include "CsvWriter.h"
 
 #include <csv.h>
 
-namespace report {
+namespace csv {
 
 namespace {
 
@@ -18,7 +18,7 @@ bool needsQuotes(QByteArrayView field)
 
 } // namespace
 
-void appendCsvField(QByteArray* out, QByteArrayView field)
+void appendField(QByteArray* out, QByteArrayView field)
 {
     if (!needsQuotes(field)) {
         out->append(field.data(), field.size());
@@ -32,14 +32,21 @@ void appendCsvField(QByteArray* out, QByteArrayView field)
     out->resize(start + qsizetype(written));
 }
 
-void appendCsvRecord(QByteArray* out, const QByteArrayList& fields)
+void appendRecord(QByteArray* out, const QByteArrayList& fields)
 {
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (i > 0)
             out->append(',');
-        appendCsvField(out, fields[i]);
+        appendField(out, fields[i]);
     }
     out->append('\n');
 }
 
-} // namespace report
+QByteArray record(const QByteArrayList& fields)
+{
+    QByteArray out;
+    appendRecord(&out, fields);
+    return out;
+}
+
+} // namespace csv
