@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: MIT
+// The CSV layer on its own: what a text reads as (fields byte for byte, the line each
+// record starts on), what it refuses and where, and that what the writer writes reads
+// back as the same fields.
+#include "CsvReader.h"
+#include "CsvWriter.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(csv::Fault)
+
+namespace {
+
+using Records = QList<QByteArrayList>;
+
+Records fieldsOf(const QList<csv::Record>& records)
+{
+    Records fields;
+    for (const csv::Record& record : records)
+        fields << record.fields;
+    return fields;
+}
+
+QList<qsizetype> linesOf(const QList<csv::Record>& records)
+{
+    QList<qsizetype> lines;
+    for (const csv::Record& record : records)
+        lines << record.line;
+    return lines;
+}
+
+} // namespace
+
+class CsvTextTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsRecords_data();
+    void readsRecords();
+    void refusesWhatIsNotCsvText_data();
+    void refusesWhatIsNotCsvText();
+    void sinkSeesTheSameRecords();
+    void writtenFieldsReadBack_data();
+    void writtenFieldsReadBack();
+};
+
+void CsvTextTest::readsRecords_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<Records>("records");
+    QTest::addColumn<QList<qsizetype>>("lines");
+
+    QTest::newRow("plain") << QByteArray("a,b\nc,d\n") << Records{{"a", "b"}, {"c", "d"}}
+                           << QList<qsizetype>{1, 2};
+    QTest::newRow("no line break at the end")
+        << QByteArray("a,b\nc,d") << Records{{"a", "b"}, {"c", "d"}} << QList<qsizetype>{1, 2};
+    QTest::newRow("quoted line feed")
+        << QByteArray("name,text\nAbra,\"one\ntwo\"\nKadabra,x\n")
+        << Records{{"name", "text"}, {"Abra", "one\ntwo"}, {"Kadabra", "x"}} << QList<qsizetype>{1, 2, 4};
+    QTest::newRow("CRLF records, quoted CRLF kept")
+        << QByteArray("a,b\r\n\"x\r\ny\",z\r\nc,d\r\n") << Records{{"a", "b"}, {"x\r\ny", "z"}, {"c", "d"}}
+        << QList<qsizetype>{1, 2, 4};
+    QTest::newRow("quoted comma and doubled quotes")
+        << QByteArray("\"a,b\",\"say \"\"hi\"\"\",\"\"\"\"\n") << Records{{"a,b", "say \"hi\"", "\""}}
+        << QList<qsizetype>{1};
+    QTest::newRow("blanks kept") << QByteArray(" a ,\tb\t,  \n") << Records{{" a ", "\tb\t", "  "}}
+                                 << QList<qsizetype>{1};
+    QTest::newRow("empty fields") << QByteArray(",,\na,,\n") << Records{{"", "", ""}, {"a", "", ""}}
+                                  << QList<qsizetype>{1, 2};
+    QTest::newRow("blank lines between records")
+        << QByteArray("a\n\n\r\nb\n\n") << Records{{"a"}, {"b"}} << QList<qsizetype>{1, 4};
+    QTest::newRow("byte-order mark dropped")
+        << QByteArray("\xEF\xBB\xBF"
+                      "C_SET,n\nBASE,1\n")
+        << Records{{"C_SET", "n"}, {"BASE", "1"}} << QList<qsizetype>{1, 2};
+    QTest::newRow("UTF-8 kept") << QByteArray("Pok\xC3\xA9mon,\"\xE2\x80\x94\n\xC3\xA9\"\n")
+                                << Records{{"Pok\xC3\xA9mon", "\xE2\x80\x94\n\xC3\xA9"}}
+                                << QList<qsizetype>{1};
+}
+
+void CsvTextTest::readsRecords()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(Records, records);
+    QFETCH(QList<qsizetype>, lines);
+    const csv::ReadResult read = csv::readRecords(text);
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QCOMPARE(read.fault, csv::Fault::None);
+    QCOMPARE(fieldsOf(read.records), records);
+    QCOMPARE(linesOf(read.records), lines);
+    QCOMPARE(read.recordsRead, records.size());
+}
+
+void CsvTextTest::refusesWhatIsNotCsvText_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<csv::Fault>("fault");
+    QTest::addColumn<qsizetype>("line");
+    QTest::addColumn<qsizetype>("recordsRead");
+
+    QTest::newRow("nothing") << QByteArray() << csv::Fault::Empty << qsizetype(0) << qsizetype(0);
+    QTest::newRow("only line breaks")
+        << QByteArray("\n \r\n\n") << csv::Fault::Empty << qsizetype(0) << qsizetype(0);
+    QTest::newRow("NUL byte") << QByteArray("a,b\nc,\0d\n", 9) << csv::Fault::NotText << qsizetype(0)
+                              << qsizetype(0);
+    QTest::newRow("not UTF-8 on line 2")
+        << QByteArray("a,b\nc,\xff\xfe\n") << csv::Fault::NotUtf8 << qsizetype(2) << qsizetype(1);
+    QTest::newRow("UTF-8 cut at a line break")
+        << QByteArray("a,\"\xC3\n\xA9\"\n") << csv::Fault::NotUtf8 << qsizetype(1) << qsizetype(0);
+    QTest::newRow("quote never closed, from line 2")
+        << QByteArray("a,b\n\"Alakazam,65\nmore\n") << csv::Fault::NotCsv << qsizetype(2) << qsizetype(1);
+    QTest::newRow("stray quote inside a field")
+        << QByteArray("a,b\nc,d\"e\n") << csv::Fault::NotCsv << qsizetype(2) << qsizetype(1);
+    QTest::newRow("text after a closing quote")
+        << QByteArray("\"a\"b,c\n") << csv::Fault::NotCsv << qsizetype(1) << qsizetype(0);
+}
+
+void CsvTextTest::refusesWhatIsNotCsvText()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(csv::Fault, fault);
+    QFETCH(qsizetype, line);
+    QFETCH(qsizetype, recordsRead);
+    const csv::ReadResult read = csv::readRecords(text);
+    QVERIFY(!read.ok);
+    QCOMPARE(read.fault, fault);
+    QVERIFY(read.records.isEmpty());
+    QVERIFY(!read.error.isEmpty());
+    QCOMPARE(read.line, line);
+    QCOMPARE(read.recordsRead, recordsRead);
+    if (line > 0)
+        QVERIFY2(read.error.contains(QString::number(line)), qPrintable(read.error));
+}
+
+void CsvTextTest::sinkSeesTheSameRecords()
+{
+    const QByteArray text("h1,h2\n\"a\nb\",c\n\nd,e\n");
+    QList<csv::Record> seen;
+    const csv::ReadResult read = csv::readRecords(text, [&](const csv::Record& record) { seen << record; });
+    QVERIFY(read.ok);
+    QVERIFY(read.records.isEmpty()); // a sink takes the records; the result keeps none
+    QCOMPARE(fieldsOf(seen), (Records{{"h1", "h2"}, {"a\nb", "c"}, {"d", "e"}}));
+    QCOMPARE(linesOf(seen), (QList<qsizetype>{1, 2, 5}));
+}
+
+void CsvTextTest::writtenFieldsReadBack_data()
+{
+    QTest::addColumn<QByteArrayList>("fields");
+    QTest::addColumn<QByteArray>("written");
+
+    QTest::newRow("plain") << QByteArrayList{"BASE", "1/102", "Alakazam"}
+                           << QByteArray("BASE,1/102,Alakazam\n");
+    QTest::newRow("empty fields") << QByteArrayList{"", "x", ""} << QByteArray(",x,\n");
+    QTest::newRow("comma") << QByteArrayList{"a,b", "c"} << QByteArray("\"a,b\",c\n");
+    QTest::newRow("quotes") << QByteArrayList{"say \"hi\"", "\""}
+                            << QByteArray("\"say \"\"hi\"\"\",\"\"\"\"\n");
+    QTest::newRow("line feed") << QByteArrayList{"one\ntwo", "z"} << QByteArray("\"one\ntwo\",z\n");
+    QTest::newRow("CRLF and a lone CR")
+        << QByteArrayList{"one\r\ntwo", "a\rb"} << QByteArray("\"one\r\ntwo\",\"a\rb\"\n");
+    QTest::newRow("blanks") << QByteArrayList{" a ", "\t"} << QByteArray(" a ,\t\n");
+    QTest::newRow("UTF-8") << QByteArrayList{"Pok\xC3\xA9mon", "\xE2\x80\x94"}
+                           << QByteArray("Pok\xC3\xA9mon,\xE2\x80\x94\n");
+    QTest::newRow("a line break alone") << QByteArrayList{"\n", "x"} << QByteArray("\"\n\",x\n");
+}
+
+void CsvTextTest::writtenFieldsReadBack()
+{
+    QFETCH(QByteArrayList, fields);
+    QFETCH(QByteArray, written);
+    QCOMPARE(csv::record(fields), written);
+    // Two records in a row, so a field's line break cannot pass for the record's end.
+    const csv::ReadResult read = csv::readRecords(csv::record(fields) + csv::record(fields));
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QCOMPARE(fieldsOf(read.records), (Records{fields, fields}));
+}
+
+QTEST_GUILESS_MAIN(CsvTextTest)
+#include "tst_csvtext.moc"
