@@ -12,7 +12,6 @@ void CardNameModel::setRecordset(std::shared_ptr<Recordset> recordset)
     beginResetModel();
     m_recordset = std::move(recordset);
     m_pages.clear();
-    m_pageOrder.clear();
     endResetModel();
 }
 
@@ -36,22 +35,16 @@ QVariant CardNameModel::data(const QModelIndex& index, int role) const
 
 const QVector<QVariant>& CardNameModel::page(int pageIndex) const
 {
-    auto found = m_pages.find(pageIndex);
-    if (found != m_pages.end()) {
-        m_pageOrder.removeOne(pageIndex);
-        m_pageOrder.append(pageIndex);
-        return *found;
-    }
-    if (m_pages.size() >= maxPages)
-        m_pages.remove(m_pageOrder.takeFirst());
+    if (const QVector<QVariant>* cached = m_pages.object(pageIndex))
+        return *cached;
     const QVector<qint64>& keys = m_recordset->keys();
     const int from = pageIndex * pageSize;
     const int to = std::min<int>(from + pageSize, keys.size());
-    QVector<QVariant> names;
+    auto names = std::make_unique<QVector<QVariant>>();
     // A failed read leaves the entries empty; the list stays usable.
-    m_recordset->database()->readColumn(m_column, keys, from, to, &names, nullptr);
-    m_pageOrder.append(pageIndex);
-    return *m_pages.insert(pageIndex, names);
+    m_recordset->database()->readColumn(m_column, keys, from, to, names.get(), nullptr);
+    m_pages.insert(pageIndex, names.release()); // one page costs 1 of maxPages: always kept
+    return *m_pages.object(pageIndex);
 }
 
 } // namespace catalogue

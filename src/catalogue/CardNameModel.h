@@ -4,8 +4,7 @@
 #include "Recordset.h"
 
 #include <QAbstractListModel>
-#include <QHash>
-#include <QList>
+#include <QCache>
 #include <QVector>
 
 #include <memory>
@@ -37,8 +36,8 @@ private:
 
     std::shared_ptr<Recordset> m_recordset;
     QString m_column;
-    mutable QHash<int, QVector<QVariant>> m_pages;
-    mutable QList<int> m_pageOrder; // least recently read first
+    // The pages read last; the one looked at longest ago goes first.
+    mutable QCache<int, QVector<QVariant>> m_pages{maxPages};
 };
 
 } // namespace catalogue
