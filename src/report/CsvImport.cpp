@@ -354,17 +354,19 @@ QString describeImport(const ImportResult& result, ImportMode mode)
         }
     }
     if (!plan.rejected.isEmpty()) {
-        text += QStringLiteral("Rows left out:\n");
+        text += mode == ImportMode::DryRun ? QStringLiteral("Would leave out:\n")
+                                           : QStringLiteral("Rows left out:\n");
         for (const RejectedRow& row : plan.rejected)
             text += QStringLiteral("  line %1: %2\n").arg(row.line).arg(row.reason);
     }
     text +=
-        QStringLiteral("%1 rows: %2 %3, %4 unchanged, %5 left out%6\n")
+        QStringLiteral("%1 rows: %2 %3, %4 unchanged, %5 %6%7\n")
             .arg(plan.rows)
             .arg(plan.changes.size())
             .arg(mode == ImportMode::DryRun ? QStringLiteral("to change") : QStringLiteral("changed"))
             .arg(plan.unchanged)
             .arg(plan.rejected.size())
+            .arg(mode == ImportMode::DryRun ? QStringLiteral("to leave out") : QStringLiteral("left out"))
             .arg(mode == ImportMode::DryRun ? QStringLiteral(" (dry run: nothing was written)") : QString());
     return text;
 }

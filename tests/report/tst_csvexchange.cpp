@@ -459,9 +459,17 @@ void CsvExchangeTest::describesChangesAndLeftOutRows()
     const QString text = report::describeImport(result, report::ImportMode::DryRun);
     QVERIFY2(text.contains(QLatin1String("line 2: BASE 1/3 Alpha: caught no -> yes, count (none) -> 3")),
              qPrintable(text));
-    QVERIFY2(text.contains(QLatin1String("line 3: count \"12a\" is not a number")), qPrintable(text));
-    QVERIFY2(text.contains(QLatin1String("2 rows: 1 to change, 0 unchanged, 1 left out (dry run")),
+    // A dry run leaves nothing out yet: it says what an import would.
+    QVERIFY2(text.contains(QLatin1String("Would leave out:\n  line 3: count \"12a\" is not a number")),
              qPrintable(text));
+    QVERIFY2(text.endsWith(QLatin1String(
+                 "2 rows: 1 to change, 0 unchanged, 1 to leave out (dry run: nothing was written)\n")),
+             qPrintable(text));
+    const QString applied = report::describeImport(result, report::ImportMode::Apply);
+    QVERIFY2(applied.contains(QLatin1String("Rows left out:\n  line 3: count \"12a\" is not a number")),
+             qPrintable(applied));
+    QVERIFY2(applied.endsWith(QLatin1String("2 rows: 1 changed, 0 unchanged, 1 left out\n")),
+             qPrintable(applied));
 }
 
 QTEST_GUILESS_MAIN(CsvExchangeTest)

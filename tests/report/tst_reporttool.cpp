@@ -145,7 +145,7 @@ void ReportToolTest::unknownSetWritesNothing()
     fixture.createSample();
     const auto before = fixture.snapshot();
     const Run run = runTool(fixture.folder(), {QStringLiteral("--set"), QStringLiteral("TEAM ROCKET")});
-    QCOMPARE(run.status, 2);
+    QCOMPARE(run.status, 1);
     QVERIFY2(run.err.contains(QLatin1String("no card of set \"TEAM ROCKET\"")), qPrintable(run.err));
     QCOMPARE(fixture.snapshot(), before);
 }
@@ -166,7 +166,7 @@ void ReportToolTest::neverWritesOverTheCatalogue()
     QVERIFY(QDir(fixture.folder()).mkdir(QStringLiteral("sub")));
     const auto before = fixture.snapshot();
     const Run run = runTool(fixture.folder(), arguments);
-    QCOMPARE(run.status, 2);
+    QCOMPARE(run.status, 1);
     QVERIFY2(run.err.contains(QLatin1String("is the catalogue itself")), qPrintable(run.err));
     QCOMPARE(fixture.snapshot(), before);
 }
@@ -191,16 +191,17 @@ void ReportToolTest::dryRunWritesNothing()
     const Run run =
         runTool(fixture.folder(),
                 {QStringLiteral("--import"), QStringLiteral("ticks.csv"), QStringLiteral("--dry-run")});
-    QCOMPARE(run.status, 3);
+    // It wrote nothing, so it is done even with a row it would leave out.
+    QCOMPARE(run.status, 0);
     QVERIFY2(run.out.contains(QLatin1String("Would change:\n  line 2: BASE 1/102 Alakazam: caught no -> yes, "
                                             "count (none) -> 2\n  line 3: JUNGLE 64/64 ")),
              qPrintable(run.out));
     QVERIFY2(
-        run.out.contains(QLatin1String("Rows left out:\n  line 4: no card of set \"BASE\" has card index "
+        run.out.contains(QLatin1String("Would leave out:\n  line 4: no card of set \"BASE\" has card index "
                                        "\"1/102x\"")),
         qPrintable(run.out));
     QVERIFY(run.out.endsWith(
-        QLatin1String("3 rows: 2 to change, 0 unchanged, 1 left out (dry run: nothing was written)\n")));
+        QLatin1String("3 rows: 2 to change, 0 unchanged, 1 to leave out (dry run: nothing was written)\n")));
     QCOMPARE(fixture.snapshot(), before);
 }
 
@@ -232,11 +233,16 @@ void ReportToolTest::importOfABadFileWritesNothing()
     writeFile(fixture.path("ticks.csv"), "C_SET,C_CARD_INDEX,Caught\nBASE,1/102,1\n");
     const auto before = fixture.snapshot();
     Run run = runTool(fixture.folder(), {QStringLiteral("--import"), QStringLiteral("ticks.csv")});
-    QCOMPARE(run.status, 2);
+    QCOMPARE(run.status, 1);
     QVERIFY2(run.err.contains(QLatin1String("lacks column C_COUNT (nothing was changed)")),
              qPrintable(run.err));
+    // A dry run of a file it cannot import fails as the import does.
+    run = runTool(fixture.folder(),
+                  {QStringLiteral("--import"), QStringLiteral("ticks.csv"), QStringLiteral("--dry-run")});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains(QLatin1String("lacks column C_COUNT")), qPrintable(run.err));
     run = runTool(fixture.folder(), {QStringLiteral("--import"), QStringLiteral("no such file.csv")});
-    QCOMPARE(run.status, 2);
+    QCOMPARE(run.status, 1);
     QVERIFY(run.err.contains(QLatin1String("cannot read no such file.csv")));
     QCOMPARE(fixture.snapshot(), before);
 }
@@ -247,7 +253,7 @@ void ReportToolTest::noCatalogueCreatesNothing()
     for (const QStringList& arguments :
          {QStringList{}, QStringList{QStringLiteral("--export"), QStringLiteral("c.csv")}}) {
         const Run run = runTool(fixture.folder(), arguments);
-        QCOMPARE(run.status, 2);
+        QCOMPARE(run.status, 1);
         QVERIFY2(run.err.contains(catalogueFileName), qPrintable(run.err));
         QVERIFY(fixture.snapshot().isEmpty());
     }
@@ -273,7 +279,7 @@ void ReportToolTest::wrongArguments()
     fixture.createSample();
     const auto before = fixture.snapshot();
     const Run run = runTool(fixture.folder(), arguments);
-    QCOMPARE(run.status, 1);
+    QCOMPARE(run.status, 2);
     QVERIFY2(run.err.contains(QLatin1String("see --help")), qPrintable(run.err));
     QCOMPARE(fixture.snapshot(), before);
 }

@@ -6,7 +6,9 @@
 // are committed and never runs this program.
 #include "Artwork.h"
 #include "PaletteQuantizer.h"
+#include "ToolCommandLine.h"
 
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -17,7 +19,19 @@
 
 namespace {
 
+const char* const command = "zelviro-draw-artwork";
 const char* const boldFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+const QString usageText =
+    QStringLiteral("usage: zelviro-draw-artwork RESOURCES_FOLDER\n"
+                   "\n"
+                   "Draws the program icon and the nine toolbar pictures into RESOURCES_FOLDER\n"
+                   "(icons/ and toolbar/), replacing the files there.\n"
+                   "\n"
+                   "  --help          show this text\n"
+                   "  --version       show the program's version\n"
+                   "\n"
+                   "Exit status: 0 drawn, 1 a font or a picture failed, 2 wrong arguments.\n");
 
 bool save(const QImage& image, const QString& path)
 {
@@ -33,18 +47,22 @@ int main(int argc, char* argv[])
     // Pictures are drawn into images only; no window system is needed or wanted.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QStringList arguments = app.arguments();
-    if (arguments.size() != 2 || arguments[1].startsWith(QLatin1Char('-'))) {
-        std::fprintf(stderr, "usage: zelviro-draw-artwork RESOURCES_FOLDER\n");
-        return 2;
-    }
+    QCommandLineParser parser;
+    QString error;
+    if (!commandline::parse(&parser, app.arguments().mid(1), &error))
+        return commandline::usageError(command, error);
+    if (const commandline::Asked asked = commandline::asked(parser); asked != commandline::Asked::Work)
+        return commandline::answer(asked, command, usageText);
+    const QStringList folders = parser.positionalArguments();
+    if (folders.size() != 1 || folders.front().isEmpty())
+        return commandline::usageError(command, QStringLiteral("give one RESOURCES_FOLDER"));
     if (QFontDatabase::addApplicationFont(QString::fromLatin1(boldFontFile)) < 0) {
         std::fprintf(stderr, "zelviro-draw-artwork: cannot load %s (Debian package fonts-dejavu-core)\n",
                      boldFontFile);
         return 1;
     }
 
-    const QDir folder(arguments[1]);
+    const QDir folder(folders.front());
     for (const artwork::PictureDesign& picture : artwork::allPictures()) {
         const QImage image = artwork::render(picture);
         const QString path = folder.filePath(picture.fileName);

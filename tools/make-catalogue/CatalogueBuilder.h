@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "CommandLine.h"
+#include "BuilderArguments.h"
 
 namespace makecatalogue {
 
 // Exit statuses of the tool.
 inline constexpr int exitMade = 0;
 inline constexpr int exitNotMade = 1;
-inline constexpr int exitBadArguments = 2;
+inline constexpr int exitBadArguments = commandline::exitUsage;
 
 // Makes the catalogue folder the options ask for and says what it made on standard output,
 // or why not on standard error, in one line. Needs a QGuiApplication for the pictures,

@@ -4,11 +4,9 @@
 // Makes a sample catalogue folder for Zelviro TCG: Zelviro2.mdb, a drawn picture for
 // every card and the help text. See usageText() for the options.
 #include "CatalogueBuilder.h"
-#include "CommandLine.h"
+#include "BuilderArguments.h"
 
 #include <QStringList>
-
-#include <cstdio>
 
 int main(int argc, char* argv[])
 {
@@ -18,14 +16,11 @@ int main(int argc, char* argv[])
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
 
+    const char* const command = "zelviro-make-catalogue";
     const makecatalogue::ParseResult parsed = makecatalogue::parseCommandLine(arguments);
-    if (!parsed.options) {
-        std::fprintf(stderr, "zelviro-make-catalogue: %s (see --help)\n", qPrintable(parsed.error));
-        return makecatalogue::exitBadArguments;
-    }
-    if (parsed.options->help) {
-        std::fputs(qPrintable(makecatalogue::usageText()), stdout);
-        return makecatalogue::exitMade;
-    }
+    if (!parsed.options)
+        return commandline::usageError(command, parsed.error);
+    if (parsed.options->asked != commandline::Asked::Work)
+        return commandline::answer(parsed.options->asked, command, makecatalogue::usageText());
     return makecatalogue::buildCatalogue(*parsed.options, argc, argv);
 }

@@ -6,10 +6,10 @@
 // The collection report of a Zelviro TCG catalogue, and the exchange of ticks and counts
 // with a spreadsheet through CSV. See usageText() for the options.
 #include "CatalogueDatabase.h"
-#include "CommandLine.h"
 #include "CsvExport.h"
 #include "CsvImport.h"
 #include "HtmlReport.h"
+#include "ReportArguments.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -24,9 +24,11 @@ using namespace reporttool;
 
 constexpr int pageCacheKiB = 256;
 
+const char* const command = "zelviro-report";
+
 int failWith(const QString& message)
 {
-    std::fprintf(stderr, "zelviro-report: %s\n", qPrintable(message));
+    std::fprintf(stderr, "%s: %s\n", command, qPrintable(message));
     return exitFailed;
 }
 
@@ -69,6 +71,10 @@ int runImport(const Options& options, catalogue::CatalogueDatabase& db)
     if (!result.ok)
         return failWith(QStringLiteral("%1: %2 (nothing was changed)").arg(options.file, result.error));
     std::fputs(qPrintable(report::describeImport(result, mode)), stdout);
+    // A dry run wrote nothing, so nothing was imported without its rows: it is done once
+    // the file was read, and lists what an import would leave out.
+    if (options.dryRun)
+        return exitDone;
     return result.plan.rejected.isEmpty() ? exitDone : exitRowsLeftOut;
 }
 
@@ -80,15 +86,11 @@ int main(int argc, char* argv[])
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const ParseResult parsed = parseCommandLine(arguments);
-    if (!parsed.options) {
-        std::fprintf(stderr, "zelviro-report: %s (see --help)\n", qPrintable(parsed.error));
-        return exitBadArguments;
-    }
+    if (!parsed.options)
+        return commandline::usageError(command, parsed.error);
     const Options& options = *parsed.options;
-    if (options.help) {
-        std::fputs(qPrintable(usageText()), stdout);
-        return exitDone;
-    }
+    if (options.asked != commandline::Asked::Work)
+        return commandline::answer(options.asked, command, usageText());
 
     catalogue::OpenError openError;
     const auto db = catalogue::CatalogueDatabase::open(options.catalogue, &openError);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ToolCommandLine.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,7 +20,7 @@ struct Options
     QString file; // the report to write, or the CSV file to export to or import from
     QString onlySet; // --set: the report of one set
     bool dryRun = false;
-    bool help = false;
+    commandline::Asked asked = commandline::Asked::Work; // --help or --version instead
 };
 
 struct ParseResult
@@ -34,9 +36,9 @@ ParseResult parseCommandLine(const QStringList& arguments);
 QString usageText();
 
 // Exit statuses.
-inline constexpr int exitDone = 0;
-inline constexpr int exitBadArguments = 1;
-inline constexpr int exitFailed = 2; // nothing was written
-inline constexpr int exitRowsLeftOut = 3; // the import left rows of the file out
+inline constexpr int exitDone = 0; // also a dry run that read the file, whatever it would leave out
+inline constexpr int exitFailed = 1; // nothing was written
+inline constexpr int exitBadArguments = commandline::exitUsage;
+inline constexpr int exitRowsLeftOut = 3; // the import wrote its changes but left rows of the file out
 
 } // namespace reporttool

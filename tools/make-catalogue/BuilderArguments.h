@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ToolCommandLine.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,7 +17,7 @@ struct Options
     bool replace = false; // an existing Zelviro2.mdb may be replaced
     qint64 cardCount = 0; // --large N; 0 means one card for every row
     QString rowsFile; // --rows FILE.csv; empty means the rows built into the tool
-    bool help = false; // --help: print the usage and stop
+    commandline::Asked asked = commandline::Asked::Work; // --help or --version instead
 };
 
 inline constexpr qint64 defaultLargeCount = 100000;

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "CommandLine.h"
+#include "BuilderArguments.h"
+
+#include <QCommandLineParser>
 
 namespace makecatalogue {
 namespace {
@@ -29,58 +31,73 @@ std::optional<qint64> readCount(const QString& text, QString* error)
     return count;
 }
 
+const QString largeName = QStringLiteral("large");
+const QString rowsName = QStringLiteral("rows");
+
+// The count of --large may be left out, which QCommandLineParser cannot express: the
+// arguments are given to it with the count joined on ("--large=N"), the default count
+// where none follows.
+QStringList withLargeCountJoined(const QStringList& arguments)
+{
+    const QString large = QStringLiteral("--") + largeName;
+    const QString rows = QStringLiteral("--") + rowsName;
+    QStringList joined;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--")) {
+            joined << arguments.mid(i);
+            break;
+        }
+        if (argument == rows && i + 1 < arguments.size()) {
+            joined << argument << arguments[++i]; // the file's name, whatever it looks like
+        } else if (argument == large) {
+            const bool countFollows = i + 1 < arguments.size() && isAllDigits(arguments[i + 1]);
+            joined << large + QLatin1Char('=') +
+                    (countFollows ? arguments[++i] : QString::number(defaultLargeCount));
+        } else {
+            joined << argument;
+        }
+    }
+    return joined;
+}
+
 } // namespace
 
 ParseResult parseCommandLine(const QStringList& arguments)
 {
-    Options options;
-    QStringList folders;
-    bool largeSeen = false;
-    bool rowsSeen = false;
-    bool optionsEnded = false;
+    const QCommandLineOption replaceOption(QStringLiteral("replace"));
+    const QCommandLineOption largeOption(largeName, QString(), QStringLiteral("N"));
+    const QCommandLineOption rowsOption(rowsName, QString(), QStringLiteral("FILE.csv"));
+    QCommandLineParser parser;
+    parser.addOptions({replaceOption, largeOption, rowsOption});
     QString error;
+    if (!commandline::parse(&parser, withLargeCountJoined(arguments), &error))
+        return {std::nullopt, error};
 
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (optionsEnded || !argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
-            folders << argument;
-            continue;
-        }
-        if (argument == QLatin1String("--")) {
-            optionsEnded = true;
-        } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
-            options.help = true;
-        } else if (argument == QLatin1String("--replace")) {
-            options.replace = true;
-        } else if (argument == QLatin1String("--large") || argument.startsWith(QLatin1String("--large="))) {
-            if (largeSeen)
-                return {std::nullopt, QStringLiteral("--large is given twice")};
-            largeSeen = true;
-            std::optional<qint64> count = defaultLargeCount;
-            if (argument.startsWith(QLatin1String("--large=")))
-                count = readCount(argument.mid(8), &error);
-            else if (i + 1 < arguments.size() && isAllDigits(arguments[i + 1]))
-                count = readCount(arguments[++i], &error);
-            if (!count)
-                return {std::nullopt, error};
-            options.cardCount = *count;
-        } else if (argument == QLatin1String("--rows") || argument.startsWith(QLatin1String("--rows="))) {
-            if (rowsSeen)
-                return {std::nullopt, QStringLiteral("--rows is given twice")};
-            rowsSeen = true;
-            if (argument.startsWith(QLatin1String("--rows=")))
-                options.rowsFile = argument.mid(7);
-            else if (i + 1 < arguments.size())
-                options.rowsFile = arguments[++i];
-            if (options.rowsFile.isEmpty())
-                return {std::nullopt, QStringLiteral("--rows needs the name of a CSV file")};
-        } else {
-            return {std::nullopt, QStringLiteral("unknown option \"%1\"").arg(argument)};
-        }
+    Options options;
+    options.asked = commandline::asked(parser);
+    if (options.asked != commandline::Asked::Work)
+        return {options, QString()};
+    options.replace = parser.isSet(replaceOption);
+    const QStringList counts = parser.values(largeOption);
+    if (counts.size() > 1)
+        return {std::nullopt, QStringLiteral("--large is given twice")};
+    if (!counts.isEmpty()) {
+        const std::optional<qint64> count = readCount(counts.front(), &error);
+        if (!count)
+            return {std::nullopt, error};
+        options.cardCount = *count;
+    }
+    const QStringList rowsFiles = parser.values(rowsOption);
+    if (rowsFiles.size() > 1)
+        return {std::nullopt, QStringLiteral("--rows is given twice")};
+    if (!rowsFiles.isEmpty()) {
+        options.rowsFile = rowsFiles.front();
+        if (options.rowsFile.isEmpty())
+            return {std::nullopt, QStringLiteral("--rows needs the name of a CSV file")};
     }
 
-    if (options.help)
-        return {options, QString()};
+    const QStringList folders = parser.positionalArguments();
     if (folders.isEmpty())
         return {std::nullopt, QStringLiteral("no FOLDER given")};
     if (folders.size() > 1)
@@ -109,6 +126,7 @@ QString usageText()
                           "                  also written --large=N\n"
                           "  --rows FILE.csv take the card rows from FILE.csv instead of the built-in ones\n"
                           "  --help          show this text\n"
+                          "  --version       show the program's version\n"
                           "\n"
                           "Exit status: 0 made, 1 not made (an existing catalogue, a bad row, a write\n"
                           "failure), 2 wrong arguments.\n")
