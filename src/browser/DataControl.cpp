@@ -2,7 +2,7 @@
 #include "DataControl.h"
 
 #include "CardTable.h"
-#include "MessageBoxes.h"
+#include "StoredValue.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -14,7 +14,9 @@
 #include <QScopedValueRollback>
 #include <QToolButton>
 
-namespace catalogue {
+namespace browser {
+
+using namespace catalogue;
 
 namespace {
 
@@ -164,7 +166,7 @@ bool DataControl::moveLast() { return m_recordset ? moveTo(m_recordset->recordCo
 
 bool DataControl::moveTo(int position)
 {
-    if (!m_recordset || m_recordset->isEmpty() || position == m_recordset->position())
+    if (!m_recordset || !m_recordset->hasCurrent() || position == m_recordset->position())
         return true;
     return enterRow(position);
 }
@@ -240,7 +242,7 @@ void DataControl::discardPendingEdit()
         binding->edited = false;
 }
 
-bool DataControl::savePendingEdit(QString* error)
+bool DataControl::savePendingEdit(WriteFailure* failure)
 {
     if (!hasPendingEdit())
         return true;
@@ -260,23 +262,24 @@ bool DataControl::savePendingEdit(QString* error)
             fields.append({binding->column, binding->toValue ? binding->toValue(text) : QVariant(text)});
         }
     }
-    if (!m_recordset->update(fields, error))
+    // Named before the write, which reads the row again.
+    const QString card = displayText(m_recordset->field(column::P_NAME));
+    QString reason;
+    if (!m_recordset->update(fields, &reason)) {
+        if (failure)
+            *failure = WriteFailure{card, reason};
         return false;
+    }
     discardPendingEdit();
     return true;
 }
 
 bool DataControl::leaveRow()
 {
-    QString reason;
-    const QString card = m_recordset ? displayText(m_recordset->field(column::P_NAME)) : QString();
-    if (savePendingEdit(&reason))
+    WriteFailure failure;
+    if (savePendingEdit(&failure))
         return true;
-    platform::messageBoxes().inform(
-        window(),
-        QStringLiteral("Your change to the card \"%1\" could not be saved:\n%2\n\n"
-                       "It stays on screen and is saved when you leave the card.")
-            .arg(card, reason));
+    emit writeFailed(failure.card, failure.reason);
     return false;
 }
 
@@ -313,25 +316,4 @@ void DataControl::fillBoundControls()
     }
 }
 
-QString DataControl::displayText(const QVariant& value)
-{
-    if (value.isNull() || !value.isValid())
-        return {};
-    return value.toString();
-}
-
-bool DataControl::displayChecked(const QVariant& value)
-{
-    if (value.isNull() || !value.isValid())
-        return false;
-    if (value.typeId() == QMetaType::QString) {
-        bool isNumber = false;
-        const double number = value.toString().trimmed().toDouble(&isNumber);
-        if (isNumber)
-            return number != 0;
-        return value.toString().trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-    }
-    return value.toDouble() != 0;
-}
-
-} // namespace catalogue
+} // namespace browser

@@ -11,11 +11,11 @@
 #include <cmath>
 #include <limits>
 
-using browser::checkCount;
-using browser::CountCheckResult;
-using browser::CountVerdict;
+using catalogue::checkCount;
+using catalogue::CountCheckResult;
+using catalogue::CountVerdict;
 
-Q_DECLARE_METATYPE(browser::CountVerdict)
+Q_DECLARE_METATYPE(catalogue::CountVerdict)
 
 namespace {
 
@@ -325,11 +325,11 @@ void CountCheckTest::followsTheDefaultLocale()
 
 void CountCheckTest::namesTheMessages()
 {
-    QCOMPARE(browser::countMessage(CountVerdict::NotANumber),
+    QCOMPARE(catalogue::countMessage(CountVerdict::NotANumber),
              QStringLiteral("Only Valid Numbers are allowed here!"));
-    QCOMPARE(browser::countMessage(CountVerdict::OutOfRange),
+    QCOMPARE(catalogue::countMessage(CountVerdict::OutOfRange),
              QStringLiteral("You don't REALLY have that many! - Try a number between 0 and 999"));
-    QVERIFY(browser::countMessage(CountVerdict::Accepted).isEmpty());
+    QVERIFY(catalogue::countMessage(CountVerdict::Accepted).isEmpty());
 }
 
 void CountCheckTest::storesTheCheckedNumber_data()
@@ -358,7 +358,7 @@ void CountCheckTest::storesTheCheckedNumber()
     QFETCH(QVariant, stored);
 
     const QVariant value =
-        browser::countValueToStore(checkCount(text, QLocale(QLocale::English, QLocale::UnitedStates)));
+        catalogue::countValueToStore(checkCount(text, QLocale(QLocale::English, QLocale::UnitedStates)));
     if (!stored.isValid()) {
         QVERIFY2(!value.isValid(), qPrintable(value.toString()));
         QVERIFY(value.isNull());
