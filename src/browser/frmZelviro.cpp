@@ -292,7 +292,7 @@ void frmZelviro::mnuFExit_Click() { close(); }
 
 void frmZelviro::mnuHContents_Click() { m_helpViewer.show(this, platform::helpFileName()); }
 
-void frmZelviro::mnuHAbout_Click() { frmAbout::showOne(); }
+void frmZelviro::mnuHAbout_Click() { about::frmAbout::showOne(); }
 
 bool frmZelviro::saveBeforeClosing(bool mayAsk)
 {
