@@ -75,8 +75,6 @@ public:
     // row, marks the row changed; the text is written as toValue makes it.
     void bindLineEdit(QLineEdit* edit, const QString& column,
                       std::function<QVariant(const QString&)> toValue);
-    // Shows the column through show(); never writes.
-    void bindDisplay(QObject* target, const QString& column, std::function<void(const QVariant&)> show);
 
     // Which card's edit could not be written, and why.
     struct WriteFailure
@@ -126,10 +124,7 @@ private:
     QList<Binding*> m_bindings;
 
     QLabel* m_caption = nullptr;
-    QToolButton* m_first = nullptr;
-    QToolButton* m_previous = nullptr;
-    QToolButton* m_next = nullptr;
-    QToolButton* m_last = nullptr;
+    QToolButton* m_arrows[4] = {}; // first, previous, next, last
 };
 
 } // namespace browser

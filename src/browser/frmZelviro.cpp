@@ -238,6 +238,13 @@ void frmZelviro::applySelection(const QString& key)
         Module1::SelectionRecordset = selection;
         Toolbar1->setPressedKey(m_shownSelectionKey);
     };
+    auto fail = [&](const QString& reason) {
+        restore();
+        platform::messageBoxes().inform(
+            this,
+            QStringLiteral("The selection \"%1\" could not be made:\n%2\n\nThe cards shown before stay.")
+                .arg(row->barCaption, reason));
+    };
 
     std::shared_ptr<catalogue::Recordset> recordset;
     QString newCaption;
@@ -246,12 +253,7 @@ void frmZelviro::applySelection(const QString& key)
         recordset = catalogue::Recordset::open(Module1::CatalogDB, Module1::FullCatalogueQuery(),
                                                catalogue::Recordset::Kind::Dynaset, &reason);
         if (!recordset) {
-            restore();
-            platform::messageBoxes().inform(
-                this,
-                QStringLiteral("The selection \"%1\" could not be made:\n%2\n\nThe cards shown "
-                               "before stay.")
-                    .arg(row->barCaption, reason));
+            fail(reason);
             return;
         }
         newCaption = row->barCaption;
@@ -264,13 +266,7 @@ void frmZelviro::applySelection(const QString& key)
         Module1::SelectionCaption = row->barCaption;
         const bool opened = byStage ? Module1::OpenStageSelection() : Module1::OpenSetSelection();
         if (!opened) {
-            const QString reason = Module1::SelectionError;
-            restore();
-            platform::messageBoxes().inform(
-                this,
-                QStringLiteral("The selection \"%1\" could not be made:\n%2\n\nThe cards shown "
-                               "before stay.")
-                    .arg(row->barCaption, reason));
+            fail(Module1::SelectionError);
             return;
         }
         recordset = Module1::SelectionRecordset;
