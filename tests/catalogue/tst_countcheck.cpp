@@ -50,6 +50,8 @@ private slots:
     void checksEachTypedPrefix();
     void followsTheDefaultLocale();
     void namesTheMessages();
+    void boundIsTheMaxCount_data();
+    void boundIsTheMaxCount();
     void storesTheCheckedNumber_data();
     void storesTheCheckedNumber();
 
@@ -321,6 +323,33 @@ void CountCheckTest::followsTheDefaultLocale()
     QCOMPARE(verdictName(groups.verdict), "OutOfRange");
     QVERIFY(groups.value.has_value());
     QCOMPARE(*groups.value, 1000.0);
+}
+
+void CountCheckTest::boundIsTheMaxCount_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<CountVerdict>("verdict");
+    const QString max = QString::number(catalogue::kMaxCount);
+    QTest::newRow("the bound") << max << CountVerdict::Accepted;
+    QTest::newRow("the bound with a fraction of zeros") << max + ".000" << CountVerdict::Accepted;
+    QTest::newRow("just above the bound") << max + ".0001" << CountVerdict::OutOfRange;
+    QTest::newRow("one more") << QString::number(catalogue::kMaxCount + 1) << CountVerdict::OutOfRange;
+    QTest::newRow("ten times") << max + "0" << CountVerdict::OutOfRange;
+    QTest::newRow("one less") << QString::number(catalogue::kMaxCount - 1) << CountVerdict::Accepted;
+    QTest::newRow("in hexadecimal") << "&H" + QString::number(catalogue::kMaxCount, 16)
+                                    << CountVerdict::Accepted;
+    QTest::newRow("one more in hexadecimal")
+        << "&H" + QString::number(catalogue::kMaxCount + 1, 16) << CountVerdict::OutOfRange;
+}
+
+// The check and its message follow the one bound, whatever it is.
+void CountCheckTest::boundIsTheMaxCount()
+{
+    QFETCH(QString, text);
+    QFETCH(CountVerdict, verdict);
+    QCOMPARE(checkCount(text, QLocale(QLocale::English, QLocale::UnitedStates)).verdict, verdict);
+    QVERIFY(
+        catalogue::countMessage(CountVerdict::OutOfRange).endsWith(QString::number(catalogue::kMaxCount)));
 }
 
 void CountCheckTest::namesTheMessages()
