@@ -153,7 +153,6 @@ void DataControl::takeRecordset(std::shared_ptr<Recordset> recordset)
 {
     m_recordset = std::move(recordset);
     fillBoundControls();
-    emit recordsetReplaced();
     emit Reposition();
 }
 

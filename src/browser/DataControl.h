@@ -52,8 +52,7 @@ public:
 
     const std::shared_ptr<catalogue::Recordset>& recordset() const { return m_recordset; }
     // Leaves the current row (writing a pending edit) and takes recordset: its first row
-    // becomes current, the bound controls show it, recordsetReplaced and Reposition are
-    // raised. False, with nothing changed, when the pending edit could not be written.
+    // becomes current, the bound controls show it and Reposition is raised. False, with nothing changed, when the pending edit could not be written.
     bool setRecordset(std::shared_ptr<catalogue::Recordset> recordset);
 
     // The bar's moves. A move that goes nowhere (previous at the first row) does nothing.
@@ -93,8 +92,6 @@ signals:
     // The current row has changed for any reason: first load, a move, a bookmark, a new
     // recordset, including one with no rows.
     void Reposition();
-    // A new recordset has been taken and its first row bound; raised before Reposition.
-    void recordsetReplaced();
     // A leave (a move, a bookmark, a new recordset) was cancelled because the edit of card
     // could not be written; the row and the edit stay.
     void writeFailed(const QString& card, const QString& reason);
