@@ -52,7 +52,8 @@ public:
 
     const std::shared_ptr<catalogue::Recordset>& recordset() const { return m_recordset; }
     // Leaves the current row (writing a pending edit) and takes recordset: its first row
-    // becomes current, the bound controls show it and Reposition is raised. False, with nothing changed, when the pending edit could not be written.
+    // becomes current, the bound controls show it and Reposition is raised. False, with
+    // nothing changed, when the pending edit could not be written.
     bool setRecordset(std::shared_ptr<catalogue::Recordset> recordset);
 
     // The bar's moves. A move that goes nowhere (previous at the first row) does nothing.
