@@ -19,6 +19,8 @@
 #include <map>
 #include <memory>
 
+using browser::frmZelviro;
+
 namespace {
 
 // One catalogue folder per size, made once by the sample builder.
@@ -86,7 +88,7 @@ BENCHMARK(BM_OpenToFirstCard)->Arg(228)->Arg(100000)->Unit(benchmark::kMilliseco
 void BM_MoveWithPicture(benchmark::State& state)
 {
     auto window = openWindow(int(state.range(0)));
-    auto* bar = window->findChild<catalogue::DataControl*>(QStringLiteral("datZelviro"));
+    auto* bar = window->findChild<browser::DataControl*>(QStringLiteral("datZelviro"));
     // Walk the first 200 cards, back and forth, so every move loads another picture.
     for (auto _ : state) {
         if (bar->recordset()->position() >= 200)

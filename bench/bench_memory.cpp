@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <sys/resource.h>
 
+using browser::frmZelviro;
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");

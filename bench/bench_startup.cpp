@@ -20,6 +20,8 @@
 #include <cstdio>
 #include <vector>
 
+using browser::frmZelviro;
+
 namespace {
 
 qint64 monotonicNs()

@@ -36,28 +36,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const QLocale& locale = localeFor(data[0]);
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
-    const browser::CountCheckResult result = browser::checkCount(text, locale);
-    const QVariant stored = browser::countValueToStore(result);
+    const catalogue::CountCheckResult result = catalogue::checkCount(text, locale);
+    const QVariant stored = catalogue::countValueToStore(result);
     switch (result.verdict) {
-    case browser::CountVerdict::Accepted:
+    case catalogue::CountVerdict::Accepted:
         // An accepted text is empty or a number in range, and that number is what is stored.
         if (result.value) {
-            if (!(*result.value >= 0 && *result.value <= browser::kMaxCount) || !stored.isValid() ||
+            if (!(*result.value >= 0 && *result.value <= catalogue::kMaxCount) || !stored.isValid() ||
                 stored.toDouble() != *result.value)
                 abort();
         } else if (!text.isEmpty() || stored.isValid()) {
             abort();
         }
-        if (!browser::countMessage(result.verdict).isEmpty())
+        if (!catalogue::countMessage(result.verdict).isEmpty())
             abort();
         break;
-    case browser::CountVerdict::NotANumber:
+    case catalogue::CountVerdict::NotANumber:
         if (result.value || stored.isValid() || text.isEmpty())
             abort();
         break;
-    case browser::CountVerdict::OutOfRange:
+    case catalogue::CountVerdict::OutOfRange:
         if (!result.value || stored.isValid() ||
-            (*result.value > 0 && *result.value < browser::kMaxCount &&
+            (*result.value > 0 && *result.value < catalogue::kMaxCount &&
              std::floor(*result.value) == *result.value))
             abort();
         break;

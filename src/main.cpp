@@ -17,13 +17,14 @@ int main(int argc, char** argv)
 
     // The window is unloaded when it closes; the program ends once no window is left,
     // so an About box still open keeps it running.
-    auto* window = new frmZelviro;
+    auto* window = new browser::frmZelviro;
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (!window->load()) {
         delete window;
         return 1;
     }
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, window, &frmZelviro::saveOnSessionEnd);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, window,
+                     &browser::frmZelviro::saveOnSessionEnd);
     window->show();
     return app.exec();
 }

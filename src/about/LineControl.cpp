@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace about {
+
 LineControl::LineControl(int x1Twips, int y1Twips, int x2Twips, int y2Twips, int widthPixels,
                          const QColor& color, QWidget* parent)
     : QWidget(parent), m_line(platform::twipsPoint(x1Twips, y1Twips), platform::twipsPoint(x2Twips, y2Twips)),
@@ -29,3 +31,5 @@ void LineControl::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), m_color);
 }
+
+} // namespace about

@@ -5,6 +5,8 @@
 #include <QLine>
 #include <QWidget>
 
+namespace about {
+
 // A line control of a form: a straight, axis-parallel line between two points given in
 // twips, drawn in one colour with a width in pixels. The width grows to the right of a
 // vertical line and below a horizontal one ("inside solid"), so the widget covers exactly
@@ -29,3 +31,5 @@ private:
     int m_width;
     QColor m_color;
 };
+
+} // namespace about

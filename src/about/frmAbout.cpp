@@ -16,6 +16,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+namespace about {
+
 namespace {
 
 const QString iconResource = QStringLiteral(":/zelviro/icon.png");
@@ -187,3 +189,5 @@ void frmAbout::closeEvent(QCloseEvent* event)
     if (event->isAccepted() && openBox == this)
         openBox = nullptr;
 }
+
+} // namespace about

@@ -8,9 +8,12 @@
 
 #include <QDialog>
 
-class LineControl;
 class QLabel;
 class QPushButton;
+
+namespace about {
+
+class LineControl;
 
 // The About box: the program's icon, title, slogan, the authors' notice and a disclaimer,
 // an OK button and a System Info button that starts the system-information tool. A small
@@ -59,3 +62,5 @@ private:
     QLabel* m_lblDisclaimer = nullptr;
     QPushButton* m_cmdSysInfo = nullptr;
 };
+
+} // namespace about

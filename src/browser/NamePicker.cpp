@@ -5,6 +5,8 @@
 #include <QListView>
 #include <QMouseEvent>
 
+namespace browser {
+
 NamePicker::NamePicker(QWidget* parent) : QComboBox(parent)
 {
     // Sizing to the contents would read every name of a large catalogue.
@@ -46,3 +48,5 @@ bool NamePicker::eventFilter(QObject* watched, QEvent* event)
     }
     return QComboBox::eventFilter(watched, event);
 }
+
+} // namespace browser

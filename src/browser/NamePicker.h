@@ -3,6 +3,8 @@
 
 #include <QComboBox>
 
+namespace browser {
+
 // The name picker: a drop-down list of the current selection's card names. It reports a
 // mouse-button release over it, including the release that chooses an entry in its open
 // list, which is how the user jumps to a card; choosing with the keyboard only moves the
@@ -29,3 +31,5 @@ protected:
 private:
     bool m_choosingWithMouse = false;
 };
+
+} // namespace browser

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "SelectionToolbar.h"
 
+#include "Selections.h"
 #include "Twips.h"
 
 #include <QButtonGroup>
 #include <QToolButton>
+
+namespace browser {
 
 ImageList::ImageList(QObject* parent) : QObject(parent)
 {
@@ -17,23 +20,6 @@ QPixmap ImageList::image(int index) const
     if (index < 1 || index > m_images.size())
         return {};
     return m_images[index - 1];
-}
-
-const QList<SelectionToolbar::ButtonEntry>& SelectionToolbar::buttonEntries()
-{
-    static const QList<ButtonEntry> entries = {
-        {QStringLiteral("Basic "), QStringLiteral("Basic"), QStringLiteral("Show Only Basic Pokemon")},
-        {QStringLiteral("Stage 1 "), QStringLiteral("Stage1"), QStringLiteral("Show Only Stage 1 Pokemon")},
-        {QStringLiteral("Stage 2 "), QStringLiteral("Stage2"), QStringLiteral("Show Only Stage 2 Pokemon")},
-        {QStringLiteral("Base Set"), QStringLiteral("Base"), QStringLiteral("Base Set Pokemon Cards")},
-        {QStringLiteral("Jungle Set"), QStringLiteral("Jungle"), QStringLiteral("Jungle Set Pokemon Cards")},
-        {QStringLiteral("Fossil Set"), QStringLiteral("Fossil"), QStringLiteral("Fossil Set Pokemon Cards")},
-        {QStringLiteral("Trainer"), QStringLiteral("Trainer"), QStringLiteral("Trainer Cards")},
-        {QStringLiteral("Other Cards"), QStringLiteral("Other"),
-         QStringLiteral("Assorted (Energy, Japanese, etc)")},
-        {QStringLiteral("Full Zelviro"), QStringLiteral("Full"), QStringLiteral("Show All Pokemon Cards")},
-    };
-    return entries;
 }
 
 SelectionToolbar::SelectionToolbar(const ImageList* images, QWidget* parent)
@@ -49,7 +35,7 @@ SelectionToolbar::SelectionToolbar(const ImageList* images, QWidget* parent)
     m_group->setExclusive(true);
     const QSize buttonSize = platform::twipsSize(1020, 780);
     int index = 1;
-    for (const ButtonEntry& entry : buttonEntries()) {
+    for (const Selection& entry : selections()) {
         auto* button = new QToolButton(this);
         button->setObjectName(QStringLiteral("Toolbar1.Buttons(%1)").arg(index));
         button->setProperty("key", entry.key);
@@ -95,3 +81,5 @@ QString SelectionToolbar::pressedKey() const
     auto* checked = m_group->checkedButton();
     return checked ? checked->property("key").toString() : QString();
 }
+
+} // namespace browser

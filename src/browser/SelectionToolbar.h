@@ -9,6 +9,8 @@
 class QButtonGroup;
 class QToolButton;
 
+namespace browser {
+
 // The image store of the toolbar: nine 32 x 32 pictures addressed by position 1 to 9.
 class ImageList : public QObject
 {
@@ -31,15 +33,7 @@ class SelectionToolbar : public QToolBar
     Q_OBJECT
 
 public:
-    struct ButtonEntry
-    {
-        QString caption;
-        QString key;
-        QString toolTip;
-    };
-    // Left to right; button n shows picture n of the image list.
-    static const QList<ButtonEntry>& buttonEntries();
-
+    // One button for each of the selections, left to right in their order.
     SelectionToolbar(const ImageList* images, QWidget* parent = nullptr);
 
     // Button n (1-based), or nullptr.
@@ -57,3 +51,5 @@ private:
     QButtonGroup* m_group;
     QList<QToolButton*> m_buttons;
 };
+
+} // namespace browser

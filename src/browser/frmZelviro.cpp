@@ -2,6 +2,7 @@
 #include "frmZelviro.h"
 
 #include "AccessConversion.h"
+#include "CardNameModel.h"
 #include "CardPicture.h"
 #include "CardTable.h"
 #include "CountCheck.h"
@@ -10,8 +11,11 @@
 #include "Module1.h"
 #include "NamePicker.h"
 #include "SelectionToolbar.h"
-#include "frmAbout.h"
+#include "Selections.h"
+#include "StoredValue.h"
 #include "Twips.h"
+#include "UnsavedChange.h"
+#include "frmAbout.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,10 +30,11 @@
 #include <QScreen>
 #include <QSessionManager>
 
-#include "CardNameModel.h"
+namespace browser {
 
-using catalogue::DataControl;
 namespace column = catalogue::column;
+using catalogue::displayChecked;
+using catalogue::displayText;
 
 frmZelviro::frmZelviro(QWidget* parent) : QMainWindow(parent)
 {
@@ -53,7 +58,7 @@ void frmZelviro::bindControls()
     // The caught box before the count box: see DataControl.
     datZelviro->bindCheckBox(Check1, column::Caught);
     datZelviro->bindLineEdit(txtCount, column::C_COUNT, [](const QString& text) {
-        return browser::countValueToStore(browser::checkCount(text));
+        return catalogue::countValueToStore(catalogue::checkCount(text));
     });
     const struct
     {
@@ -82,22 +87,19 @@ void frmZelviro::bindControls()
     datZelviro->bindTextArea(txtDescription, column::C_DESCRIPTION);
     datZelviro->bindTextArea(txtPower, column::C_POWER);
     datZelviro->bindTextArea(txtAttack, column::C_ATTACK);
-
-    // The picker's own value comes from the read-only control, so nothing chosen in it is
-    // ever written.
-    datCaught->bindDisplay(DBCombo1, column::P_NAME, [this](const QVariant& value) {
-        DBCombo1->setBoundText(DataControl::displayText(value));
-    });
+    // The picker is bound to no column: nothing chosen in it is ever written, and its text
+    // is set with the rest of the current card (showCurrentCard).
 }
 
 void frmZelviro::connectHandlers()
 {
-    connect(datZelviro, &DataControl::Reposition, this, &frmZelviro::datZelviro_Reposition);
+    connect(datZelviro, &DataControl::Reposition, this, &frmZelviro::showCurrentCard);
+    connect(datZelviro, &DataControl::writeFailed, this, [this](const QString& card, const QString& reason) {
+        platform::messageBoxes().inform(this, unsavedOnLeaveMessage(card, reason));
+    });
     // One name list for the picker's life, reset for each recordset the bar takes.
-    auto* names = new catalogue::CardNameModel(nullptr, column::P_NAME, DBCombo1);
-    DBCombo1->setModel(names);
-    connect(datZelviro, &DataControl::recordsetReplaced, this,
-            [this, names] { names->setRecordset(datZelviro->recordset()); });
+    m_names = new catalogue::CardNameModel(nullptr, column::P_NAME, DBCombo1);
+    DBCombo1->setModel(m_names);
     connect(DBCombo1, &NamePicker::mouseReleased, this, &frmZelviro::DBCombo1_MouseUp);
     connect(Check1, &QCheckBox::stateChanged, this, &frmZelviro::Check1_Click);
     connect(txtCount, &QLineEdit::textChanged, this, &frmZelviro::txtCount_Change);
@@ -133,8 +135,8 @@ bool frmZelviro::load()
         platform::messageBoxes().inform(nullptr, catalogue::openErrorMessage(path, error));
         return false;
     }
-    m_catalogueReadOnly = datZelviro->database()->isReadOnly();
-    if (m_catalogueReadOnly) {
+    // The first card is on screen already, its boxes disabled when the file is read-only.
+    if (isCatalogueReadOnly()) {
         const QFileInfo info(path);
         platform::messageBoxes().inform(
             nullptr,
@@ -143,16 +145,21 @@ bool frmZelviro::load()
                            "and the How Many? box stay disabled.")
                 .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath())));
         datZelviro->setReadOnly(true);
-        datZelviro_Reposition();
     }
-    m_loaded = true;
     DBCombo1->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
-void frmZelviro::datZelviro_Reposition()
+bool frmZelviro::isCatalogueReadOnly() const
+{
+    return datZelviro->database() && datZelviro->database()->isReadOnly();
+}
+
+void frmZelviro::showCurrentCard()
 {
     const auto& recordset = datZelviro->recordset();
+    if (m_names->recordset() != recordset)
+        m_names->setRecordset(recordset);
     if (!recordset || !recordset->hasCurrent()) {
         // No card to show: nothing to edit and nothing to read.
         Image1->clear();
@@ -162,19 +169,20 @@ void frmZelviro::datZelviro_Reposition()
         DBCombo1->setBoundText(QString());
         return;
     }
-    Check1->setEnabled(!m_catalogueReadOnly);
+    const bool readOnly = isCatalogueReadOnly();
+    Check1->setEnabled(!readOnly);
 
-    const bool caught = DataControl::displayChecked(recordset->field(column::Caught));
-    const QString picture = DataControl::displayText(recordset->field(column::Z_PICTURE));
-    const QImage image = browser::loadCardPicture(picture, QDir::current(), Image1->contentsRect().size());
+    const bool caught = displayChecked(recordset->field(column::Caught));
+    const QString picture = displayText(recordset->field(column::Z_PICTURE));
+    const QImage image = loadCardPicture(picture, QDir::current(), Image1->contentsRect().size());
     if (image.isNull())
         Image1->clear();
     else
         Image1->setPixmap(QPixmap::fromImage(image));
-    txtCount->setEnabled(caught && !m_catalogueReadOnly);
+    txtCount->setEnabled(caught && !readOnly);
     // Select the card's own entry, so cards that share a name are told apart.
     DBCombo1->setCurrentIndex(recordset->position());
-    DBCombo1->setBoundText(DataControl::displayText(recordset->field(column::P_NAME)));
+    DBCombo1->setBoundText(displayText(recordset->field(column::P_NAME)));
 }
 
 void frmZelviro::DBCombo1_MouseUp()
@@ -191,7 +199,7 @@ void frmZelviro::Check1_Click()
     const qint16 value = qint16(Check1->checkState());
     const qint16 enabled = txtCount->isEnabled() ? -1 : 0;
     if ((value & qint16(~enabled)) != 0) {
-        if (m_catalogueReadOnly)
+        if (isCatalogueReadOnly())
             return;
         txtCount->setEnabled(true);
         txtCount->setFocus(Qt::OtherFocusReason);
@@ -203,10 +211,10 @@ void frmZelviro::Check1_Click()
 
 void frmZelviro::txtCount_Change()
 {
-    const browser::CountCheckResult result = browser::checkCount(txtCount->text());
-    if (result.verdict == browser::CountVerdict::Accepted)
+    const catalogue::CountCheckResult result = catalogue::checkCount(txtCount->text());
+    if (result.verdict == catalogue::CountVerdict::Accepted)
         return;
-    platform::messageBoxes().inform(this, browser::countMessage(result.verdict));
+    platform::messageBoxes().inform(this, catalogue::countMessage(result.verdict));
     txtCount->setText(QString());
 }
 
@@ -214,33 +222,7 @@ void frmZelviro::Toolbar1_ButtonClick(const QString& key) { applySelection(key);
 
 void frmZelviro::applySelection(const QString& key)
 {
-    enum Kind { Stage, Set, Full };
-    struct Row
-    {
-        const char* key;
-        Kind kind;
-        const char* value;
-        const char* caption;
-    };
-    // Compared in this order, exactly and case-sensitively; the first equal key decides.
-    static const Row table[] = {
-        {"Basic", Stage, "Basic", "Basic Pokemon"},
-        {"Stage1", Stage, "Stage 1", "Stage 1 Pokemon"},
-        {"Stage2", Stage, "Stage 2", "Stage 2 Pokemon"},
-        {"Other", Stage, "Other", "Other Cards"},
-        {"Trainer", Stage, "Trainer", "Trainer Cards"},
-        {"Base", Set, "BASE", "Base Card Set (102)"},
-        {"Jungle", Set, "JUNGLE", "Jungle Card Set (64)"},
-        {"Fossil", Set, "FOSSIL", "Fossil Card Set (62)"},
-        {"Full", Full, "", "Full Zelviro"},
-    };
-    const Row* row = nullptr;
-    for (const Row& candidate : table) {
-        if (key == QLatin1String(candidate.key)) {
-            row = &candidate;
-            break;
-        }
-    }
+    const Selection* row = selectionWithKey(key);
     if (!row)
         return;
 
@@ -256,38 +238,35 @@ void frmZelviro::applySelection(const QString& key)
         Module1::SelectionRecordset = selection;
         Toolbar1->setPressedKey(m_shownSelectionKey);
     };
+    auto fail = [&](const QString& reason) {
+        restore();
+        platform::messageBoxes().inform(
+            this,
+            QStringLiteral("The selection \"%1\" could not be made:\n%2\n\nThe cards shown before stay.")
+                .arg(row->barCaption, reason));
+    };
 
     std::shared_ptr<catalogue::Recordset> recordset;
     QString newCaption;
-    if (row->kind == Full) {
+    if (row->kind == Selection::Kind::Full) {
         QString reason;
         recordset = catalogue::Recordset::open(Module1::CatalogDB, Module1::FullCatalogueQuery(),
                                                catalogue::Recordset::Kind::Dynaset, &reason);
         if (!recordset) {
-            restore();
-            platform::messageBoxes().inform(
-                this,
-                QStringLiteral("The selection \"%1\" could not be made:\n%2\n\nThe cards shown "
-                               "before stay.")
-                    .arg(QLatin1String(row->caption), reason));
+            fail(reason);
             return;
         }
-        newCaption = QLatin1String(row->caption);
+        newCaption = row->barCaption;
     } else {
-        if (row->kind == Stage)
-            Module1::SelectedStage = QLatin1String(row->value);
+        const bool byStage = row->kind == Selection::Kind::Stage;
+        if (byStage)
+            Module1::SelectedStage = row->value;
         else
-            Module1::SelectedSet = QLatin1String(row->value);
-        Module1::SelectionCaption = QLatin1String(row->caption);
-        const bool opened = row->kind == Stage ? Module1::OpenStageSelection() : Module1::OpenSetSelection();
+            Module1::SelectedSet = row->value;
+        Module1::SelectionCaption = row->barCaption;
+        const bool opened = byStage ? Module1::OpenStageSelection() : Module1::OpenSetSelection();
         if (!opened) {
-            const QString reason = Module1::SelectionError;
-            restore();
-            platform::messageBoxes().inform(
-                this,
-                QStringLiteral("The selection \"%1\" could not be made:\n%2\n\nThe cards shown "
-                               "before stay.")
-                    .arg(QLatin1String(row->caption), reason));
+            fail(Module1::SelectionError);
             return;
         }
         recordset = Module1::SelectionRecordset;
@@ -309,23 +288,18 @@ void frmZelviro::mnuFExit_Click() { close(); }
 
 void frmZelviro::mnuHContents_Click() { m_helpViewer.show(this, platform::helpFileName()); }
 
-void frmZelviro::mnuHAbout_Click() { frmAbout::showOne(); }
+void frmZelviro::mnuHAbout_Click() { about::frmAbout::showOne(); }
 
 bool frmZelviro::saveBeforeClosing(bool mayAsk)
 {
     while (true) {
-        QString reason;
-        if (datZelviro->savePendingEdit(&reason))
+        DataControl::WriteFailure failure;
+        if (datZelviro->savePendingEdit(&failure))
             return true;
         if (!mayAsk)
             return false;
-        const QString card = DataControl::displayText(
-            datZelviro->recordset() ? datZelviro->recordset()->field(column::P_NAME) : QVariant());
         const platform::Answer answer = platform::messageBoxes().ask(
-            this,
-            QStringLiteral("Your change to the card \"%1\" could not be saved:\n%2\n\n"
-                           "Try again, discard the change, or cancel to keep the window open?")
-                .arg(card, reason),
+            this, unsavedOnCloseQuestion(failure.card, failure.reason),
             {platform::Answer::Retry, platform::Answer::Discard, platform::Answer::Cancel});
         if (answer == platform::Answer::Discard) {
             datZelviro->discardPendingEdit();
@@ -350,3 +324,5 @@ void frmZelviro::saveOnSessionEnd(QSessionManager& manager)
     if (!saveBeforeClosing(manager.allowsInteraction()))
         manager.cancel();
 }
+
+} // namespace browser

@@ -15,13 +15,17 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QSessionManager;
+
+namespace catalogue {
+class CardNameModel;
+}
+
+namespace browser {
+
+class DataControl;
 class ImageList;
 class NamePicker;
 class SelectionToolbar;
-
-namespace catalogue {
-class DataControl;
-}
 
 // The main window: one card of the current selection at a time, with the navigation bar,
 // the name picker, the selection toolbar and the collector's two boxes.
@@ -38,10 +42,9 @@ public:
     bool load();
 
     // True when the catalogue cannot be written and the collector's boxes are disabled.
-    bool isCatalogueReadOnly() const { return m_catalogueReadOnly; }
+    bool isCatalogueReadOnly() const;
 
     // Event handlers, public so tests can raise the events the platform would.
-    void datZelviro_Reposition();
     void DBCombo1_MouseUp();
     void Check1_Click();
     void txtCount_Change();
@@ -68,13 +71,16 @@ private:
     void bindControls();
     void connectHandlers();
     void setTabOrder();
+    // Puts the bar's current card on screen beyond its bound controls: the picture, the
+    // name picker's list, entry and text, and which of the collector's boxes are enabled.
+    // Runs on every change of the current card, the first included.
+    void showCurrentCard();
     // Writes a pending edit before the window goes; asks what to do when that fails.
     bool saveBeforeClosing(bool mayAsk);
     void applySelection(const QString& key);
 
     QWidget* m_client = nullptr;
-    bool m_catalogueReadOnly = false;
-    bool m_loaded = false;
+    catalogue::CardNameModel* m_names = nullptr;
     QString m_shownSelectionKey = QStringLiteral("Full");
     platform::TextViewer m_helpViewer;
 
@@ -84,8 +90,8 @@ private:
     QGroupBox* Frame1 = nullptr;
     QGroupBox* Frame2 = nullptr;
     QLabel* Image1 = nullptr;
-    catalogue::DataControl* datZelviro = nullptr;
-    catalogue::DataControl* datCaught = nullptr;
+    DataControl* datZelviro = nullptr;
+    DataControl* datCaught = nullptr;
     NamePicker* DBCombo1 = nullptr;
     QCheckBox* Check1 = nullptr;
     QLineEdit* txtCount = nullptr;
@@ -99,3 +105,5 @@ private:
     QAction* mnuHContents = nullptr;
     QAction* mnuHAbout = nullptr;
 };
+
+} // namespace browser

@@ -20,6 +20,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+namespace browser {
+
 using platform::twipsRect;
 using styles::captionLabel;
 using styles::titleLabel;
@@ -43,13 +45,11 @@ protected:
     }
 };
 
-void setTabIndex(QWidget* widget, int index) { widget->setProperty("TabIndex", index); }
-
 // Both data controls open the catalogue file and the whole card table by themselves.
-catalogue::DataControl* dataControl(QWidget* parent, const QString& name, const QRect& place,
-                                    catalogue::Recordset::Kind kind, bool readOnly, const QString& caption)
+DataControl* dataControl(QWidget* parent, const QString& name, const QRect& place,
+                         catalogue::Recordset::Kind kind, bool readOnly, const QString& caption)
 {
-    auto* control = new catalogue::DataControl(parent);
+    auto* control = new DataControl(parent);
     control->setObjectName(name);
     control->setGeometry(place);
     control->setFont(styles::valueFont());
@@ -86,14 +86,12 @@ void frmZelviro::buildControls()
     Toolbar1 = new SelectionToolbar(ImageList1, client);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setGeometry(twipsRect(0, 0, 9570, 870));
-    setTabIndex(Toolbar1, 0);
     client->dockedTop = Toolbar1;
 
     Frame1 = new QGroupBox(client);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twipsRect(240, 960, 2415, 6135));
     Frame1->setFont(styles::frameFont());
-    setTabIndex(Frame1, 1);
     buildCreatureSide();
 
     Image1 = new QLabel(client);
@@ -107,20 +105,16 @@ void frmZelviro::buildControls()
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setGeometry(twipsRect(6960, 960, 2355, 6135));
     Frame2->setFont(styles::frameFont());
-    setTabIndex(Frame2, 16);
     buildCardSide();
 
-    setTabIndex(captionLabel(client, QStringLiteral("lblDatZelviro"),
-                             QStringLiteral("Scroll through Selected Zelviro"), 3540, 5790, 2535, 255,
-                             Qt::AlignHCenter),
-                38);
+    captionLabel(client, QStringLiteral("lblDatZelviro"), QStringLiteral("Scroll through Selected Zelviro"),
+                 3540, 5790, 2535, 255, Qt::AlignHCenter);
 
     datZelviro = dataControl(client, QStringLiteral("datZelviro"), twipsRect(3360, 6030, 2895, 345),
                              catalogue::Recordset::Kind::Dynaset, false, QStringLiteral("Full Zelviro"));
 
-    setTabIndex(captionLabel(client, QStringLiteral("lblDBC"), QStringLiteral("Choose a Pokemon"), 3480, 6570,
-                             1935, 255, Qt::AlignHCenter),
-                37);
+    captionLabel(client, QStringLiteral("lblDBC"), QStringLiteral("Choose a Pokemon"), 3480, 6570, 1935, 255,
+                 Qt::AlignHCenter);
 
     DBCombo1 = new NamePicker(client);
     DBCombo1->setObjectName(QStringLiteral("DBCombo1"));
@@ -128,11 +122,8 @@ void frmZelviro::buildControls()
     DBCombo1->setFont(styles::valueFont());
     DBCombo1->setBoundText(QStringLiteral("DBCombo1"));
     DBCombo1->setFocusPolicy(Qt::StrongFocus);
-    setTabIndex(DBCombo1, 31);
 
-    setTabIndex(
-        captionLabel(client, QStringLiteral("Label3"), QStringLiteral("Caught it?"), 5580, 6840, 735, 195),
-        47);
+    captionLabel(client, QStringLiteral("Label3"), QStringLiteral("Caught it?"), 5580, 6840, 735, 195);
 
     // The box alone: its caption has no room to show.
     Check1 = new QCheckBox(client);
@@ -141,7 +132,6 @@ void frmZelviro::buildControls()
     Check1->setAccessibleName(QStringLiteral("Caught it?"));
     styles::setColours(Check1, Qt::white, palette().color(QPalette::ButtonText));
     Check1->setFocusPolicy(Qt::StrongFocus);
-    setTabIndex(Check1, 46);
 
     CmdExit = new QPushButton(QStringLiteral("Exit"), client);
     CmdExit->setObjectName(QStringLiteral("CmdExit"));
@@ -149,16 +139,14 @@ void frmZelviro::buildControls()
     CmdExit->setAutoDefault(false);
     CmdExit->setDefault(false);
     CmdExit->setFocusPolicy(Qt::StrongFocus);
-    setTabIndex(CmdExit, 39);
 
     // Bound to the whole table for the name picker's own value; the user cannot operate it.
     datCaught = dataControl(client, QStringLiteral("datCaught"), twipsRect(3360, 7260, 2895, 345),
                             catalogue::Recordset::Kind::Snapshot, true, QStringLiteral("Caught Recordset"));
     datCaught->setEnabled(false);
 
-    setTabIndex(captionLabel(client, QStringLiteral("lbl_Copyright"),
-                             QStringLiteral("\u00A9 2026 the Zelviro TCG developers"), 60, 7440, 2955, 195),
-                45);
+    captionLabel(client, QStringLiteral("lbl_Copyright"),
+                 QStringLiteral("\u00A9 2026 the Zelviro TCG developers"), 60, 7440, 2955, 195);
 }
 
 void frmZelviro::buildMenus()
@@ -178,85 +166,55 @@ void frmZelviro::buildMenus()
 void frmZelviro::buildCreatureSide()
 {
     QWidget* f = Frame1;
-    setTabIndex(
-        titleLabel(f, QStringLiteral("lblLabel1(0)"), QStringLiteral("Pokemon Info"), 180, 180, 1875, 375),
-        2);
-    setTabIndex(captionLabel(f, QStringLiteral("lblName(0)"), QStringLiteral("Name"), 120, 600, 555, 255), 3);
+    titleLabel(f, QStringLiteral("lblLabel1(0)"), QStringLiteral("Pokemon Info"), 180, 180, 1875, 375);
+    captionLabel(f, QStringLiteral("lblName(0)"), QStringLiteral("Name"), 120, 600, 555, 255);
     QLabel* name = valueBox(f, QStringLiteral("LblP_Name(0)"), 120, 780, 1515, 315);
     styles::setColours(name, Qt::white, QColor(0, 0, 255));
-    setTabIndex(name, 10);
-    setTabIndex(
-        captionLabel(f, QStringLiteral("lblEV_FROM"), QStringLiteral("Evolves From"), 120, 1140, 1335, 195),
-        36);
-    setTabIndex(valueBox(f, QStringLiteral("lblC_EVOLVES_FROM(1)"), 120, 1320, 1515, 315), 35);
-    setTabIndex(captionLabel(f, QStringLiteral("lblElement"), QStringLiteral("Element"), 120, 1680, 675, 255),
-                5);
-    setTabIndex(valueBox(f, QStringLiteral("lblP_Element"), 120, 1860, 1515, 315), 12);
-    setTabIndex(captionLabel(f, QStringLiteral("lblType"), QStringLiteral("Type"), 120, 2220, 555, 255), 6);
-    setTabIndex(valueBox(f, QStringLiteral("lblP_Type"), 120, 2400, 1155, 315), 13);
-    setTabIndex(
-        captionLabel(f, QStringLiteral("lblNumber"), QStringLiteral("Zelviro #"), 1440, 2220, 855, 195), 4);
-    setTabIndex(valueBox(f, QStringLiteral("lblP_Number"), 1440, 2400, 735, 315), 11);
-    setTabIndex(captionLabel(f, QStringLiteral("lblTech"), QStringLiteral("Techniques"), 120, 2760, 855, 255),
-                7);
-    setTabIndex(valueBox(f, QStringLiteral("lblP_Technique"), 120, 2940, 2055, 735, Qt::AlignLeft), 14);
-    setTabIndex(captionLabel(f, QStringLiteral("lblOther_Tech"), QStringLiteral("Other Techniques"), 120,
-                             3720, 1335, 255),
-                8);
-    setTabIndex(valueBox(f, QStringLiteral("lblP_Other"), 120, 3900, 2055, 975, Qt::AlignLeft), 15);
-    setTabIndex(
-        captionLabel(f, QStringLiteral("lblEv_mode"), QStringLiteral("Evolution"), 120, 4980, 675, 195), 42);
-    setTabIndex(valueBox(f, QStringLiteral("lblP_EvMode"), 120, 5160, 975, 315), 41);
-    setTabIndex(captionLabel(f, QStringLiteral("Label1"), QStringLiteral("Stage"), 1200, 4980, 615, 195), 43);
-    setTabIndex(valueBox(f, QStringLiteral("Label2"), 1200, 5160, 1155, 315), 44);
-    setTabIndex(
-        captionLabel(f, QStringLiteral("lblEvolves_at"), QStringLiteral("Evolves at"), 120, 5580, 795, 195),
-        9);
-    setTabIndex(valueBox(f, QStringLiteral("lblP_EvLevel"), 120, 5760, 975, 315), 40);
-    setTabIndex(captionLabel(f, QStringLiteral("lblRarity"), QStringLiteral("Rarity"), 1200, 5580, 495, 195),
-                48);
-    setTabIndex(valueBox(f, QStringLiteral("lblC_Rare_Symbol"), 1200, 5760, 1155, 315), 49);
+    captionLabel(f, QStringLiteral("lblEV_FROM"), QStringLiteral("Evolves From"), 120, 1140, 1335, 195);
+    valueBox(f, QStringLiteral("lblC_EVOLVES_FROM(1)"), 120, 1320, 1515, 315);
+    captionLabel(f, QStringLiteral("lblElement"), QStringLiteral("Element"), 120, 1680, 675, 255);
+    valueBox(f, QStringLiteral("lblP_Element"), 120, 1860, 1515, 315);
+    captionLabel(f, QStringLiteral("lblType"), QStringLiteral("Type"), 120, 2220, 555, 255);
+    valueBox(f, QStringLiteral("lblP_Type"), 120, 2400, 1155, 315);
+    captionLabel(f, QStringLiteral("lblNumber"), QStringLiteral("Zelviro #"), 1440, 2220, 855, 195);
+    valueBox(f, QStringLiteral("lblP_Number"), 1440, 2400, 735, 315);
+    captionLabel(f, QStringLiteral("lblTech"), QStringLiteral("Techniques"), 120, 2760, 855, 255);
+    valueBox(f, QStringLiteral("lblP_Technique"), 120, 2940, 2055, 735, Qt::AlignLeft);
+    captionLabel(f, QStringLiteral("lblOther_Tech"), QStringLiteral("Other Techniques"), 120, 3720, 1335,
+                 255);
+    valueBox(f, QStringLiteral("lblP_Other"), 120, 3900, 2055, 975, Qt::AlignLeft);
+    captionLabel(f, QStringLiteral("lblEv_mode"), QStringLiteral("Evolution"), 120, 4980, 675, 195);
+    valueBox(f, QStringLiteral("lblP_EvMode"), 120, 5160, 975, 315);
+    captionLabel(f, QStringLiteral("Label1"), QStringLiteral("Stage"), 1200, 4980, 615, 195);
+    valueBox(f, QStringLiteral("Label2"), 1200, 5160, 1155, 315);
+    captionLabel(f, QStringLiteral("lblEvolves_at"), QStringLiteral("Evolves at"), 120, 5580, 795, 195);
+    valueBox(f, QStringLiteral("lblP_EvLevel"), 120, 5760, 975, 315);
+    captionLabel(f, QStringLiteral("lblRarity"), QStringLiteral("Rarity"), 1200, 5580, 495, 195);
+    valueBox(f, QStringLiteral("lblC_Rare_Symbol"), 1200, 5760, 1155, 315);
 }
 
 void frmZelviro::buildCardSide()
 {
     QWidget* f = Frame2;
-    setTabIndex(
-        titleLabel(f, QStringLiteral("lblLabel1(1)"), QStringLiteral("TCG Card Info"), 240, 180, 1875, 375),
-        25);
-    setTabIndex(captionLabel(f, QStringLiteral("lblStage"), QStringLiteral("Card Set"), 120, 600, 855, 195),
-                24);
+    titleLabel(f, QStringLiteral("lblLabel1(1)"), QStringLiteral("TCG Card Info"), 240, 180, 1875, 375);
+    captionLabel(f, QStringLiteral("lblStage"), QStringLiteral("Card Set"), 120, 600, 855, 195);
     QLabel* set = valueBox(f, QStringLiteral("lblC_Set"), 120, 780, 915, 315);
     styles::setColours(set, set->palette().color(QPalette::Window), QColor(0, 128, 0));
-    setTabIndex(set, 26);
-    setTabIndex(
-        captionLabel(f, QStringLiteral("lblHitPoints(2)"), QStringLiteral("Hit Points"), 1440, 600, 735, 195),
-        29);
+    captionLabel(f, QStringLiteral("lblHitPoints(2)"), QStringLiteral("Hit Points"), 1440, 600, 735, 195);
     QLabel* hitPoints = valueBox(f, QStringLiteral("lblC_HITPOINTS"), 1440, 780, 735, 315);
     styles::setColours(hitPoints, hitPoints->palette().color(QPalette::Window), QColor(255, 0, 0));
-    setTabIndex(hitPoints, 30);
-    setTabIndex(captionLabel(f, QStringLiteral("lblHeight"), QStringLiteral("Height"), 120, 1200, 675, 195),
-                23);
-    setTabIndex(valueBox(f, QStringLiteral("lblC_Height"), 120, 1380, 915, 315), 18);
-    setTabIndex(captionLabel(f, QStringLiteral("lblWeight"), QStringLiteral("Weight"), 1440, 1200, 555, 195),
-                22);
-    setTabIndex(valueBox(f, QStringLiteral("lblC_Weight"), 1440, 1380, 735, 315), 17);
-    setTabIndex(
-        captionLabel(f, QStringLiteral("lblDesc"), QStringLiteral("Poke - Facts"), 120, 1800, 1095, 195), 21);
+    captionLabel(f, QStringLiteral("lblHeight"), QStringLiteral("Height"), 120, 1200, 675, 195);
+    valueBox(f, QStringLiteral("lblC_Height"), 120, 1380, 915, 315);
+    captionLabel(f, QStringLiteral("lblWeight"), QStringLiteral("Weight"), 1440, 1200, 555, 195);
+    valueBox(f, QStringLiteral("lblC_Weight"), 1440, 1380, 735, 315);
+    captionLabel(f, QStringLiteral("lblDesc"), QStringLiteral("Poke - Facts"), 120, 1800, 1095, 195);
     txtDescription = styles::textArea(f, QStringLiteral("txtDescription"), 120, 1980, 2115, 1035);
-    setTabIndex(txtDescription, 32);
-    setTabIndex(captionLabel(f, QStringLiteral("lblPower"), QStringLiteral("PokeMon Power or Attack"), 120,
-                             3120, 2055, 195),
-                20);
+    captionLabel(f, QStringLiteral("lblPower"), QStringLiteral("PokeMon Power or Attack"), 120, 3120, 2055,
+                 195);
     txtPower = styles::textArea(f, QStringLiteral("txtPower"), 120, 3300, 2115, 1035);
-    setTabIndex(txtPower, 33);
-    setTabIndex(captionLabel(f, QStringLiteral("lblAttack"), QStringLiteral("Additional Attack"), 120, 4440,
-                             1335, 195),
-                28);
+    captionLabel(f, QStringLiteral("lblAttack"), QStringLiteral("Additional Attack"), 120, 4440, 1335, 195);
     txtAttack = styles::textArea(f, QStringLiteral("txtAttack"), 120, 4620, 2115, 795);
-    setTabIndex(txtAttack, 34);
-    setTabIndex(captionLabel(f, QStringLiteral("Label4"), QStringLiteral("How Many?"), 120, 5580, 915, 195),
-                50);
+    captionLabel(f, QStringLiteral("Label4"), QStringLiteral("How Many?"), 120, 5580, 915, 195);
 
     txtCount = new QLineEdit(QStringLiteral("Text1"), f);
     txtCount->setObjectName(QStringLiteral("txtCount"));
@@ -266,10 +224,9 @@ void frmZelviro::buildCardSide()
     txtCount->setAlignment(Qt::AlignCenter);
     txtCount->setToolTip(QStringLiteral("Enter Number of Cards you have"));
     txtCount->setFocusPolicy(Qt::StrongFocus);
-    setTabIndex(txtCount, 51);
 
-    setTabIndex(
-        captionLabel(f, QStringLiteral("lblCardIndex"), QStringLiteral("Card Index"), 1440, 5580, 855, 195),
-        19);
-    setTabIndex(valueBox(f, QStringLiteral("lblC_Card_Index"), 1440, 5760, 855, 315), 27);
+    captionLabel(f, QStringLiteral("lblCardIndex"), QStringLiteral("Card Index"), 1440, 5580, 855, 195);
+    valueBox(f, QStringLiteral("lblC_Card_Index"), 1440, 5760, 855, 315);
 }
+
+} // namespace browser

@@ -12,6 +12,4 @@ QString canonicalColumn(const QString& name)
     return {};
 }
 
-bool isCardColumn(const QString& name) { return !canonicalColumn(name).isEmpty(); }
-
 } // namespace catalogue

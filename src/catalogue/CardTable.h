@@ -46,9 +46,6 @@ inline const QStringList cardColumns = {
     column::Caught,         column::Z_PICTURE,
 };
 
-// True when name is one of cardColumns, in any letter case.
-bool isCardColumn(const QString& name);
-
 // The column as cardColumns spells it, or an empty string.
 QString canonicalColumn(const QString& name);
 

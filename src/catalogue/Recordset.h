@@ -39,11 +39,9 @@ public:
                                            Kind kind, QString* error);
 
     Kind kind() const { return m_kind; }
-    const CardQuery& query() const { return m_query; }
     const std::shared_ptr<CatalogueDatabase>& database() const { return m_db; }
 
     int recordCount() const { return int(keys().size()); }
-    bool isEmpty() const { return m_position < 0; }
 
     // The current row's position, or -1 when there is none (no rows).
     int position() const { return m_position; }

@@ -93,6 +93,4 @@ QProcess* TextViewer::show(QWidget* parent, const QString& fileName) const
     return process;
 }
 
-void showHelpFile(QWidget* parent) { TextViewer().show(parent, helpFileName()); }
-
 } // namespace platform

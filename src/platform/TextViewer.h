@@ -36,7 +36,4 @@ private:
     QString m_opener;
 };
 
-// What the Help Contents menu item does.
-void showHelpFile(QWidget* parent);
-
 } // namespace platform

@@ -3,8 +3,8 @@
 
 #include "CardTable.h"
 #include "CatalogueDatabase.h"
-#include "CaughtValue.h"
 #include "SqliteStatement.h"
+#include "StoredValue.h"
 
 #include <QHash>
 
@@ -81,7 +81,7 @@ bool scanCollection(catalogue::CatalogueDatabase& db, const QString& onlySet, QL
         }
         SetFigures& figures = (*sets)[lastIndex];
         ++figures.cards;
-        if (isCaughtColumn(statement, 2)) {
+        if (catalogue::isCaughtColumn(statement, 2)) {
             ++figures.caught;
             double count = 0;
             if (countOf(cards, 3, &count))

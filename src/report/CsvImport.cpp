@@ -3,12 +3,12 @@
 
 #include "CardTable.h"
 #include "CatalogueDatabase.h"
-#include "CaughtValue.h"
 #include "CountCheck.h"
+#include "CountText.h"
 #include "CsvReader.h"
-#include "HtmlReport.h"
 #include "SqliteStatement.h"
 #include "SqliteTransaction.h"
+#include "StoredValue.h"
 
 #include <QHash>
 #include <QLocale>
@@ -67,7 +67,7 @@ bool readCaught(const QString& text, bool* caught)
     trimmed.toDouble(&isNumber);
     if (isNumber || trimmed.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
         trimmed.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
-        *caught = isCaughtText(trimmed.toUtf8());
+        *caught = catalogue::isCaughtText(trimmed);
         return true;
     }
     return false;
@@ -100,7 +100,7 @@ bool readCards(CatalogueDatabase& db, QList<Card>* cards, QHash<QByteArray, QLis
         card.set = QString::fromUtf8(rows.text(1));
         card.cardIndex = QString::fromUtf8(rows.text(2));
         card.name = QString::fromUtf8(rows.text(3));
-        card.caught = isCaughtColumn(statement, 4);
+        card.caught = catalogue::isCaughtColumn(statement, 4);
         card.count = rows.value(5);
         // A count stored as a blob is shown and compared as its text.
         if (card.count.typeId() == QMetaType::QByteArray)
@@ -238,18 +238,18 @@ private:
             return;
         }
         const QString countText = QString::fromUtf8(record.fields[m_position[CountColumn]]);
-        const browser::CountCheckResult checked = browser::checkCount(countText, m_fileLocale);
-        if (checked.verdict == browser::CountVerdict::NotANumber) {
+        const catalogue::CountCheckResult checked = catalogue::checkCount(countText, m_fileLocale);
+        if (checked.verdict == catalogue::CountVerdict::NotANumber) {
             reject(QStringLiteral("count \"%1\" is not a number").arg(countText));
             return;
         }
-        if (checked.verdict == browser::CountVerdict::OutOfRange) {
+        if (checked.verdict == catalogue::CountVerdict::OutOfRange) {
             reject(QStringLiteral("count \"%1\" is not between 0 and %2")
-                       .arg(countText, QString::number(browser::kMaxCount)));
+                       .arg(countText, QString::number(catalogue::kMaxCount)));
             return;
         }
         card.usedByLine = record.line;
-        const QVariant count = browser::countValueToStore(checked);
+        const QVariant count = catalogue::countValueToStore(checked);
 
         CardChange change;
         change.line = record.line;

@@ -4,6 +4,7 @@
 #include "CardTable.h"
 #include "CatalogueDatabase.h"
 #include "CollectionFigures.h"
+#include "CountText.h"
 #include "ReportTemplate.h"
 #include "SqliteStatement.h"
 #include "SqliteTransaction.h"
@@ -11,9 +12,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
-#include <QLocale>
 
 #include <cmath>
+#include <sqlite3.h>
 
 namespace report {
 
@@ -135,13 +136,6 @@ QStringList reportFragments()
     return {QStringLiteral("page-head"),   QStringLiteral("set-head"),     QStringLiteral("missing-head"),
             QStringLiteral("missing-row"), QStringLiteral("missing-foot"), QStringLiteral("complete"),
             QStringLiteral("set-foot"),    QStringLiteral("page-foot")};
-}
-
-QString formatCount(double count)
-{
-    if (std::isfinite(count) && count == std::floor(count) && std::fabs(count) < 9.0e15)
-        return QString::number(qint64(count));
-    return QString::number(count, 'g', QLocale::FloatingPointShortest);
 }
 
 bool writeReport(catalogue::CatalogueDatabase& db, const ReportOptions& options, QIODevice* out,

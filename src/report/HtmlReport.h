@@ -40,7 +40,4 @@ QByteArray reportTemplateText();
 // The fragments the report is put together from, in page order.
 QStringList reportFragments();
 
-// A count as the report writes it: whole numbers without a decimal point.
-QString formatCount(double count);
-
 } // namespace report

@@ -23,6 +23,9 @@
 
 #include <memory>
 
+using about::frmAbout;
+using about::LineControl;
+
 using platform::twipsRect;
 namespace reg = platform::reg;
 

@@ -14,6 +14,8 @@
 
 #include <memory>
 
+using about::frmAbout;
+
 namespace reg = platform::reg;
 using registrycases::Outcome;
 

@@ -165,7 +165,7 @@ void HelpTest::eachCallStartsTheViewerAgain()
 void HelpTest::menuItemWithoutTheFile()
 {
     platform::RecordingMessageBoxes boxes;
-    platform::showHelpFile(nullptr);
+    platform::TextViewer().show(nullptr, platform::helpFileName());
     QCOMPARE(boxes.messages.size(), 1);
     QVERIFY(boxes.messages.first().startsWith(QStringLiteral("The help file zelvirotcg.txt was not found")));
     QVERIFY(boxes.messages.first().contains(QDir::toNativeSeparators(m_dir->path())));

@@ -19,6 +19,8 @@
 
 #include <memory>
 
+using about::frmAbout;
+
 namespace reg = platform::reg;
 using testhelpers::sz;
 

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+using browser::frmZelviro;
+
 // The main window over a catalogue folder of the test's own, with message boxes recorded.
 struct WindowFixture
 {

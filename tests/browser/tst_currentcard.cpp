@@ -62,7 +62,7 @@ private slots:
 
 private:
     std::unique_ptr<WindowFixture> m_f;
-    catalogue::DataControl* bar() const { return m_f->child<catalogue::DataControl>("datZelviro"); }
+    browser::DataControl* bar() const { return m_f->child<browser::DataControl>("datZelviro"); }
     QCheckBox* check() const { return m_f->child<QCheckBox>("Check1"); }
     QLineEdit* count() const { return m_f->child<QLineEdit>("txtCount"); }
     QComboBox* picker() const { return m_f->child<QComboBox>("DBCombo1"); }
@@ -315,7 +315,7 @@ void tst_CurrentCard::pickerJumpTellsCardsOfOneNameApart()
 void tst_CurrentCard::pickerWithoutSelectionDoesNotJump()
 {
     picker()->setCurrentIndex(-1);
-    QSignalSpy repositions(bar(), &catalogue::DataControl::Reposition);
+    QSignalSpy repositions(bar(), &browser::DataControl::Reposition);
     m_f->window->DBCombo1_MouseUp();
     QCOMPARE(repositions.count(), 0);
 }
@@ -324,7 +324,7 @@ void tst_CurrentCard::jumpToTheCurrentCardWritesItsEdit()
 {
     QTest::mouseClick(check(), Qt::LeftButton); // Abra ticked
     QTest::keyClicks(count(), "3");
-    QSignalSpy repositions(bar(), &catalogue::DataControl::Reposition);
+    QSignalSpy repositions(bar(), &browser::DataControl::Reposition);
     m_f->window->DBCombo1_MouseUp();
     QCOMPARE(repositions.count(), 1);
     QCOMPARE(m_f->catalogue.value(1, "Caught").toInt(), 1);

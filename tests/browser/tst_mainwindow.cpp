@@ -22,6 +22,9 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+using browser::frmZelviro;
+using browser::SelectionToolbar;
+
 Q_DECLARE_METATYPE(Qt::Alignment)
 
 namespace {
@@ -72,6 +75,8 @@ private slots:
 
 private:
     std::unique_ptr<WindowFixture> m_f;
+    // The tab index of every control of the design, by name (-1 where it has none).
+    QMap<QString, int> m_tabIndexes;
 };
 
 void tst_MainWindow::init()
@@ -116,6 +121,7 @@ void tst_MainWindow::controls_data()
     auto row = [&](const char* name, const char* parent, int l, int t, int w, int h, const QString& text,
                    const QString& font, int tab) {
         QTest::newRow(name) << QString(name) << QString(parent) << QRect(l, t, w, h) << text << font << tab;
+        m_tabIndexes.insert(QString(name), tab);
     };
     row("Toolbar1", "clientArea", 0, 0, 9570, 870, "", "", 0);
     row("Frame1", "clientArea", 240, 960, 2415, 6135, "", frame, 1);
@@ -202,7 +208,7 @@ void tst_MainWindow::controls()
         shown = button->text();
     else if (auto* combo = qobject_cast<QComboBox*>(widget))
         shown = combo->currentText();
-    else if (auto* bar = qobject_cast<catalogue::DataControl*>(widget))
+    else if (auto* bar = qobject_cast<browser::DataControl*>(widget))
         shown = bar->caption();
     if (text == "*")
         QVERIFY(!shown.isEmpty());
@@ -215,8 +221,32 @@ void tst_MainWindow::controls()
         QCOMPARE(widget->font().pixelSize(), parts[1].toInt());
         QCOMPARE(widget->font().bold(), parts[2] == "1");
     }
-    if (tabIndex >= 0)
-        QCOMPARE(widget->property("TabIndex").toInt(), tabIndex);
+    // The design's tab indexes order the window's tab stops: from this control, Tab visits
+    // the stops in rising tab index, round to the lowest. A control that takes no focus is
+    // in no order, whatever its index.
+    if (!(widget->focusPolicy() & Qt::TabFocus))
+        return;
+    QVERIFY2(tabIndex >= 0, qPrintable(name));
+    QList<std::pair<int, QString>> stops;
+    for (auto it = m_tabIndexes.cbegin(); it != m_tabIndexes.cend(); ++it) {
+        auto* stop = m_f->child<QWidget>(it.key());
+        if (stop && (stop->focusPolicy() & Qt::TabFocus))
+            stops.append({it.value(), it.key()});
+    }
+    std::sort(stops.begin(), stops.end());
+    QStringList tabStops;
+    for (const auto& stop : stops)
+        tabStops << stop.second;
+    std::rotate(tabStops.begin(), tabStops.begin() + tabStops.indexOf(name), tabStops.end());
+    QStringList chain;
+    QWidget* at = widget;
+    for (qsizetype i = 0; i < tabStops.size(); ++i) {
+        chain << at->objectName();
+        do
+            at = at->nextInFocusChain();
+        while (!(at->focusPolicy() & Qt::TabFocus) || !m_tabIndexes.contains(at->objectName()));
+    }
+    QCOMPARE(chain, tabStops);
 }
 
 void tst_MainWindow::colours_data()
@@ -308,7 +338,7 @@ void tst_MainWindow::focusOrder()
     QCOMPARE(walk(Qt::NoModifier, 7),
              QStringList({"txtDescription", "txtPower", "txtAttack", "CmdExit", "Check1", "DBCombo1",
                           "txtDescription"}));
-    m_f->child<catalogue::DataControl>("datZelviro")->moveNext(); // caught: the box is enabled
+    m_f->child<browser::DataControl>("datZelviro")->moveNext(); // caught: the box is enabled
     picker->setFocus();
     QCOMPARE(walk(Qt::NoModifier, 7),
              QStringList(
@@ -377,14 +407,14 @@ void tst_MainWindow::longValuesWrapAndAreCutBelow()
 
 void tst_MainWindow::startState()
 {
-    auto* bar = m_f->child<catalogue::DataControl>("datZelviro");
+    auto* bar = m_f->child<browser::DataControl>("datZelviro");
     QCOMPARE(bar->caption(), QStringLiteral("Full Zelviro"));
     QCOMPARE(bar->recordset()->recordCount(), 4);
     QCOMPARE(bar->recordset()->position(), 0);
     auto* toolbar = m_f->child<SelectionToolbar>("Toolbar1");
     QCOMPARE(toolbar->pressedKey(), QStringLiteral("Full"));
     QVERIFY(toolbar->button(9)->isChecked());
-    auto* caught = m_f->child<catalogue::DataControl>("datCaught");
+    auto* caught = m_f->child<browser::DataControl>("datCaught");
     QVERIFY(!caught->isEnabled());
     QVERIFY(caught->isVisible());
     QVERIFY(caught->isReadOnly());
@@ -569,7 +599,7 @@ void tst_MainWindow::readOnlyCatalogueAsUser()
         QVERIFY(!check->isEnabled());
         QVERIFY(!count->isEnabled());
         QCOMPARE(count->text(), QStringLiteral("3"));
-        auto* bar = window.findChild<catalogue::DataControl*>("datZelviro");
+        auto* bar = window.findChild<browser::DataControl*>("datZelviro");
         bar->moveNext();
         QVERIFY(!check->isEnabled());
         QVERIFY(!count->isEnabled());

@@ -12,6 +12,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+using about::frmAbout;
+
+using browser::frmZelviro;
+
 class tst_Menus : public QObject
 {
     Q_OBJECT

@@ -13,6 +13,9 @@
 
 #include <sqlite3.h>
 
+using browser::ImageList;
+using browser::SelectionToolbar;
+
 namespace {
 
 QStringList namesOf(const std::shared_ptr<catalogue::Recordset>& rs)
@@ -56,7 +59,7 @@ private slots:
 private:
     std::unique_ptr<WindowFixture> m_f;
     void openFixture();
-    catalogue::DataControl* bar() const { return m_f->child<catalogue::DataControl>("datZelviro"); }
+    browser::DataControl* bar() const { return m_f->child<browser::DataControl>("datZelviro"); }
     SelectionToolbar* toolbar() const { return m_f->child<SelectionToolbar>("Toolbar1"); }
     QStringList pickerNames() const
     {

@@ -115,7 +115,7 @@ void tst_Recordset::noMatchIsAnEmptyRecordset()
 {
     auto rs = open(CardQuery::matching("text", "C_SET", "ROCKET"));
     QVERIFY(rs);
-    QVERIFY(rs->isEmpty());
+    QVERIFY(!rs->hasCurrent());
     QVERIFY(!rs->hasCurrent());
     QCOMPARE(rs->position(), -1);
     QVERIFY(!rs->field("P_NAME").isValid());

@@ -6,7 +6,7 @@
 #include "CardTable.h"
 #include "CatalogueDatabase.h"
 #include "Converter.h"
-#include "DataControl.h"
+#include "StoredValue.h"
 #include "ImportTestSupport.h"
 
 #include <QCryptographicHash>
@@ -401,7 +401,7 @@ void AccessConversionTest::convertedTableOpensInDataLayer()
         QCOMPARE(row[database->columnIndex("P_NAME")].toString(), QStringLiteral("GEO Rocket"));
         QCOMPARE(row[database->columnIndex("Cost")].toString(), QStringLiteral("1995.5000"));
         QCOMPARE(row[database->columnIndex("Acquired")].toString(), QStringLiteral("1997-09-02T00:00:00"));
-        QVERIFY(catalogue::DataControl::displayChecked(row[database->columnIndex("Caught")]));
+        QVERIFY(catalogue::displayChecked(row[database->columnIndex("Caught")]));
     }
     QVERIFY(found);
 }

@@ -4,17 +4,19 @@
 #include "CardTable.h"
 #include "CatalogueDatabase.h"
 #include "CatalogueFixture.h"
-#include "CaughtValue.h"
 #include "CollectionFigures.h"
-#include "DataControl.h"
+#include "CountText.h"
 #include "HtmlReport.h"
 #include "HtmlText.h"
 #include "ReportPage.h"
 #include "ReportTemplate.h"
+#include "StoredValue.h"
 
 #include <QBuffer>
 #include <functional>
 #include <QTest>
+
+#include <sqlite3.h>
 
 using namespace catalogue;
 
@@ -572,9 +574,20 @@ void CollectionReportTest::caughtAsTheWindowReadsIt()
 {
     QFETCH(QString, stored);
     QFETCH(bool, caught);
-    // The tool's copy of the rule and the window's own reader agree.
-    QCOMPARE(report::isCaughtText(stored.toUtf8()), caught);
-    QCOMPARE(DataControl::displayChecked(stored), caught);
+    // The window reads a stored value, the report a result column: one rule for both.
+    QCOMPARE(catalogue::isCaughtText(stored), caught);
+    QCOMPARE(catalogue::displayChecked(QVariant(stored)), caught);
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open(":memory:", &db), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    QCOMPARE(sqlite3_prepare_v2(db, "SELECT ?", -1, &statement, nullptr), SQLITE_OK);
+    const QByteArray text = stored.toUtf8();
+    sqlite3_bind_text(statement, 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    QCOMPARE(sqlite3_step(statement), SQLITE_ROW);
+    const bool fromColumn = catalogue::isCaughtColumn(statement, 0);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    QCOMPARE(fromColumn, caught);
 }
 
 QTEST_GUILESS_MAIN(CollectionReportTest)

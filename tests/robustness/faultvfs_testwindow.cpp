@@ -3,6 +3,8 @@
 
 #include "CardTable.h"
 #include "CountCheck.h"
+#include "MessageBoxes.h"
+#include "UnsavedChange.h"
 
 #include <QTest>
 #include <QToolButton>
@@ -10,7 +12,7 @@
 TestWindow::TestWindow(catalogue::Recordset::Kind kind) : window(std::make_unique<QWidget>())
 {
     namespace column = catalogue::column;
-    bar = new catalogue::DataControl(window.get());
+    bar = new browser::DataControl(window.get());
     bar->setGeometry(0, 0, 193, 23);
     bar->setDatabaseName(catalogue::catalogueFileName);
     bar->setRecordSource(catalogue::cardTableName);
@@ -23,9 +25,15 @@ TestWindow::TestWindow(catalogue::Recordset::Kind kind) : window(std::make_uniqu
     name->setGeometry(0, 90, 120, 20);
     bar->bindCheckBox(caught, column::Caught);
     bar->bindLineEdit(count, column::C_COUNT, [](const QString& text) {
-        return browser::countValueToStore(browser::checkCount(text));
+        return catalogue::countValueToStore(catalogue::checkCount(text));
     });
     bar->bindLabel(name, column::P_NAME);
+    // A leave that could not write is told as the main window tells it.
+    QObject::connect(bar, &browser::DataControl::writeFailed, window.get(),
+                     [this](const QString& card, const QString& reason) {
+                         platform::messageBoxes().inform(window.get(),
+                                                         browser::unsavedOnLeaveMessage(card, reason));
+                     });
 }
 
 bool TestWindow::open(catalogue::OpenError* error)

@@ -24,7 +24,7 @@ struct TestWindow
     void click(const char* button);
 
     std::unique_ptr<QWidget> window;
-    catalogue::DataControl* bar = nullptr;
+    browser::DataControl* bar = nullptr;
     QCheckBox* caught = nullptr;
     QLineEdit* count = nullptr;
     QLabel* name = nullptr;

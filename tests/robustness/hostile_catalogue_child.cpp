@@ -14,11 +14,13 @@
 #include <QLabel>
 #include <QPixmap>
 
+using browser::frmZelviro;
+
 namespace {
 
 void walk(frmZelviro& window)
 {
-    auto* bar = window.findChild<catalogue::DataControl*>(QStringLiteral("datZelviro"));
+    auto* bar = window.findChild<browser::DataControl*>(QStringLiteral("datZelviro"));
     if (!bar)
         qFatal("no datZelviro");
     auto moves = [&] {
@@ -42,7 +44,7 @@ void walk(frmZelviro& window)
 // Every card from the first to the last, saying for each whether its picture shows.
 void walkEveryCard(frmZelviro& window, int item)
 {
-    auto* bar = window.findChild<catalogue::DataControl*>(QStringLiteral("datZelviro"));
+    auto* bar = window.findChild<browser::DataControl*>(QStringLiteral("datZelviro"));
     auto* picture = window.findChild<QLabel*>(QStringLiteral("Image1"));
     if (!bar || !picture)
         qFatal("no datZelviro or Image1");

@@ -11,6 +11,7 @@
 #include "CountCheck.h"
 #include "DataControl.h"
 #include "MessageBoxes.h"
+#include "UnsavedChange.h"
 #include "Module1.h"
 #include "kill_log.h"
 
@@ -27,7 +28,7 @@
 #include <cstdio>
 #include <random>
 
-using catalogue::DataControl;
+using browser::DataControl;
 using catalogue::Recordset;
 namespace column = catalogue::column;
 
@@ -120,10 +121,22 @@ int main(int argc, char** argv)
     // Bound as the main window binds them: the caught box before the count box.
     datZelviro->bindCheckBox(Check1, column::Caught);
     datZelviro->bindLineEdit(txtCount, column::C_COUNT, [](const QString& text) {
-        return browser::countValueToStore(browser::checkCount(text));
+        return catalogue::countValueToStore(catalogue::checkCount(text));
     });
     datZelviro->bindLabel(name, column::P_NAME);
     datCaught->bindLabel(pickerName, column::P_NAME);
+    // What the window would show for a leave that could not write.
+    QObject::connect(datZelviro, &DataControl::writeFailed,
+                     [&boxes](const QString& card, const QString& reason) {
+                         boxes.inform(nullptr, browser::unsavedOnLeaveMessage(card, reason));
+                     });
+    auto saveEdit = [&] {
+        DataControl::WriteFailure failure;
+        if (datZelviro->savePendingEdit(&failure))
+            return true;
+        boxes.last = failure.reason;
+        return false;
+    };
 
     catalogue::OpenError error;
     if (!Module1::OpenCatalogDB(&error) || !datZelviro->openSource(&error) ||
@@ -185,7 +198,7 @@ int main(int argc, char** argv)
             if (what != 0)
                 fields << qMakePair(
                     column::C_COUNT,
-                    quoted(browser::countValueToStore(browser::checkCount(txtCount->text()))));
+                    quoted(catalogue::countValueToStore(catalogue::checkCount(txtCount->text()))));
         }
         const qint64 rowid = recordset->keys()[recordset->position()];
         if (!fields.isEmpty())
@@ -222,11 +235,11 @@ int main(int argc, char** argv)
             break;
         default:
             // The window closing: the edit is saved without a move.
-            left = datZelviro->savePendingEdit(&boxes.last);
+            left = saveEdit();
             break;
         }
         if (last == 0 && left && datZelviro->hasPendingEdit())
-            left = datZelviro->savePendingEdit(&boxes.last); // a one-card selection
+            left = saveEdit(); // a one-card selection
         if (!left || datZelviro->hasPendingEdit()) {
             print(killlog::failedLine(
                 seq, boxes.last.isEmpty() ? QStringLiteral("the edit is still pending") : boxes.last));

@@ -27,8 +27,8 @@
 #include <atomic>
 #include <thread>
 
+using browser::DataControl;
 using catalogue::CatalogueDatabase;
-using catalogue::DataControl;
 using faultvfs::Operation;
 
 Q_DECLARE_METATYPE(faultvfs::Operation)
@@ -224,8 +224,8 @@ void tst_FaultInjection::everyFaultOfOneWriteBack()
     start();
     makeEdit(*m_window, edit);
     faultvfs::reset();
-    QString reason;
-    QVERIFY2(m_window->bar->savePendingEdit(&reason), qPrintable(reason));
+    browser::DataControl::WriteFailure failure;
+    QVERIFY2(m_window->bar->savePendingEdit(&failure), qPrintable(failure.reason));
     QVERIFY(m_boxes->messages.isEmpty());
     const int total = faultvfs::count(operation);
     QVERIFY2(total > 0, faultvfs::operationName(operation));
@@ -292,9 +292,9 @@ void tst_FaultInjection::faultThatOutlastsTheNextLeave()
     checkFailedLeave(Edit::Both, 2, repositions);
     QVERIFY(!m_window->bar->setBookmark(m_window->bar->recordset()->bookmarkAt(0)));
     checkFailedLeave(Edit::Both, 3, repositions);
-    QString reason;
-    QVERIFY(!m_window->bar->savePendingEdit(&reason));
-    QVERIFY(!reason.isEmpty());
+    browser::DataControl::WriteFailure failure;
+    QVERIFY(!m_window->bar->savePendingEdit(&failure));
+    QVERIFY(!failure.reason.isEmpty());
     checkFailedLeave(Edit::Both, 3, repositions);
     faultvfs::disarm();
     checkRetryWrites(Edit::Both, 3);

@@ -12,7 +12,7 @@
 
 #include <random>
 
-using catalogue::DataControl;
+using browser::DataControl;
 using catalogue::Recordset;
 
 class tst_ThreeConnections : public QObject

@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+namespace importtool {
+
 const char* const importUsage =
     "usage: zelviro-import [--force] [--progress] [--verbose] [--time-limit SECONDS] OLD.mdb NEW.sqlite\n"
     "Converts every table of a Microsoft Access file (Jet 3, Jet 4 or ACE) to a new SQLite\n"
@@ -54,3 +56,5 @@ bool parseImportCommand(const std::vector<std::string>& arguments, ImportCommand
     command->target = files[1];
     return true;
 }
+
+} // namespace importtool

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace importtool {
+
 struct ImportCommand
 {
     std::string source;
@@ -20,3 +22,5 @@ bool parseImportCommand(const std::vector<std::string>& arguments, ImportCommand
                         std::string* error);
 
 extern const char* const importUsage;
+
+} // namespace importtool

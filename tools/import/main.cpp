@@ -12,14 +12,14 @@
 int main(int argc, char** argv)
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    ImportCommand command;
+    importtool::ImportCommand command;
     std::string error;
-    if (!parseImportCommand(arguments, &command, &error)) {
-        std::fprintf(stderr, "zelviro-import: %s\n%s", error.c_str(), importUsage);
+    if (!importtool::parseImportCommand(arguments, &command, &error)) {
+        std::fprintf(stderr, "zelviro-import: %s\n%s", error.c_str(), importtool::importUsage);
         return 2;
     }
     if (command.help) {
-        std::fputs(importUsage, stdout);
+        std::fputs(importtool::importUsage, stdout);
         return 0;
     }
     // libmdb writes its own diagnostics to stderr, several lines for one damaged file;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "CatalogueBuilder.h"
 
-#include "CardPicture.h"
+#include "PlaceholderPicture.h"
 #include "CardRows.h"
 #include "CardTable.h"
 #include "CatalogueFile.h"
@@ -88,7 +88,7 @@ int buildCatalogue(const Options& options, int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int appArgc = argc > 0 ? 1 : 0;
     QGuiApplication app(appArgc, argv);
-    const std::optional<CardFonts> fonts = loadCardFonts(&error);
+    const std::optional<PlaceholderFonts> fonts = loadPlaceholderFonts(&error);
     if (!fonts)
         return fail(error);
 
@@ -96,7 +96,8 @@ int buildCatalogue(const Options& options, int argc, char* argv[])
     // folder is complete.
     const QMap<QString, qsizetype> pictures = picturesToDraw(rows, cardCount);
     for (auto it = pictures.cbegin(); it != pictures.cend(); ++it) {
-        if (!writeFolderFile(folder, it.key(), pngBytes(drawCardPicture(rows[it.value()], *fonts)), &error))
+        if (!writeFolderFile(folder, it.key(), pngBytes(drawPlaceholderPicture(rows[it.value()], *fonts)),
+                             &error))
             return fail(error);
     }
     QByteArray helpText;

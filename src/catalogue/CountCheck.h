@@ -37,7 +37,7 @@
 //
 // The bound then applies to the exact number the text denotes, compared in decimal before
 // any rounding: a count is 0 to 999, so "999.0001" and "-1" are out of range and "-0" is 0.
-namespace browser {
+namespace catalogue {
 
 inline constexpr int kMaxCount = 999;
 
@@ -60,4 +60,4 @@ QString countMessage(CountVerdict verdict);
 // is no accepted number, a qlonglong when the number is whole, a double otherwise.
 QVariant countValueToStore(const CountCheckResult& result);
 
-} // namespace browser
+} // namespace catalogue

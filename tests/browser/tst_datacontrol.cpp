@@ -16,7 +16,7 @@
 
 #include <sqlite3.h>
 
-using catalogue::DataControl;
+using browser::DataControl;
 using catalogue::Recordset;
 
 class tst_DataControl : public QObject
@@ -107,8 +107,7 @@ void tst_DataControl::browsingNeverWrites()
     m_bar->setBookmark(m_bar->recordset()->bookmarkAt(2));
     m_bar->setRecordset(Recordset::open(m_bar->database(), catalogue::CardQuery::wholeTable("t"),
                                         Recordset::Kind::Dynaset, nullptr));
-    QString error;
-    QVERIFY(m_bar->savePendingEdit(&error));
+    QVERIFY(m_bar->savePendingEdit());
     m_window.reset();
     QCOMPARE(m_fixture->snapshot(), before);
 }
@@ -166,10 +165,8 @@ void tst_DataControl::writeBackOnEveryLeave()
     else if (route == "new recordset")
         QVERIFY(m_bar->setRecordset(Recordset::open(m_bar->database(), catalogue::CardQuery::wholeTable("t"),
                                                     Recordset::Kind::Dynaset, nullptr)));
-    else {
-        QString error;
-        QVERIFY(m_bar->savePendingEdit(&error));
-    }
+    else
+        QVERIFY(m_bar->savePendingEdit());
     QVERIFY(!m_bar->hasPendingEdit());
     QCOMPARE(m_fixture->value(3, "Caught").toInt(), 1);
     QCOMPARE(m_fixture->value(3, "C_COUNT").toInt(), 12);
@@ -233,7 +230,7 @@ void tst_DataControl::emptyRecordsetShowsNothing()
     QSignalSpy repositions(m_bar, &DataControl::Reposition);
     auto empty = Recordset::open(m_bar->database(), catalogue::CardQuery::matching("t", "C_SET", "NONE"),
                                  Recordset::Kind::Dynaset, nullptr);
-    QVERIFY(empty && empty->isEmpty());
+    QVERIFY(empty && !empty->hasCurrent());
     QVERIFY(m_bar->setRecordset(empty));
     QCOMPARE(repositions.count(), 1);
     QCOMPARE(m_name->text(), QString());
@@ -260,13 +257,20 @@ void tst_DataControl::failedWriteKeepsTheEditAndTheRow()
     QCOMPARE(sqlite3_open(QFile::encodeName(m_fixture->cataloguePath()).constData(), &other), SQLITE_OK);
     QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     QSignalSpy repositions(m_bar, &DataControl::Reposition);
+    QSignalSpy failures(m_bar, &DataControl::writeFailed);
     QVERIFY(!m_bar->moveNext());
+    DataControl::WriteFailure failure;
+    QVERIFY(!m_bar->savePendingEdit(&failure));
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
 
-    QCOMPARE(boxes.messages.size(), 1);
-    QVERIFY2(boxes.messages[0].contains("Alakazam"), qPrintable(boxes.messages[0]));
-    QVERIFY2(boxes.messages[0].contains("locked"), qPrintable(boxes.messages[0]));
+    // The failure is reported with the card and the reason; the data control shows nothing.
+    QCOMPARE(failures.count(), 1);
+    QCOMPARE(failures[0][0].toString(), QStringLiteral("Alakazam"));
+    QVERIFY2(failures[0][1].toString().contains("locked"), qPrintable(failures[0][1].toString()));
+    QCOMPARE(failure.card, QStringLiteral("Alakazam"));
+    QVERIFY2(failure.reason.contains("locked"), qPrintable(failure.reason));
+    QVERIFY(boxes.messages.isEmpty());
     QCOMPARE(repositions.count(), 0);
     QCOMPARE(m_name->text(), QStringLiteral("Alakazam"));
     QVERIFY(m_caught->isChecked());
@@ -276,7 +280,7 @@ void tst_DataControl::failedWriteKeepsTheEditAndTheRow()
     // The next leave tries again.
     QVERIFY(m_bar->moveNext());
     QCOMPARE(m_fixture->value(1, "Caught").toInt(), 1);
-    QCOMPARE(boxes.messages.size(), 1);
+    QCOMPARE(failures.count(), 1);
 }
 
 QTEST_MAIN(tst_DataControl)

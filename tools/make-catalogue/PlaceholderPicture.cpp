@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "CardPicture.h"
+#include "PlaceholderPicture.h"
 
 #include "CardTable.h"
 #include "ElementStyle.h"
@@ -44,7 +44,7 @@ QString setName(const QString& code)
     return code;
 }
 
-QFont font(const CardFonts& fonts, int pixelSize, bool bold, bool italic = false)
+QFont font(const PlaceholderFonts& fonts, int pixelSize, bool bold, bool italic = false)
 {
     QFont result(fonts.family);
     result.setPixelSize(pixelSize);
@@ -56,8 +56,8 @@ QFont font(const CardFonts& fonts, int pixelSize, bool bold, bool italic = false
 
 // The largest size from largest down to smallest at which text fits width; at the
 // smallest the text is elided.
-void drawFittedText(QPainter& p, const QRectF& box, const QString& text, const CardFonts& fonts, int largest,
-                    int smallest, bool bold, Qt::Alignment alignment)
+void drawFittedText(QPainter& p, const QRectF& box, const QString& text, const PlaceholderFonts& fonts,
+                    int largest, int smallest, bool bold, Qt::Alignment alignment)
 {
     for (int size = largest; size >= smallest; --size) {
         const QFont candidate = font(fonts, size, bold);
@@ -108,9 +108,9 @@ void drawArtWindow(QPainter& p, const QRectF& window, const ElementStyle& style)
 
 } // namespace
 
-std::optional<CardFonts> loadCardFonts(QString* error)
+std::optional<PlaceholderFonts> loadPlaceholderFonts(QString* error)
 {
-    CardFonts fonts;
+    PlaceholderFonts fonts;
     for (const char* file : fontFiles) {
         const QString path = QString::fromLatin1(file);
         const int id = QFile::exists(path) ? QFontDatabase::addApplicationFont(path) : -1;
@@ -124,13 +124,13 @@ std::optional<CardFonts> loadCardFonts(QString* error)
     return fonts;
 }
 
-QImage drawCardPicture(const CardRow& row, const CardFonts& fonts)
+QImage drawPlaceholderPicture(const CardRow& row, const PlaceholderFonts& fonts)
 {
     const QString stage = field(row, column::C_STAGE);
     const QString element = field(row, column::P_ELEMENT);
     const ElementStyle style = elementStyle(element);
 
-    QImage picture(cardPictureSize, QImage::Format_RGB32);
+    QImage picture(placeholderPictureSize, QImage::Format_RGB32);
     picture.fill(borderYellow);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
@@ -138,9 +138,9 @@ QImage drawCardPicture(const CardRow& row, const CardFonts& fonts)
 
     p.setPen(QPen(borderEdge, 2.0));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(1, 1, cardPictureSize.width() - 2, cardPictureSize.height() - 2));
+    p.drawRect(QRectF(1, 1, placeholderPictureSize.width() - 2, placeholderPictureSize.height() - 2));
 
-    const QRectF face(9, 9, cardPictureSize.width() - 18, cardPictureSize.height() - 18);
+    const QRectF face(9, 9, placeholderPictureSize.width() - 18, placeholderPictureSize.height() - 18);
     QLinearGradient shade(face.topLeft(), face.bottomLeft());
     shade.setColorAt(0, style.face.lighter(125));
     shade.setColorAt(0.5, style.face);

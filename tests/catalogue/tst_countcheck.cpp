@@ -11,11 +11,11 @@
 #include <cmath>
 #include <limits>
 
-using browser::checkCount;
-using browser::CountCheckResult;
-using browser::CountVerdict;
+using catalogue::checkCount;
+using catalogue::CountCheckResult;
+using catalogue::CountVerdict;
 
-Q_DECLARE_METATYPE(browser::CountVerdict)
+Q_DECLARE_METATYPE(catalogue::CountVerdict)
 
 namespace {
 
@@ -50,6 +50,8 @@ private slots:
     void checksEachTypedPrefix();
     void followsTheDefaultLocale();
     void namesTheMessages();
+    void boundIsTheMaxCount_data();
+    void boundIsTheMaxCount();
     void storesTheCheckedNumber_data();
     void storesTheCheckedNumber();
 
@@ -323,13 +325,40 @@ void CountCheckTest::followsTheDefaultLocale()
     QCOMPARE(*groups.value, 1000.0);
 }
 
+void CountCheckTest::boundIsTheMaxCount_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<CountVerdict>("verdict");
+    const QString max = QString::number(catalogue::kMaxCount);
+    QTest::newRow("the bound") << max << CountVerdict::Accepted;
+    QTest::newRow("the bound with a fraction of zeros") << max + ".000" << CountVerdict::Accepted;
+    QTest::newRow("just above the bound") << max + ".0001" << CountVerdict::OutOfRange;
+    QTest::newRow("one more") << QString::number(catalogue::kMaxCount + 1) << CountVerdict::OutOfRange;
+    QTest::newRow("ten times") << max + "0" << CountVerdict::OutOfRange;
+    QTest::newRow("one less") << QString::number(catalogue::kMaxCount - 1) << CountVerdict::Accepted;
+    QTest::newRow("in hexadecimal") << "&H" + QString::number(catalogue::kMaxCount, 16)
+                                    << CountVerdict::Accepted;
+    QTest::newRow("one more in hexadecimal")
+        << "&H" + QString::number(catalogue::kMaxCount + 1, 16) << CountVerdict::OutOfRange;
+}
+
+// The check and its message follow the one bound, whatever it is.
+void CountCheckTest::boundIsTheMaxCount()
+{
+    QFETCH(QString, text);
+    QFETCH(CountVerdict, verdict);
+    QCOMPARE(checkCount(text, QLocale(QLocale::English, QLocale::UnitedStates)).verdict, verdict);
+    QVERIFY(
+        catalogue::countMessage(CountVerdict::OutOfRange).endsWith(QString::number(catalogue::kMaxCount)));
+}
+
 void CountCheckTest::namesTheMessages()
 {
-    QCOMPARE(browser::countMessage(CountVerdict::NotANumber),
+    QCOMPARE(catalogue::countMessage(CountVerdict::NotANumber),
              QStringLiteral("Only Valid Numbers are allowed here!"));
-    QCOMPARE(browser::countMessage(CountVerdict::OutOfRange),
+    QCOMPARE(catalogue::countMessage(CountVerdict::OutOfRange),
              QStringLiteral("You don't REALLY have that many! - Try a number between 0 and 999"));
-    QVERIFY(browser::countMessage(CountVerdict::Accepted).isEmpty());
+    QVERIFY(catalogue::countMessage(CountVerdict::Accepted).isEmpty());
 }
 
 void CountCheckTest::storesTheCheckedNumber_data()
@@ -358,7 +387,7 @@ void CountCheckTest::storesTheCheckedNumber()
     QFETCH(QVariant, stored);
 
     const QVariant value =
-        browser::countValueToStore(checkCount(text, QLocale(QLocale::English, QLocale::UnitedStates)));
+        catalogue::countValueToStore(checkCount(text, QLocale(QLocale::English, QLocale::UnitedStates)));
     if (!stored.isValid()) {
         QVERIFY2(!value.isValid(), qPrintable(value.toString()));
         QVERIFY(value.isNull());

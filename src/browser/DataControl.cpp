@@ -2,7 +2,7 @@
 #include "DataControl.h"
 
 #include "CardTable.h"
-#include "MessageBoxes.h"
+#include "StoredValue.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -14,7 +14,9 @@
 #include <QScopedValueRollback>
 #include <QToolButton>
 
-namespace catalogue {
+namespace browser {
+
+using namespace catalogue;
 
 namespace {
 
@@ -45,17 +47,18 @@ QIcon arrowIcon(int arrow, const QColor& colour)
 
 struct DataControl::Binding
 {
-    enum Kind { CheckBox, LineEdit, Label, TextArea, Display };
-    Kind kind;
-    QPointer<QObject> target;
-    QString column;
-    std::function<QVariant(const QString&)> toValue;
-    std::function<void(const QVariant&)> show;
-    bool edited = false;
-
     // Check boxes are filled before text boxes, so a check box's handler that empties a
     // text box cannot wipe the value the text box is about to show.
-    int fillOrder() const { return kind == CheckBox ? 0 : kind == LineEdit ? 1 : 2; }
+    enum FillOrder { CheckBoxes, TextBoxes, Displays };
+
+    FillOrder fillOrder;
+    QPointer<QObject> target;
+    QString column;
+    // Shows the column's value in the target; called only while the target exists.
+    std::function<void(const QVariant&)> fill;
+    // The value an edit of the target writes; empty for a control that only shows.
+    std::function<QVariant()> read;
+    bool edited = false;
 };
 
 DataControl::DataControl(QWidget* parent) : QFrame(parent)
@@ -63,14 +66,20 @@ DataControl::DataControl(QWidget* parent) : QFrame(parent)
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
     setFocusPolicy(Qt::NoFocus);
-    m_first = makeArrowButton(First, QStringLiteral("moveFirst"));
-    m_previous = makeArrowButton(Previous, QStringLiteral("movePrevious"));
-    m_next = makeArrowButton(Next, QStringLiteral("moveNext"));
-    m_last = makeArrowButton(Last, QStringLiteral("moveLast"));
-    connect(m_first, &QToolButton::clicked, this, &DataControl::moveFirst);
-    connect(m_previous, &QToolButton::clicked, this, &DataControl::movePrevious);
-    connect(m_next, &QToolButton::clicked, this, &DataControl::moveNext);
-    connect(m_last, &QToolButton::clicked, this, &DataControl::moveLast);
+    const struct
+    {
+        const char* name;
+        bool (DataControl::*move)();
+    } arrows[] = {
+        {"moveFirst", &DataControl::moveFirst},
+        {"movePrevious", &DataControl::movePrevious},
+        {"moveNext", &DataControl::moveNext},
+        {"moveLast", &DataControl::moveLast},
+    };
+    for (int arrow = First; arrow <= Last; ++arrow) {
+        m_arrows[arrow] = makeArrowButton(arrow, QString::fromLatin1(arrows[arrow].name));
+        connect(m_arrows[arrow], &QToolButton::clicked, this, arrows[arrow].move);
+    }
     m_caption = new QLabel(this);
     m_caption->setObjectName(QStringLiteral("caption"));
     m_caption->setAlignment(Qt::AlignCenter);
@@ -93,10 +102,10 @@ QToolButton* DataControl::makeArrowButton(int arrow, const QString& name)
 void DataControl::layoutBar()
 {
     const int h = height();
-    m_first->setGeometry(0, 0, buttonSize, h);
-    m_previous->setGeometry(buttonSize, 0, buttonSize, h);
-    m_next->setGeometry(width() - 2 * buttonSize, 0, buttonSize, h);
-    m_last->setGeometry(width() - buttonSize, 0, buttonSize, h);
+    // First and previous at the left, next and last at the right.
+    const int left[] = {0, buttonSize, width() - 2 * buttonSize, width() - buttonSize};
+    for (int arrow = First; arrow <= Last; ++arrow)
+        m_arrows[arrow]->setGeometry(left[arrow], 0, buttonSize, h);
     m_caption->setGeometry(2 * buttonSize, 0, std::max(0, width() - 4 * buttonSize), h);
 }
 
@@ -144,7 +153,6 @@ void DataControl::takeRecordset(std::shared_ptr<Recordset> recordset)
 {
     m_recordset = std::move(recordset);
     fillBoundControls();
-    emit recordsetReplaced();
     emit Reposition();
 }
 
@@ -164,7 +172,7 @@ bool DataControl::moveLast() { return m_recordset ? moveTo(m_recordset->recordCo
 
 bool DataControl::moveTo(int position)
 {
-    if (!m_recordset || m_recordset->isEmpty() || position == m_recordset->position())
+    if (!m_recordset || !m_recordset->hasCurrent() || position == m_recordset->position())
         return true;
     return enterRow(position);
 }
@@ -191,17 +199,27 @@ bool DataControl::enterRow(int position)
 
 void DataControl::bindLabel(QLabel* label, const QString& column)
 {
-    m_bindings << new Binding{Binding::Label, label, column, {}, {}};
+    m_bindings << new Binding{Binding::Displays,
+                              label,
+                              column,
+                              [label](const QVariant& value) { label->setText(shownText(value)); },
+                              {}};
 }
 
 void DataControl::bindTextArea(QPlainTextEdit* area, const QString& column)
 {
-    m_bindings << new Binding{Binding::TextArea, area, column, {}, {}};
+    m_bindings << new Binding{Binding::Displays,
+                              area,
+                              column,
+                              [area](const QVariant& value) { area->setPlainText(shownText(value)); },
+                              {}};
 }
 
 void DataControl::bindCheckBox(QCheckBox* box, const QString& column)
 {
-    auto* binding = new Binding{Binding::CheckBox, box, column, {}, {}};
+    auto* binding = new Binding{Binding::CheckBoxes, box, column,
+                                [box](const QVariant& value) { box->setChecked(displayChecked(value)); },
+                                [box] { return QVariant(qlonglong(box->isChecked() ? 1 : 0)); }};
     m_bindings << binding;
     connect(box, &QCheckBox::stateChanged, this, [this, binding] { markEdited(binding); });
 }
@@ -209,15 +227,13 @@ void DataControl::bindCheckBox(QCheckBox* box, const QString& column)
 void DataControl::bindLineEdit(QLineEdit* edit, const QString& column,
                                std::function<QVariant(const QString&)> toValue)
 {
-    auto* binding = new Binding{Binding::LineEdit, edit, column, std::move(toValue), {}};
+    auto* binding = new Binding{Binding::TextBoxes, edit, column,
+                                [edit](const QVariant& value) { edit->setText(displayText(value)); },
+                                [edit, toValue = std::move(toValue)] {
+                                    return toValue ? toValue(edit->text()) : QVariant(edit->text());
+                                }};
     m_bindings << binding;
     connect(edit, &QLineEdit::textChanged, this, [this, binding] { markEdited(binding); });
-}
-
-void DataControl::bindDisplay(QObject* target, const QString& column,
-                              std::function<void(const QVariant&)> show)
-{
-    m_bindings << new Binding{Binding::Display, target, column, {}, std::move(show)};
 }
 
 void DataControl::markEdited(Binding* binding)
@@ -240,7 +256,7 @@ void DataControl::discardPendingEdit()
         binding->edited = false;
 }
 
-bool DataControl::savePendingEdit(QString* error)
+bool DataControl::savePendingEdit(WriteFailure* failure)
 {
     if (!hasPendingEdit())
         return true;
@@ -250,33 +266,27 @@ bool DataControl::savePendingEdit(QString* error)
     }
     CatalogueDatabase::FieldValues fields;
     for (Binding* binding : m_bindings) {
-        if (!binding->edited || !binding->target)
-            continue;
-        if (binding->kind == Binding::CheckBox) {
-            const bool checked = static_cast<QCheckBox*>(binding->target.data())->isChecked();
-            fields.append({binding->column, QVariant(qlonglong(checked ? 1 : 0))});
-        } else if (binding->kind == Binding::LineEdit) {
-            const QString text = static_cast<QLineEdit*>(binding->target.data())->text();
-            fields.append({binding->column, binding->toValue ? binding->toValue(text) : QVariant(text)});
-        }
+        if (binding->edited && binding->target && binding->read)
+            fields.append({binding->column, binding->read()});
     }
-    if (!m_recordset->update(fields, error))
+    // Named before the write, which reads the row again.
+    const QString card = displayText(m_recordset->field(column::P_NAME));
+    QString reason;
+    if (!m_recordset->update(fields, &reason)) {
+        if (failure)
+            *failure = WriteFailure{card, reason};
         return false;
+    }
     discardPendingEdit();
     return true;
 }
 
 bool DataControl::leaveRow()
 {
-    QString reason;
-    const QString card = m_recordset ? displayText(m_recordset->field(column::P_NAME)) : QString();
-    if (savePendingEdit(&reason))
+    WriteFailure failure;
+    if (savePendingEdit(&failure))
         return true;
-    platform::messageBoxes().inform(
-        window(),
-        QStringLiteral("Your change to the card \"%1\" could not be saved:\n%2\n\n"
-                       "It stays on screen and is saved when you leave the card.")
-            .arg(card, reason));
+    emit writeFailed(failure.card, failure.reason);
     return false;
 }
 
@@ -287,51 +297,11 @@ void DataControl::fillBoundControls()
     const bool hasRow = m_recordset && m_recordset->hasCurrent();
     QList<Binding*> ordered = m_bindings;
     std::stable_sort(ordered.begin(), ordered.end(),
-                     [](Binding* a, Binding* b) { return a->fillOrder() < b->fillOrder(); });
+                     [](Binding* a, Binding* b) { return a->fillOrder < b->fillOrder; });
     for (Binding* binding : ordered) {
-        if (!binding->target)
-            continue;
-        const QVariant value = hasRow ? m_recordset->field(binding->column) : QVariant();
-        switch (binding->kind) {
-        case Binding::CheckBox:
-            static_cast<QCheckBox*>(binding->target.data())->setChecked(displayChecked(value));
-            break;
-        case Binding::LineEdit:
-            static_cast<QLineEdit*>(binding->target.data())->setText(displayText(value));
-            break;
-        case Binding::Label:
-            static_cast<QLabel*>(binding->target.data())->setText(shownText(value));
-            break;
-        case Binding::TextArea:
-            static_cast<QPlainTextEdit*>(binding->target.data())->setPlainText(shownText(value));
-            break;
-        case Binding::Display:
-            if (binding->show)
-                binding->show(value);
-            break;
-        }
+        if (binding->target)
+            binding->fill(hasRow ? m_recordset->field(binding->column) : QVariant());
     }
 }
 
-QString DataControl::displayText(const QVariant& value)
-{
-    if (value.isNull() || !value.isValid())
-        return {};
-    return value.toString();
-}
-
-bool DataControl::displayChecked(const QVariant& value)
-{
-    if (value.isNull() || !value.isValid())
-        return false;
-    if (value.typeId() == QMetaType::QString) {
-        bool isNumber = false;
-        const double number = value.toString().trimmed().toDouble(&isNumber);
-        if (isNumber)
-            return number != 0;
-        return value.toString().trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-    }
-    return value.toDouble() != 0;
-}
-
-} // namespace catalogue
+} // namespace browser

@@ -12,7 +12,7 @@
 #include <system_error>
 #include <variant>
 
-namespace browser {
+namespace catalogue {
 namespace {
 
 // The locale's ways of writing a number, gathered once per check.
@@ -98,6 +98,24 @@ Conventions conventionsOf(const QLocale& locale)
 }
 
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+
+// The number integerDigits.fractionDigits x 10^exponent in the form above.
+DecimalNumber normalised(bool negative, const std::string& integerDigits, const std::string& fractionDigits,
+                         qint64 exponent)
+{
+    DecimalNumber number;
+    number.negative = negative;
+    std::string all = integerDigits + fractionDigits;
+    qint64 pointPos = qint64(integerDigits.size()) + exponent;
+    const std::size_t firstSignificant = all.find_first_not_of('0');
+    if (firstSignificant == std::string::npos)
+        return number; // zero, whatever its sign
+    pointPos -= qint64(firstSignificant);
+    const std::size_t lastSignificant = all.find_last_not_of('0');
+    number.digits = all.substr(firstSignificant, lastSignificant - firstSignificant + 1);
+    number.pointPos = pointPos;
+    return number;
+}
 
 // Reads a whole text as one number, left to right in one pass; see CountCheck.h for what
 // it accepts.
@@ -223,33 +241,52 @@ private:
         return digit < base ? digit : -1;
     }
 
-    std::optional<ScannedNumber> scanDecimal()
+    enum class Side { Before, After };
+    enum class Parenthesis { None, Open, Closed };
+    // What stands around the digits; each may come once, before or after them.
+    struct Affixes
     {
         int sign = 0;
         bool currency = false;
-        bool parenthesis = false;
+        Parenthesis parenthesis = Parenthesis::None;
+    };
 
-        // Before the digits: a sign or an opening parenthesis, and a currency symbol, in
-        // either order and with blanks between.
+    // A sign, a currency symbol and a parenthesis (opening before the digits, closing after
+    // them), in any order and with blanks between. A sign never comes with parentheses:
+    // they are the minus already.
+    void takeAffixes(Affixes& affixes, Side side)
+    {
         for (;;) {
             skipBlanks();
-            if (sign == 0 && !parenthesis) {
+            if (affixes.sign == 0 && affixes.parenthesis == Parenthesis::None) {
                 if (const int s = takeSign(); s != 0) {
-                    sign = s;
+                    affixes.sign = s;
                     continue;
                 }
             }
-            if (!currency && take(m_conv.currency, Qt::CaseInsensitive)) {
-                currency = true;
+            if (!affixes.currency && take(m_conv.currency, Qt::CaseInsensitive)) {
+                affixes.currency = true;
                 continue;
             }
-            if (sign == 0 && !parenthesis && peek() == u'(') {
+            if (side == Side::Before && affixes.sign == 0 && affixes.parenthesis == Parenthesis::None &&
+                peek() == u'(') {
                 ++m_pos;
-                parenthesis = true;
+                affixes.parenthesis = Parenthesis::Open;
+                continue;
+            }
+            if (side == Side::After && affixes.parenthesis == Parenthesis::Open && peek() == u')') {
+                ++m_pos;
+                affixes.parenthesis = Parenthesis::Closed;
                 continue;
             }
             break;
         }
+    }
+
+    std::optional<ScannedNumber> scanDecimal()
+    {
+        Affixes affixes;
+        takeAffixes(affixes, Side::Before);
 
         std::string integerDigits;
         std::string fractionDigits;
@@ -263,32 +300,12 @@ private:
             return std::nullopt;
         const qint64 exponent = scanExponent();
 
-        // After the digits: a sign (when none came before), a currency symbol and the
-        // closing parenthesis.
-        bool closed = false;
-        for (;;) {
-            skipBlanks();
-            if (sign == 0 && !parenthesis) {
-                if (const int s = takeSign(); s != 0) {
-                    sign = s;
-                    continue;
-                }
-            }
-            if (!currency && take(m_conv.currency, Qt::CaseInsensitive)) {
-                currency = true;
-                continue;
-            }
-            if (parenthesis && !closed && peek() == u')') {
-                ++m_pos;
-                closed = true;
-                continue;
-            }
-            break;
-        }
-        if (!atEnd() || parenthesis != closed)
+        takeAffixes(affixes, Side::After);
+        if (!atEnd() || affixes.parenthesis == Parenthesis::Open)
             return std::nullopt;
 
-        return normalised(sign < 0 || parenthesis, integerDigits, fractionDigits, exponent);
+        return normalised(affixes.sign < 0 || affixes.parenthesis != Parenthesis::None, integerDigits,
+                          fractionDigits, exponent);
     }
 
     // The digits before the decimal separator, with the group separators checked against
@@ -348,23 +365,6 @@ private:
         return sign < 0 ? -exponent : exponent;
     }
 
-    static DecimalNumber normalised(bool negative, const std::string& integerDigits,
-                                    const std::string& fractionDigits, qint64 exponent)
-    {
-        DecimalNumber number;
-        number.negative = negative;
-        std::string all = integerDigits + fractionDigits;
-        qint64 pointPos = qint64(integerDigits.size()) + exponent;
-        const std::size_t firstSignificant = all.find_first_not_of('0');
-        if (firstSignificant == std::string::npos)
-            return number; // zero, whatever its sign
-        pointPos -= qint64(firstSignificant);
-        const std::size_t lastSignificant = all.find_last_not_of('0');
-        number.digits = all.substr(firstSignificant, lastSignificant - firstSignificant + 1);
-        number.pointPos = pointPos;
-        return number;
-    }
-
     QStringView m_text;
     const Conventions& m_conv;
     qsizetype m_pos = 0;
@@ -372,12 +372,14 @@ private:
 
 bool exceedsMaxCount(const DecimalNumber& number)
 {
-    // kMaxCount has three digits: 0.999 x 10^3.
+    // Both as 0.d1d2d3... x 10^pointPos without trailing zeros: at the same power of ten the
+    // digit strings compare as the numbers do.
+    static const DecimalNumber bound = normalised(false, std::to_string(kMaxCount), {}, 0);
     if (number.digits.empty())
         return false;
-    if (number.pointPos != 3)
-        return number.pointPos > 3;
-    return number.digits.size() > 3 && number.digits.compare(0, 3, "999") == 0;
+    if (number.pointPos != bound.pointPos)
+        return number.pointPos > bound.pointPos;
+    return number.digits > bound.digits;
 }
 
 double nearestDouble(const DecimalNumber& number)
@@ -435,7 +437,8 @@ QString countMessage(CountVerdict verdict)
     case CountVerdict::NotANumber:
         return QStringLiteral("Only Valid Numbers are allowed here!");
     case CountVerdict::OutOfRange:
-        return QStringLiteral("You don't REALLY have that many! - Try a number between 0 and 999");
+        return QStringLiteral("You don't REALLY have that many! - Try a number between 0 and %1")
+            .arg(kMaxCount);
     case CountVerdict::Accepted:
         break;
     }
@@ -452,4 +455,4 @@ QVariant countValueToStore(const CountCheckResult& result)
     return QVariant(value);
 }
 
-} // namespace browser
+} // namespace catalogue

@@ -18,13 +18,14 @@ class QLineEdit;
 class QPlainTextEdit;
 class QToolButton;
 
-namespace catalogue {
+namespace browser {
 
 // The navigation bar: four arrow buttons (first, previous at the left; next, last at the
 // right) around a caption. It holds a recordset, shows the current row in the controls
 // bound to it and writes the user's edits of that row back when it leaves the row: on a
 // move, a bookmark assigned, a new recordset, or when the window saves on closing. Only
-// what the user changed is written; browsing alone never writes.
+// what the user changed is written; browsing alone never writes. A write that fails is
+// reported, never shown: the window tells the user.
 class DataControl : public QFrame
 {
     Q_OBJECT
@@ -35,11 +36,8 @@ public:
 
     // Settings, before openSource().
     void setDatabaseName(const QString& fileName) { m_databaseName = fileName; }
-    QString databaseName() const { return m_databaseName; }
     void setRecordSource(const QString& tableName) { m_recordSource = tableName; }
-    QString recordSource() const { return m_recordSource; }
-    void setRecordsetKind(Recordset::Kind kind) { m_kind = kind; }
-    Recordset::Kind recordsetKind() const { return m_kind; }
+    void setRecordsetKind(catalogue::Recordset::Kind kind) { m_kind = kind; }
     // A read-only control never writes what is typed into its bound controls.
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
     bool isReadOnly() const { return m_readOnly; }
@@ -49,14 +47,14 @@ public:
 
     // Opens the control's own connection to the database file and its record source; the
     // first row becomes current and Reposition is raised.
-    bool openSource(OpenError* error);
-    const std::shared_ptr<CatalogueDatabase>& database() const { return m_database; }
+    bool openSource(catalogue::OpenError* error);
+    const std::shared_ptr<catalogue::CatalogueDatabase>& database() const { return m_database; }
 
-    const std::shared_ptr<Recordset>& recordset() const { return m_recordset; }
+    const std::shared_ptr<catalogue::Recordset>& recordset() const { return m_recordset; }
     // Leaves the current row (writing a pending edit) and takes recordset: its first row
-    // becomes current, the bound controls show it, recordsetReplaced and Reposition are
-    // raised. False, with nothing changed, when the pending edit could not be written.
-    bool setRecordset(std::shared_ptr<Recordset> recordset);
+    // becomes current, the bound controls show it and Reposition is raised. False, with
+    // nothing changed, when the pending edit could not be written.
+    bool setRecordset(std::shared_ptr<catalogue::Recordset> recordset);
 
     // The bar's moves. A move that goes nowhere (previous at the first row) does nothing.
     // False when a pending edit could not be written and the move was cancelled.
@@ -66,7 +64,7 @@ public:
     bool moveLast();
     // Makes the bookmarked row current, even when it is current already (the edit is
     // written, the row read again). False for a bookmark of another recordset.
-    bool setBookmark(const Bookmark& bookmark);
+    bool setBookmark(const catalogue::Bookmark& bookmark);
 
     // Bound controls. A control bound to a column shows it after every change of row.
     void bindLabel(QLabel* label, const QString& column);
@@ -77,33 +75,27 @@ public:
     // row, marks the row changed; the text is written as toValue makes it.
     void bindLineEdit(QLineEdit* edit, const QString& column,
                       std::function<QVariant(const QString&)> toValue);
-    // Shows the column through show(); never writes.
-    void bindDisplay(QObject* target, const QString& column, std::function<void(const QVariant&)> show);
 
-    // True while the bound controls are being filled from a new current row.
-    bool isFilling() const { return m_filling; }
+    // Which card's edit could not be written, and why.
+    struct WriteFailure
+    {
+        QString card;
+        QString reason;
+    };
 
     bool hasPendingEdit() const;
-    // Writes a pending edit of the current row without leaving it.
-    bool savePendingEdit(QString* error);
+    // Writes a pending edit of the current row without leaving it: the write every leave
+    // makes. False, with failure filled in and the edit still pending, when it fails.
+    bool savePendingEdit(WriteFailure* failure = nullptr);
     void discardPendingEdit();
-
-    // How a stored value shows as text in a label, text area or text box.
-    static QString displayText(const QVariant& value);
-    // The most of a value a label or text area shows: a card's longest text is a few
-    // hundred characters, and laying out megabytes would stall the window. Only the
-    // display is cut, never what is stored.
-    static constexpr int maxShownText = 16384;
-    static QString shownText(const QVariant& value) { return displayText(value).left(maxShownText); }
-    // How a stored value shows in a check box: any non-zero number, or true.
-    static bool displayChecked(const QVariant& value);
 
 signals:
     // The current row has changed for any reason: first load, a move, a bookmark, a new
     // recordset, including one with no rows.
     void Reposition();
-    // A new recordset has been taken and its first row bound; raised before Reposition.
-    void recordsetReplaced();
+    // A leave (a move, a bookmark, a new recordset) was cancelled because the edit of card
+    // could not be written; the row and the edit stay.
+    void writeFailed(const QString& card, const QString& reason);
 
 private:
     struct Binding;
@@ -111,7 +103,7 @@ private:
     bool moveTo(int position);
     // Leaves the current row, writing its edit, and makes the row at position current.
     bool enterRow(int position);
-    void takeRecordset(std::shared_ptr<Recordset> recordset);
+    void takeRecordset(std::shared_ptr<catalogue::Recordset> recordset);
     bool leaveRow();
     void fillBoundControls();
     void markEdited(Binding* binding);
@@ -121,19 +113,16 @@ private:
 
     QString m_databaseName;
     QString m_recordSource;
-    Recordset::Kind m_kind = Recordset::Kind::Dynaset;
+    catalogue::Recordset::Kind m_kind = catalogue::Recordset::Kind::Dynaset;
     bool m_readOnly = false;
     bool m_filling = false;
 
-    std::shared_ptr<CatalogueDatabase> m_database;
-    std::shared_ptr<Recordset> m_recordset;
+    std::shared_ptr<catalogue::CatalogueDatabase> m_database;
+    std::shared_ptr<catalogue::Recordset> m_recordset;
     QList<Binding*> m_bindings;
 
     QLabel* m_caption = nullptr;
-    QToolButton* m_first = nullptr;
-    QToolButton* m_previous = nullptr;
-    QToolButton* m_next = nullptr;
-    QToolButton* m_last = nullptr;
+    QToolButton* m_arrows[4] = {}; // first, previous, next, last
 };
 
-} // namespace catalogue
+} // namespace browser

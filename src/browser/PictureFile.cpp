@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+#include "PictureFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace browser {
+
+bool isRegularFile(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+#ifdef Q_OS_UNIX
+    struct stat status;
+    const QByteArray native = QFile::encodeName(path);
+    return ::stat(native.constData(), &status) == 0 && S_ISREG(status.st_mode);
+#else
+    const QFileInfo info(path);
+    return info.isFile();
+#endif
+}
+
+std::optional<QByteArray> readPictureFile(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray native = QFile::encodeName(path);
+    struct stat status;
+    if (::stat(native.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return std::nullopt;
+    std::optional<QByteArray> content;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0 &&
+        status.st_size <= kMaxPictureFileBytes) {
+        QByteArray bytes(qsizetype(status.st_size), Qt::Uninitialized);
+        qsizetype done = 0;
+        while (done < bytes.size()) {
+            const ssize_t got = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                break;
+            done += got;
+        }
+        // A file that shrank while it was read is judged on what it still holds.
+        if (done > 0) {
+            bytes.truncate(done);
+            content = std::move(bytes);
+        }
+    }
+    ::close(fd);
+    return content;
+#else
+    if (!isRegularFile(path))
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() <= 0 || file.size() > kMaxPictureFileBytes)
+        return std::nullopt;
+    QByteArray bytes = file.read(kMaxPictureFileBytes + 1);
+    if (bytes.isEmpty() || bytes.size() > kMaxPictureFileBytes)
+        return std::nullopt;
+    return bytes;
+#endif
+}
+
+} // namespace browser
