@@ -3,18 +3,16 @@
 # Builds the libFuzzer targets with clang in build-fuzz/ (AddressSanitizer and
 # UndefinedBehaviorSanitizer on) and runs each for the given seconds (default 60) from its
 # seed corpus in fuzz/corpus/<target>/. Exits non-zero on any finding; the input that
-# caused it is left in build-fuzz/findings/<target>/.
+# caused it is left in build-fuzz/findings/<target>/. The build is the "fuzz" preset of
+# CMakePresets.json.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds=${1:-60}
 build="$top/build-fuzz"
 targets=(count_check picture_load catalogue_open)
-flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-cmake -S "$top" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVIRO_FUZZ=ON -DZELVIRO_BENCHMARKS=OFF \
-      "-DCMAKE_C_FLAGS=$flags" "-DCMAKE_CXX_FLAGS=$flags" \
-      "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null
-cmake --build "$build" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
+cd "$top"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen
 # The decoders' warnings about broken pictures are expected here and slow the runs.

@@ -2,18 +2,17 @@
 # SPDX-License-Identifier: MIT
 # Builds everything and runs every test through CTest; exits non-zero on any failure.
 # --sanitize builds and runs the same tests with AddressSanitizer and
-# UndefinedBehaviorSanitizer in build-asan/.
+# UndefinedBehaviorSanitizer in build-asan/. The builds are the "default" and "asan"
+# presets of CMakePresets.json.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/setup.sh"
-build="$top/build"
-options=(-DZELVIRO_WERROR=ON)
+preset=default
 if [[ "${1:-}" == "--sanitize" ]]; then
-  build="$top/build-asan"
-  options=(-DZELVIRO_WERROR=ON -DZELVIRO_SANITIZE=ON -DZELVIRO_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug)
+  preset=asan
 fi
 jobs=$(nproc)
-cmake -S "$top" -B "$build" "${options[@]}" >/dev/null
-cmake --build "$build" -j "$jobs"
-cd "$build"
-ctest --output-on-failure -j "$jobs"
+cd "$top"
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" -j "$jobs"
+ctest --preset "$preset" -j "$jobs"

@@ -295,11 +295,7 @@ void AboutBoxTest::icon()
     QVERIFY(picIcon);
     // 540 twips: a 32 x 32 picture in a two-pixel border.
     QCOMPARE(picIcon->geometry(), twipsRect(240, 240, 540, 540));
-    if (!QFile::exists(iconResource)) {
-        // Without the resource the box still opens, with an empty picture box.
-        QVERIFY(picIcon->pixmap().isNull());
-        QSKIP("the program icon is not built into this tree yet");
-    }
+    QVERIFY2(QFile::exists(iconResource), "the program icon is not among the resources");
     QCOMPARE(picIcon->pixmap().size(), QSize(32, 32));
     QVERIFY(!box->windowIcon().isNull());
     QCOMPARE(box->windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),

@@ -6,6 +6,7 @@
 #include "NamePicker.h"
 #include "SelectionToolbar.h"
 #include "WindowFixture.h"
+#include "WithoutCapabilities.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -14,13 +15,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QToolButton>
 
 #include <sqlite3.h>
-#include <unistd.h>
 
 using browser::frmZelviro;
 using browser::SelectionToolbar;
@@ -71,7 +71,6 @@ private slots:
     void badCatalogues_data();
     void badCatalogues();
     void readOnlyCatalogue();
-    void readOnlyCatalogueAsUser();
 
 private:
     std::unique_ptr<WindowFixture> m_f;
@@ -516,8 +515,14 @@ void tst_MainWindow::badCatalogues()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(4096, 'x'));
     } else if (kind == "access") {
-        QVERIFY(QFile::copy(ZELVIRO_SOURCE_DIR "/../shared/data/access/nwind.mdb", c.cataloguePath()) ||
-                QFile::copy("/work/shared/data/access/nwind.mdb", c.cataloguePath()));
+        // What the window goes by: the first page of a Jet 4 file.
+        QByteArray page(4096, '\0');
+        page.replace(0, 4, QByteArray("\x00\x01\x00\x00", 4));
+        page.replace(4, 15, "Standard Jet DB");
+        page[20] = 1;
+        QFile f(c.cataloguePath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(page), qint64(page.size()));
     } else if (kind == "notable") {
         c.create({});
         c.exec("ALTER TABLE tblPokemon_Info RENAME TO cards");
@@ -536,63 +541,36 @@ void tst_MainWindow::badCatalogues()
     QCOMPARE(c.snapshot(), before);
 }
 
-// Root may write any file, so the read-only case runs again as an ordinary user.
+// Root writes any file unless it holds no capabilities: the case runs in a child without.
 void tst_MainWindow::readOnlyCatalogue()
 {
+    ZELVIRO_WITHOUT_CAPABILITIES();
     CatalogueFixture& c = m_f->catalogue;
     c.create({fullCard("Alakazam", 1, 3), fullCard("Bill", 0, QVariant())});
-    QFile::setPermissions(c.folder(),
+    const QString folder = c.folder();
+    const QString path = c.cataloguePath();
+    QFile::setPermissions(folder,
                           QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther |
                               QFile::ReadGroup | QFile::ExeGroup);
-    QFile::setPermissions(c.cataloguePath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-    if (geteuid() != 0) {
-        qputenv("ZELVIRO_READONLY_FOLDER", c.folder().toLocal8Bit());
-        readOnlyCatalogueAsUser();
-        return;
-    }
-    // The temporary folder's parents must be reachable by that user.
-    for (QDir dir(c.folder()); !dir.isRoot(); dir.cdUp()) {
-        QFileInfo info(dir.path());
-        if (!(info.permissions() & QFile::ExeOther))
-            QSKIP("the temporary folder is not reachable by another user");
-    }
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("ZELVIRO_READONLY_FOLDER", c.folder());
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start("setpriv",
-                {"--reuid=65534", "--regid=65534", "--clear-groups", "--",
-                 QCoreApplication::applicationFilePath(), "readOnlyCatalogueAsUser"});
-    QVERIFY(child.waitForFinished(60000));
-    const QByteArray output = child.readAll();
-    QVERIFY2(child.exitCode() == 0, output.constData());
-    QVERIFY2(output.contains("PASS   : tst_MainWindow::readOnlyCatalogueAsUser()"), output.constData());
-}
-
-void tst_MainWindow::readOnlyCatalogueAsUser()
-{
-    const QString folder = qEnvironmentVariable("ZELVIRO_READONLY_FOLDER");
-    if (folder.isEmpty())
-        QSKIP("run by readOnlyCatalogue");
-    QVERIFY(geteuid() != 0);
-    m_f.reset();
-    QDir::setCurrent(folder);
-    Module1::Reset();
-    platform::RecordingMessageBoxes boxes;
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    // The owner may give the rights back, so the temporary folder can be removed.
+    const auto restore = qScopeGuard([&] {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    });
     QByteArray before;
     {
-        QFile f(folder + "/Zelviro2.mdb");
+        QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         before = f.readAll();
     }
     {
-        frmZelviro window;
-        QVERIFY(window.load());
-        window.show();
-        QCOMPARE(boxes.messages.size(), 1);
-        QVERIFY2(boxes.messages[0].contains("changes cannot be saved"), qPrintable(boxes.messages[0]));
-        QVERIFY(boxes.messages[0].contains("Zelviro2.mdb"));
+        QVERIFY(m_f->open());
+        frmZelviro& window = *m_f->window;
+        const QStringList& messages = m_f->boxes.messages;
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].contains("changes cannot be saved"), qPrintable(messages[0]));
+        QVERIFY(messages[0].contains("Zelviro2.mdb"));
         QVERIFY(window.isCatalogueReadOnly());
         auto* check = window.findChild<QCheckBox*>("Check1");
         auto* count = window.findChild<QLineEdit*>("txtCount");
@@ -606,9 +584,10 @@ void tst_MainWindow::readOnlyCatalogueAsUser()
         bar->moveFirst();
         QVERIFY(!count->isEnabled());
         QVERIFY(window.close());
+        m_f->window.reset();
     }
     Module1::Reset();
-    QFile f(folder + "/Zelviro2.mdb");
+    QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), before);
     QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"Zelviro2.mdb"});

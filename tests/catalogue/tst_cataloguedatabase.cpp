@@ -4,12 +4,11 @@
 #include "CardTable.h"
 #include "CatalogueDatabase.h"
 #include "CatalogueFixture.h"
+#include "WithoutCapabilities.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
-
-#include <unistd.h>
 
 using catalogue::CatalogueDatabase;
 using catalogue::OpenError;
@@ -132,10 +131,10 @@ void tst_CatalogueDatabase::columnsMatchWithoutCase()
     QCOMPARE(row.value(db->columnIndex("C_STAGE")).toString(), QStringLiteral("Stage 2"));
 }
 
+// Root writes any file unless it holds no capabilities: the case runs in a child without.
 void tst_CatalogueDatabase::readOnlyFileIsReported()
 {
-    if (geteuid() == 0)
-        QSKIP("root may write any file; the window's test runs this case as an ordinary user");
+    ZELVIRO_WITHOUT_CAPABILITIES();
     CatalogueFixture fixture;
     fixture.create({CatalogueFixture::card("Alakazam")});
     QFile::setPermissions(fixture.cataloguePath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);

@@ -13,11 +13,13 @@
 #include "CardTable.h"
 #include "CatalogueFixture.h"
 #include "MessageBoxes.h"
+#include "WithoutCapabilities.h"
 #include "faultvfs.h"
 #include "faultvfs_testwindow.h"
 
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -353,22 +355,40 @@ void tst_FaultInjection::lockPastTheBusyTimeoutInAnotherProcess()
 void tst_FaultInjection::madeReadOnlyWhileOpen_data()
 {
     QTest::addColumn<bool>("folder");
-    QTest::newRow("catalogue file immutable") << false;
-    QTest::newRow("catalogue folder immutable") << true;
+    // No journal can be made beside the catalogue: the write is refused before it starts.
+    QTest::newRow("catalogue folder made read-only") << true;
+    // The open handle keeps the right to write, as on every Unix, so the edit is kept. A
+    // file that refuses the writes of an open handle (immutable, a file system gone
+    // read-only) needs a privilege to make; the fault table makes that refusal instead.
+    QTest::newRow("catalogue file made read-only") << false;
 }
 
+// Root writes any file unless it holds no capabilities: the case runs in a child without.
 void tst_FaultInjection::madeReadOnlyWhileOpen()
 {
+    ZELVIRO_WITHOUT_CAPABILITIES();
     QFETCH(bool, folder);
     start();
     makeEdit(*m_window, Edit::Both);
     const QString target = folder ? m_fixture->folder() : m_fixture->cataloguePath();
-    // The immutable attribute holds even for root, for whom permission bits do not.
-    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), target}) != 0)
-        QSKIP("this file system does not keep the immutable attribute (chattr +i failed)");
+    const QFile::Permissions writable = QFile::permissions(target);
+    QVERIFY(QFile::setPermissions(
+        target, writable & ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther)));
+    const auto restore = qScopeGuard([&] { QFile::setPermissions(target, writable); });
     QSignalSpy repositions(m_window->bar, &DataControl::Reposition);
     m_window->click("moveNext");
-    QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), target});
+    if (!folder) {
+        QVERIFY2(m_boxes->messages.isEmpty(), qPrintable(m_boxes->messages.value(0)));
+        QCOMPARE(repositions.count(), 1);
+        QVERIFY(!m_window->bar->hasPendingEdit());
+        QCOMPARE(m_fixture->value(1, "Caught").toInt(), 1);
+        QCOMPARE(m_fixture->value(1, "C_COUNT"), QVariant(7));
+        QCOMPARE(QFile::permissions(target),
+                 writable & ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther));
+        QVERIFY(!QFile::exists(m_fixture->cataloguePath() + "-journal"));
+        return;
+    }
+    QVERIFY(QFile::setPermissions(target, writable));
     checkFailedLeave(Edit::Both, 1, repositions);
     checkRetryWrites(Edit::Both, 1);
 }

@@ -3,13 +3,14 @@
 # Builds the Windows side of the About box (registry reader, file test, process start and
 # the System Info look-up) with MinGW-w64 into a console test program and runs it under
 # Wine in a throw-away prefix, over registry values written first with Wine's `reg add`.
-# Exits 77 (reported as skipped) when MinGW-w64 or Wine is not installed.
-#   run-wine-test.sh SOURCE_DIR WORK_DIR
+# Fails when MinGW-w64 or Wine is not installed (scripts/setup.sh installs both).
+# The warnings are the build's own; WERROR ON (the build's ZELVIRO_WERROR) makes them errors.
+#   run-wine-test.sh SOURCE_DIR WORK_DIR [WERROR]
 set -u
 
 source_dir=$1
 work_dir=$2
-skip=77
+werror=${3:-OFF}
 
 compiler=$(command -v x86_64-w64-mingw32-g++ || true)
 wine=/usr/lib/wine/wine64
@@ -18,12 +19,12 @@ wineserver=/usr/lib/wine/wineserver64
 [ -x "$wineserver" ] || wineserver=$(command -v wineserver || true)
 
 if [ -z "$compiler" ]; then
-    echo "SKIPPED: the MinGW-w64 compiler (Debian g++-mingw-w64-x86-64) is not installed"
-    exit $skip
+    echo "FAILED: the MinGW-w64 compiler (Debian g++-mingw-w64-x86-64) is not installed"
+    exit 1
 fi
 if [ -z "$wine" ] || [ -z "$wineserver" ]; then
-    echo "SKIPPED: Wine (Debian wine64) is not installed"
-    exit $skip
+    echo "FAILED: Wine (Debian wine64) is not installed"
+    exit 1
 fi
 
 mkdir -p "$work_dir" || exit 1
@@ -37,8 +38,9 @@ cleanup() {
 trap cleanup EXIT
 
 platform=$source_dir/src/platform
-flags=(-std=c++20 -O1 -Wall -Wextra -static -I"$platform" -I"$source_dir/src/about"
-       -I"$source_dir/tests/about")
+flags=(-std=c++20 -O1 -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wold-style-cast
+       -static -I"$platform" -I"$source_dir/src/about" -I"$source_dir/tests/about")
+[ "$werror" = ON ] && flags+=(-Werror)
 echo "== building with $compiler"
 "$compiler" "${flags[@]}" -o "$work_dir/StubTool.exe" "$source_dir/tests/about/windows/StubTool.cpp" || exit 1
 "$compiler" "${flags[@]}" -o "$work_dir/WindowsPlatformTest.exe" \
