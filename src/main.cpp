@@ -7,11 +7,116 @@
 #include <QIcon>
 #include <QSessionManager>
 
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int exitDone = 0;
+constexpr int exitBadArguments = 2;
+
+const char* const usage = "usage: zelviro [--help] [--version]\n"
+                          "\n"
+                          "Opens the window of Zelviro TCG on the catalogue Zelviro2.mdb of the working\n"
+                          "directory. zelviro-launcher starts it in the collector's own folder,\n"
+                          "$XDG_DATA_HOME/zelviro (~/.local/share/zelviro when XDG_DATA_HOME is not set).\n"
+                          "\n"
+                          "  --help     show this text\n"
+                          "  --version  show the version\n"
+                          "\n"
+                          "Qt's own options (-platform, -style, -session, ...) are taken as well.\n"
+                          "\n"
+                          "Exit status: 0 when the window is closed, 1 when the catalogue cannot be opened,\n"
+                          "2 wrong arguments.\n";
+
+// The options QGuiApplication and QApplication take for themselves; the ones that take
+// a value may also be written -option=value. A session manager restarts the program
+// with -session, so these must pass.
+const char* const qtOptionsWithValue[] = {"platform",
+                                          "platformpluginpath",
+                                          "platformtheme",
+                                          "plugin",
+                                          "qwindowgeometry",
+                                          "qwindowicon",
+                                          "qwindowtitle",
+                                          "session",
+                                          "display",
+                                          "geometry",
+                                          "name",
+                                          "title",
+                                          "visual",
+                                          "style",
+                                          "stylesheet",
+                                          "qmljsdebugger"};
+const char* const qtOptionsAlone[] = {"reverse", "nograb", "dograb", "sync", "widgetcount", "testability"};
+
+// Qt reads "--option" as "-option" too.
+bool isQtOption(const char* argument, bool* takesValue)
+{
+    const char* name = argument + (std::strncmp(argument, "--", 2) == 0 ? 2 : 1);
+    const char* equals = std::strchr(name, '=');
+    const std::size_t length = equals ? std::size_t(equals - name) : std::strlen(name);
+    for (const char* option : qtOptionsWithValue) {
+        if (std::strlen(option) == length && std::strncmp(name, option, length) == 0) {
+            *takesValue = equals == nullptr;
+            return true;
+        }
+    }
+    for (const char* option : qtOptionsAlone) {
+        if (!equals && std::strcmp(name, option) == 0) {
+            *takesValue = false;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Reads the arguments before any window system is asked for, so that --help, --version
+// and a wrong argument need no display. Returns the exit status to stop with, or -1 to go on.
+int readArguments(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const char* argument = argv[i];
+        bool takesValue = false;
+        if (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0) {
+            std::fputs(usage, stdout);
+            return exitDone;
+        }
+        if (std::strcmp(argument, "--version") == 0) {
+            std::printf("zelviro %s\n", ZELVIRO_APP_VERSION);
+            return exitDone;
+        }
+        if (argument[0] == '-' && argument[1] != '\0' && isQtOption(argument, &takesValue)) {
+            if (takesValue && ++i >= argc) {
+                std::fprintf(stderr, "zelviro: %s needs a value (see --help)\n", argument);
+                return exitBadArguments;
+            }
+            continue;
+        }
+        if (argument[0] == '-')
+            std::fprintf(stderr, "zelviro: unknown option %s (see --help)\n", argument);
+        else
+            std::fprintf(stderr,
+                         "zelviro: takes no file name: it opens Zelviro2.mdb of the "
+                         "working directory (see --help)\n");
+        return exitBadArguments;
+    }
+    return -1;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    if (const int status = readArguments(argc, argv); status >= 0)
+        return status;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelviro TCG"));
+    QApplication::setApplicationVersion(QStringLiteral(ZELVIRO_APP_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Zelviro"));
+    // The desktop entry's id, by which a Wayland shell matches the window to its entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zelviro.ZelviroTCG"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/zelviro/icon.png")));
     platform::registerFonts();
 

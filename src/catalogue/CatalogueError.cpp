@@ -6,6 +6,20 @@
 
 namespace catalogue {
 
+namespace {
+
+// Where zelviro-launcher keeps the collector's catalogue, by the same rule: a relative
+// XDG_DATA_HOME counts as not set.
+QString collectorFolder()
+{
+    QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!QDir::isAbsolutePath(dataHome))
+        dataHome = QDir::homePath() + QStringLiteral("/.local/share");
+    return dataHome + QStringLiteral("/zelviro");
+}
+
+} // namespace
+
 QString openErrorMessage(const QString& filePath, const OpenError& error)
 {
     const QFileInfo info(filePath);
@@ -17,7 +31,11 @@ QString openErrorMessage(const QString& filePath, const OpenError& error)
         return {};
     case OpenError::Missing:
         what = QStringLiteral("There is no catalogue file of that name in this folder. "
-                              "Start the program in the folder that holds your catalogue.");
+                              "Start the program in the folder that holds your catalogue. "
+                              "zelviro-launcher keeps your own catalogue in \"%1\": run "
+                              "zelviro-launcher to open it there, or to make the sample "
+                              "catalogue there when there is none.")
+                   .arg(QDir::toNativeSeparators(collectorFolder()));
         break;
     case OpenError::NotAFile:
         what = QStringLiteral("That name belongs to a folder or a device, not to a catalogue file.");

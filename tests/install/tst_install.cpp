@@ -2,63 +2,32 @@
 // The program as a desktop installs it: the files cmake --install puts in place, the
 // desktop entry and the AppStream metadata as their validators see them, the launcher
 // that runs the program in the user's data folder, and the Debian package.
+#include "InstalledTree.h"
+
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QImageReader>
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
+
+using installtest::describe;
+using installtest::filesBelow;
+using installtest::readFile;
+using installtest::run;
+using installtest::Run;
 
 const QString appId = QStringLiteral("org.zelviro.ZelviroTCG");
 const QString prefix = QStringLiteral("usr");
-
-struct Run
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-Run run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment = {},
-        const QString& folder = QString(), int timeoutMs = 240000)
-{
-    QProcess process;
-    if (!environment.isEmpty())
-        process.setProcessEnvironment(environment);
-    if (!folder.isEmpty())
-        process.setWorkingDirectory(folder);
-    process.start(program, arguments);
-    Run result;
-    if (!process.waitForStarted()) {
-        result.err = program + QStringLiteral(" did not start: ") + process.errorString();
-        return result;
-    }
-    if (!process.waitForFinished(timeoutMs)) {
-        process.kill();
-        process.waitForFinished();
-        result.err = program + QStringLiteral(" did not finish");
-        return result;
-    }
-    result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = QString::fromUtf8(process.readAllStandardOutput());
-    result.err = QString::fromUtf8(process.readAllStandardError());
-    return result;
-}
-
-QString describe(const Run& result) { return result.out + result.err; }
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 bool writeScript(const QString& path, const QByteArray& text)
 {
@@ -67,18 +36,6 @@ bool writeScript(const QString& path, const QByteArray& text)
         return false;
     file.close();
     return file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-}
-
-// Every file below root, as paths relative to it.
-QStringList filesBelow(const QString& root)
-{
-    QStringList files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    const QDir base(root);
-    while (it.hasNext())
-        files << base.relativeFilePath(it.next());
-    files.sort();
-    return files;
 }
 
 // A desktop entry's groups and their keys, as the desktop reads them: "key=value" lines
@@ -120,9 +77,40 @@ QStringList expectedFiles()
           << prefix + QStringLiteral("/share/metainfo/") + appId + QStringLiteral(".metainfo.xml")
           << prefix + QStringLiteral("/share/icons/hicolor/32x32/apps/") + appId + QStringLiteral(".png")
           << prefix + QStringLiteral("/share/icons/hicolor/256x256/apps/") + appId + QStringLiteral(".png")
+          << prefix + QStringLiteral("/share/icons/hicolor/scalable/apps/") + appId + QStringLiteral(".svg")
           << prefix + QStringLiteral("/share/doc/zelviro-tcg/zelvirotcg.txt")
-          << prefix + QStringLiteral("/share/doc/zelviro-tcg/sample-rows.md");
+          << prefix + QStringLiteral("/share/doc/zelviro-tcg/sample-rows.md")
+          << prefix + QStringLiteral("/share/doc/zelviro-tcg/copyright")
+          << prefix + QStringLiteral("/share/doc/zelviro-tcg/changelog.gz");
+    for (const QString& program : installedPrograms())
+        files << prefix + QStringLiteral("/share/man/man1/") + program + QStringLiteral(".1.gz");
     return files;
+}
+
+// Words alone, for comparing texts that are wrapped or marked up differently.
+QString words(const QString& text)
+{
+    QString plain = text;
+    plain.remove(
+        QRegularExpression(QStringLiteral("^\\s*\\.\\s*$|^\\s*[*-] "), QRegularExpression::MultilineOption));
+    return plain.simplified();
+}
+
+// A paragraph of a machine-readable copyright file: its fields, a value's further lines
+// joined with newlines and their leading space dropped.
+QMap<QString, QString> copyrightParagraph(const QString& paragraph)
+{
+    QMap<QString, QString> fields;
+    QString field;
+    for (const QString& line : paragraph.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char(' ')) && !field.isEmpty()) {
+            fields[field] += QLatin1Char('\n') + line.mid(1);
+        } else if (const qsizetype colon = line.indexOf(QLatin1Char(':')); colon > 0) {
+            field = line.left(colon);
+            fields[field] = line.mid(colon + 1).trimmed();
+        }
+    }
+    return fields;
 }
 
 } // namespace
@@ -138,6 +126,10 @@ private slots:
     void installsNothingElse();
     void iconsAreTheirSize_data();
     void iconsAreTheirSize();
+    void scalableIconIsTheSamePicture_data();
+    void scalableIconIsTheSamePicture();
+    void copyrightKeepsTheNotices();
+    void changelogIsTheNews();
     void desktopEntryIsValid();
     void desktopEntryStartsTheLauncher();
     void metainfoIsValid();
@@ -145,6 +137,7 @@ private slots:
     void launcher_data();
     void launcher();
     void debianPackage();
+    void debianPackagePassesLintian();
 
 private:
     QString root() const { return m_scratch.filePath(QStringLiteral("root")); }
@@ -162,19 +155,14 @@ private:
 
     QTemporaryDir m_scratch;
     QString m_installLog;
+    QString m_deb; // the package debianPackage made
 };
 
 void InstallTest::initTestCase()
 {
     QVERIFY(m_scratch.isValid());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DESTDIR"), root());
-    const Run install = run(QStringLiteral(ZELVIRO_CMAKE),
-                            {QStringLiteral("--install"), QStringLiteral(ZELVIRO_BINARY_DIR),
-                             QStringLiteral("--prefix"), QLatin1Char('/') + prefix},
-                            environment);
-    m_installLog = describe(install);
-    QVERIFY2(install.status == 0, qPrintable(m_installLog));
+    m_installLog = installtest::installInto(root());
+    QVERIFY2(m_installLog.isEmpty(), qPrintable(m_installLog));
 }
 
 void InstallTest::installsTheFiles_data()
@@ -223,6 +211,130 @@ void InstallTest::iconsAreTheirSize()
     QCOMPARE(reader.size(), QSize(size, size));
 }
 
+void InstallTest::scalableIconIsTheSamePicture_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("32") << 32;
+    QTest::newRow("256") << 256;
+}
+
+void InstallTest::scalableIconIsTheSamePicture()
+{
+    // Drawn at a PNG's size, the SVG icon is that PNG but for the edges' antialiasing
+    // (and the palette the 32-pixel PNG is reduced to).
+    QFETCH(int, size);
+    QImageReader svg(installed(prefix + QStringLiteral("/share/icons/hicolor/scalable/apps/") + appId +
+                               QStringLiteral(".svg")));
+    QCOMPARE(svg.format(), QByteArray("svg"));
+    svg.setScaledSize(QSize(size, size));
+    const QImage drawn = svg.read().convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(!drawn.isNull(), qPrintable(svg.errorString()));
+    const QImage png =
+        QImage(installed(prefix + QStringLiteral("/share/icons/hicolor/%1x%1/apps/").arg(size) + appId +
+                         QStringLiteral(".png")))
+            .convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(png.size(), drawn.size());
+    qint64 total = 0;
+    qint64 far = 0; // pixels off by more than a tenth in some channel
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const QRgb a = drawn.pixel(x, y);
+            const QRgb b = png.pixel(x, y);
+            const int difference = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                             std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            total += difference;
+            far += difference > 25 ? 1 : 0;
+        }
+    }
+    const qint64 pixels = qint64(size) * size;
+    QVERIFY2(total <= 4 * pixels,
+             qPrintable(QStringLiteral("mean difference %1").arg(double(total) / pixels)));
+    QVERIFY2(far * 100 <= 3 * pixels,
+             qPrintable(QStringLiteral("%1 of %2 pixels differ").arg(far).arg(pixels)));
+}
+
+void InstallTest::copyrightKeepsTheNotices()
+{
+    const QString text =
+        QString::fromUtf8(readFile(installed(prefix + QStringLiteral("/share/doc/zelviro-tcg/copyright"))));
+    const QStringList paragraphs = text.split(QStringLiteral("\n\n"), Qt::SkipEmptyParts);
+    QVERIFY(paragraphs.size() >= 4);
+    QCOMPARE(copyrightParagraph(paragraphs.front()).value("Format"),
+             QStringLiteral("https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"));
+
+    // Every file is under the licence of the tree, the sample rows under the one of their
+    // source as well; every licence named has its text.
+    QMap<QString, QString> licenceOf; // Files -> License
+    QMap<QString, QString> licenceText; // short name -> text
+    for (const QString& paragraph : paragraphs.mid(1)) {
+        const QMap<QString, QString> fields = copyrightParagraph(paragraph);
+        if (fields.contains(QStringLiteral("Files"))) {
+            QVERIFY2(!fields.value("Copyright").isEmpty(), qPrintable(paragraph));
+            licenceOf.insert(fields.value("Files"), fields.value("License"));
+        } else if (fields.contains(QStringLiteral("License"))) {
+            const QString license = fields.value("License");
+            licenceText.insert(license.section(QLatin1Char('\n'), 0, 0),
+                               license.section(QLatin1Char('\n'), 1));
+        }
+    }
+    QCOMPARE(licenceOf.value("*"), QStringLiteral("Expat"));
+    QCOMPARE(licenceOf.value("data/tblPokemon_Info.csv"), QStringLiteral("BSD-3-clause"));
+    for (const QString& licence : licenceOf)
+        QVERIFY2(licenceText.contains(licence), qPrintable(licence));
+
+    // The texts are the tree's LICENSE and the data source's notice, word for word.
+    const QString mit = QString::fromUtf8(readFile(QStringLiteral(ZELVIRO_SOURCE_DIR "/LICENSE")));
+    QVERIFY(mit.startsWith(QLatin1String("MIT License")));
+    QVERIFY2(words(licenceText.value("Expat")) == words(mit.section(QLatin1Char('\n'), 3)),
+             qPrintable(licenceText.value("Expat")));
+    const QString notice =
+        QString::fromUtf8(readFile(QStringLiteral(ZELVIRO_SOURCE_DIR "/data/LICENSE-PokeAPI.md")));
+    QVERIFY(notice.contains(QLatin1String("Paul Hallett")));
+    QVERIFY2(words(licenceText.value("BSD-3-clause")) == words(notice),
+             qPrintable(licenceText.value("BSD-3-clause")));
+}
+
+void InstallTest::changelogIsTheNews()
+{
+    // gzip -9n: no file name and no time in the header, so a rebuild gives the same bytes.
+    const QString file = installed(prefix + QStringLiteral("/share/doc/zelviro-tcg/changelog.gz"));
+    const QByteArray gz = readFile(file);
+    QVERIFY(gz.size() > 10);
+    QVERIFY(gz.startsWith("\x1f\x8b\x08"));
+    QCOMPARE(int(gz[3]) & 0x08, 0); // FNAME
+    QCOMPARE(gz.mid(4, 4), QByteArray(4, '\0')); // MTIME
+    QCOMPARE(int(gz[8]), 2); // XFL: best compression
+
+    // Debian's own reader takes it, and its newest entry is this version.
+    const Run text = run(QStringLiteral("gzip"), {QStringLiteral("-dc"), file});
+    QVERIFY2(text.status == 0, qPrintable(describe(text)));
+    const QString plain = m_scratch.filePath(QStringLiteral("changelog"));
+    {
+        QFile out(plain);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(text.out.toUtf8());
+    }
+    const Run parsed = run(QStringLiteral("dpkg-parsechangelog"), {QStringLiteral("-l"), plain});
+    QVERIFY2(parsed.status == 0 && parsed.err.isEmpty(), qPrintable(describe(parsed)));
+    QVERIFY2(parsed.out.contains(QLatin1String("\nVersion: " ZELVIRO_VERSION "\n")), qPrintable(parsed.out));
+    QVERIFY2(parsed.out.startsWith(QLatin1String("Source: zelviro-tcg\n")), qPrintable(parsed.out));
+    const QString news = QString::fromUtf8(readFile(QStringLiteral(ZELVIRO_SOURCE_DIR "/NEWS.md")));
+    const QRegularExpressionMatch newest =
+        QRegularExpression(QStringLiteral("^## (\\S+) \\((\\d{4}-\\d\\d-\\d\\d)\\)$"),
+                           QRegularExpression::MultilineOption)
+            .match(news);
+    QVERIFY2(newest.hasMatch(), qPrintable(news));
+    QCOMPARE(newest.captured(1), QStringLiteral(ZELVIRO_VERSION));
+    // Every item of the news is in it, and no line of the changes is longer than Debian
+    // allows (the trailer with the maintainer and the date is exempt).
+    const QString items = news.mid(newest.capturedEnd());
+    QVERIFY(!items.trimmed().isEmpty());
+    QCOMPARE(words(text.out.section(QStringLiteral("\n\n"), 1, 1)),
+             words(items.section(QStringLiteral("\n## "), 0, 0)));
+    for (const QString& line : text.out.split(QLatin1Char('\n')))
+        QVERIFY2(!line.startsWith(QLatin1String("  ")) || line.size() <= 80, qPrintable(line));
+}
+
 void InstallTest::desktopEntryIsValid()
 {
     const Run validate = run(QStringLiteral("desktop-file-validate"), {desktopFile()});
@@ -265,6 +377,8 @@ void InstallTest::metainfoNamesWhatIsInstalled()
     QString launchable;
     QStringList binaries;
     QStringList releases;
+    QString projectLicense;
+    QString metadataLicense;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -274,13 +388,23 @@ void InstallTest::metainfoNamesWhatIsInstalled()
             launchable = xml.readElementText();
         else if (xml.name() == QLatin1String("binary"))
             binaries << xml.readElementText();
+        else if (xml.name() == QLatin1String("project_license"))
+            projectLicense = xml.readElementText();
+        else if (xml.name() == QLatin1String("metadata_license"))
+            metadataLicense = xml.readElementText();
         else if (xml.name() == QLatin1String("release"))
             releases << xml.attributes().value(QStringLiteral("version")).toString();
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QCOMPARE(id, appId);
     QCOMPARE(launchable, QFileInfo(desktopFile()).fileName());
-    QVERIFY(!binaries.isEmpty());
+    QCOMPARE(projectLicense, QStringLiteral("MIT"));
+    QCOMPARE(metadataLicense, QStringLiteral("CC0-1.0"));
+    // Every installed command is named, and nothing that is not installed.
+    QStringList programs = installedPrograms();
+    programs.sort();
+    binaries.sort();
+    QCOMPARE(binaries, programs);
     for (const QString& binary : binaries)
         QVERIFY2(QFileInfo(installed(prefix + QStringLiteral("/bin/") + binary)).isExecutable(),
                  qPrintable(binary));
@@ -444,6 +568,7 @@ void InstallTest::debianPackage()
     const QStringList packages = QDir(output).entryList({QStringLiteral("*.deb")}, QDir::Files);
     QCOMPARE(packages.size(), 1);
     const QString deb = output + QLatin1Char('/') + packages.front();
+    m_deb = deb;
     QVERIFY2(packages.front().startsWith(QStringLiteral("zelviro-tcg_" ZELVIRO_VERSION)),
              qPrintable(packages.front()));
 
@@ -456,6 +581,14 @@ void InstallTest::debianPackage()
     QVERIFY2(fields.out.contains(QLatin1String("Version: " ZELVIRO_VERSION)), qPrintable(fields.out));
     for (const char* dependency : {"libqt6widgets6", "libsqlite3-0", "libcsv3", "xdg-utils"})
         QVERIFY2(fields.out.contains(QLatin1String(dependency)), qPrintable(fields.out));
+    // The description: a summary and an extended text of several lines, none of them
+    // wider than a terminal.
+    const Run description =
+        run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Description")});
+    const QStringList descriptionLines = description.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(descriptionLines.size() >= 4, qPrintable(description.out));
+    for (const QString& line : descriptionLines)
+        QVERIFY2(line.size() <= 80, qPrintable(line));
 
     // The file list: everything the install puts in place, under /usr only.
     const Run contents = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), deb});
@@ -510,6 +643,46 @@ void InstallTest::debianPackage()
             dpkg + QStringList{QStringLiteral("--purge"), QStringLiteral("zelviro-tcg")}, environment);
     QVERIFY2(remove.status == 0, qPrintable(describe(remove)));
     QVERIFY2(filesBelow(instdir).isEmpty(), qPrintable(filesBelow(instdir).join(' ')));
+}
+
+void InstallTest::debianPackagePassesLintian()
+{
+    // Debian's own checks, all of them, pedantic and experimental ones too: no error and
+    // no warning. A tag overridden in the package names its reason.
+    QVERIFY2(!m_deb.isEmpty(), "no package was made");
+    const Run lintian =
+        run(QStringLiteral("lintian"),
+            {QStringLiteral("--fail-on"), QStringLiteral("error,warning"), QStringLiteral("--pedantic"),
+             QStringLiteral("--display-info"), QStringLiteral("--display-experimental"),
+             QStringLiteral("--tag-display-limit"), QStringLiteral("0"), m_deb});
+    QVERIFY2(lintian.status == 0, qPrintable(describe(lintian)));
+    const QStringList lines = lintian.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& line : lines)
+        QVERIFY2(!line.startsWith(QLatin1String("E: ")) && !line.startsWith(QLatin1String("W: ")),
+                 qPrintable(line));
+    // lintian reports on what it read: a package it could not open gives no tags but an error.
+    QVERIFY2(!lintian.err.contains(QLatin1String("error"), Qt::CaseInsensitive), qPrintable(lintian.err));
+
+    const Run contents = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), m_deb});
+    if (contents.out.contains(QLatin1String("/usr/share/lintian/overrides/"))) {
+        const Run overrides = run(QStringLiteral("sh"),
+                                  {QStringLiteral("-c"),
+                                   QStringLiteral("dpkg-deb --fsys-tarfile \"$1\" | tar -xOf - "
+                                                  "./usr/share/lintian/overrides/zelviro-tcg"),
+                                   QStringLiteral("sh"), m_deb});
+        QVERIFY2(overrides.status == 0, qPrintable(describe(overrides)));
+        QString reason;
+        for (const QString& line : overrides.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            if (line.startsWith(QLatin1Char('#'))) {
+                reason = line;
+                continue;
+            }
+            QVERIFY2(!reason.isEmpty(), qPrintable(line + QStringLiteral(": an override without a reason")));
+            QVERIFY2(!line.contains(QLatin1Char('*')),
+                     qPrintable(line + QStringLiteral(": overrides too much")));
+            reason.clear();
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(InstallTest)

@@ -215,20 +215,25 @@ QList<HostilePicture> makeHostilePictures(const QString& folder, quint32 seed)
     auto special = [&](const QString& name, const QString& stored) {
         list.append({QStringLiteral("special-") + name, QStringLiteral("special"), stored, empty});
     };
+    // A link that could not be made would leave its case testing nothing.
+    auto makeLink = [](const QByteArray& target, const QByteArray& name) {
+        if (::symlink(target.constData(), name.constData()) != 0)
+            qFatal("hostile: cannot make the link %s", name.constData());
+    };
     writer.dir.mkdir(QStringLiteral("folder.png"));
     special(QStringLiteral("directory"), QStringLiteral("folder.png"));
     ::mkfifo(base + "fifo.png", 0600);
     special(QStringLiteral("fifo"), QStringLiteral("fifo.png"));
-    ::symlink("/dev/zero", base + "zero.png");
+    makeLink("/dev/zero", base + "zero.png");
     special(QStringLiteral("link-dev-zero"), QStringLiteral("zero.png"));
-    ::symlink("/dev/urandom", base + "random.png");
+    makeLink("/dev/urandom", base + "random.png");
     special(QStringLiteral("link-dev-urandom"), QStringLiteral("random.png"));
-    ::symlink(base + "nowhere.png", base + "dangling.png");
+    makeLink(base + "nowhere.png", base + "dangling.png");
     special(QStringLiteral("link-dangling"), QStringLiteral("dangling.png"));
-    ::symlink(base + "loop-b.png", base + "loop-a.png");
-    ::symlink(base + "loop-a.png", base + "loop-b.png");
+    makeLink(base + "loop-b.png", base + "loop-a.png");
+    makeLink(base + "loop-a.png", base + "loop-b.png");
     special(QStringLiteral("link-loop"), QStringLiteral("loop-a.png"));
-    ::symlink("fifo.png", base + "to-fifo.png");
+    makeLink("fifo.png", base + "to-fifo.png");
     special(QStringLiteral("link-fifo"), QStringLiteral("to-fifo.png"));
     {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
