@@ -135,8 +135,6 @@ void ImportToolTest::badInput()
     REQUIRE_ACCESS_DATA();
     QFETCH(QString, kind);
     QFETCH(QString, reason);
-    if (kind == "unreadable" && ::geteuid() == 0)
-        QSKIP("root reads any file, so no file is unreadable here");
     QTemporaryDir dir;
     const QString source = dir.filePath(QStringLiteral("Zelviro2.mdb"));
     const QByteArray dates = importtest::fileBytes(importtest::accessDataDir() + "/DateTestDatabase.mdb");
@@ -164,7 +162,8 @@ void ImportToolTest::badInput()
         QFile::setPermissions(source, {});
     }
     const QStringList before = entries(dir.path());
-    const auto run = runTool({source, dir.filePath(QStringLiteral("new.sqlite"))});
+    const auto run = runTool({source, dir.filePath(QStringLiteral("new.sqlite"))}, 60000,
+                             importtest::Privileges::WithoutFilePrivileges);
     QVERIFY(!run.crashed);
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.out.isEmpty());
