@@ -16,6 +16,7 @@
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -260,6 +261,9 @@ bool convertInChild(const std::string& source, const std::string& target, const 
     rusage usage{};
     long long peak = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limits.wallSeconds);
+    // The child's end wakes the wait at once through its pidfd; without one (kernels
+    // before 5.3) the next look, 10 ms on, sees it.
+    const int childFd = int(::syscall(SYS_pidfd_open, child, 0));
     for (;;) {
         const pid_t done = ::wait4(child, &childStatus, WNOHANG, &usage);
         if (done == child)
@@ -268,6 +272,8 @@ bool convertInChild(const std::string& source, const std::string& target, const 
             *error = std::string("the reader cannot be waited for: ") + std::strerror(errno);
             ::kill(child, SIGKILL);
             ::close(reportFd);
+            if (childFd >= 0)
+                ::close(childFd);
             return false;
         }
         if (killedFor == None) {
@@ -281,8 +287,8 @@ bool convertInChild(const std::string& source, const std::string& target, const 
             if (killedFor != None)
                 ::kill(child, SIGKILL);
         }
-        pollfd watch{reportFd, POLLIN, 0};
-        if (::poll(&watch, 1, 10) > 0 && reportFd >= 0) {
+        pollfd watch[2] = {{reportFd, POLLIN, 0}, {childFd, POLLIN, 0}};
+        if (::poll(watch, 2, 10) > 0 && reportFd >= 0 && watch[0].revents) {
             char buffer[65536];
             const ssize_t n = ::read(reportFd, buffer, sizeof buffer);
             if (n > 0 && received.size() <= reportLimit) {
@@ -293,6 +299,8 @@ bool convertInChild(const std::string& source, const std::string& target, const 
             }
         }
     }
+    if (childFd >= 0)
+        ::close(childFd);
     while (reportFd >= 0) {
         char buffer[65536];
         const ssize_t n = ::read(reportFd, buffer, sizeof buffer);
