@@ -6,7 +6,7 @@ namespace access_import {
 ReaderLimits readerLimitsFor(std::uint64_t fileSize)
 {
     constexpr std::uint64_t mebibyte = 1024 * 1024;
-    // Access files end at 2 GB; anything claiming more is held to that.
+    // Access files end at 2 GB; a bigger file is held to the limits of twice that.
     const std::uint64_t size = fileSize < 4096 * mebibyte ? fileSize : 4096 * mebibyte;
     ReaderLimits limits;
     limits.memoryBytes = 256 * mebibyte + 8 * size;

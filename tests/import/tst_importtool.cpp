@@ -32,6 +32,8 @@ private slots:
     void usageErrors_data();
     void usageErrors();
     void helpAndVersion();
+    void readerLimits_data();
+    void readerLimits();
     void damagedFilesAreReported_data();
     void damagedFilesAreReported();
     void killedHalfwayLeavesNoTarget_data();
@@ -276,6 +278,34 @@ void ImportToolTest::helpAndVersion()
     QCOMPARE(version.exitCode, 0);
     QCOMPARE(version.out, QStringLiteral("zelviro-import " ZELVIRO_VERSION "\n"));
     QVERIFY(version.err.isEmpty());
+}
+
+void ImportToolTest::readerLimits_data()
+{
+    // 256 MiB + 8 x the size; 4 x that; 5 s + 1 s a MiB begun; 2 x that + 10 s.
+    QTest::addColumn<quint64>("size");
+    QTest::addColumn<quint64>("memoryMiB");
+    QTest::addColumn<unsigned>("cpuSeconds");
+    QTest::addColumn<unsigned>("wallSeconds");
+    QTest::newRow("empty") << quint64(0) << quint64(256) << 5u << 20u;
+    QTest::newRow("one byte") << quint64(1) << quint64(256) << 6u << 22u;
+    QTest::newRow("one MiB") << quint64(1 << 20) << quint64(264) << 6u << 22u;
+    QTest::newRow("nwind.mdb") << quint64(3002368) << quint64(278) << 8u << 26u;
+    QTest::newRow("2 GiB") << (quint64(2) << 30) << quint64(256 + 16384) << 2053u << 4116u;
+    QTest::newRow("more than Access allows") << (quint64(1) << 40) << quint64(256 + 32768) << 4101u << 8212u;
+}
+
+void ImportToolTest::readerLimits()
+{
+    QFETCH(quint64, size);
+    QFETCH(quint64, memoryMiB);
+    QFETCH(unsigned, cpuSeconds);
+    QFETCH(unsigned, wallSeconds);
+    const auto limits = access_import::readerLimitsFor(size);
+    QCOMPARE(limits.memoryBytes >> 20, memoryMiB);
+    QCOMPARE(limits.addressSpaceBytes, 4 * limits.memoryBytes);
+    QCOMPARE(limits.cpuSeconds, cpuSeconds);
+    QCOMPARE(limits.wallSeconds, wallSeconds);
 }
 
 void ImportToolTest::damagedFilesAreReported_data()
