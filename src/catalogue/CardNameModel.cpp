@@ -49,7 +49,7 @@ const QVector<QVariant>& CardNameModel::page(int pageIndex) const
     const int to = std::min<int>(from + pageSize, keys.size());
     QVector<QVariant> names;
     // A failed read leaves the entries empty; the list stays usable.
-    m_recordset->database()->readColumn(m_column, keys, from, to, &names, nullptr);
+    m_recordset->database()->readColumn(m_column, keys, from, to, maxNameLength, &names, nullptr);
     m_pageOrder.append(pageIndex);
     return *m_pages.insert(pageIndex, names);
 }
