@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QProcess>
 
+#include <sys/resource.h>
+
 #include <cstdio>
 
 namespace hostile {
@@ -61,6 +63,11 @@ QVector<ItemResult> runItems(const QString& program, const QStringList& argument
                         lastEnded = index;
                     }
                     current = -1;
+                } else if (line.startsWith(QLatin1String("PEAK "))) {
+                    const QStringList parts = line.split(u' ');
+                    const int index = next + parts.value(1).toInt();
+                    if (index >= 0 && index < results.size())
+                        results[index].peakKib = parts.value(2).toLongLong();
                 } else if (line.startsWith(QLatin1String("LINE "))) {
                     const int space = line.indexOf(u' ', 5);
                     const int index = next + line.mid(5, space - 5).toInt();
@@ -117,6 +124,9 @@ void itemLine(int index, const QString& text)
 }
 void endItem(int index, const QString& outcome)
 {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    writeLine(QStringLiteral("PEAK %1 %2").arg(index).arg(qlonglong(usage.ru_maxrss)));
     writeLine(QStringLiteral("END %1 %2").arg(index).arg(oneLine(outcome)));
 }
 
