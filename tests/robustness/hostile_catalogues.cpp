@@ -11,7 +11,9 @@
 #include "hostile_child_runner.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -307,6 +309,15 @@ void HostileCatalogues::reportTool_data()
     QTest::newRow("dry-run-ignore") << "crafted-conflict-ignore-unique-count" << dryRun << allTwo << 0
                                     << "3 to change";
 
+    // A long name that every row shares: over the bound of a value it is refused at once,
+    // under it the page shows it cut.
+    QTest::newRow("report-shared-name-10MB")
+        << "crafted-shared-overflow-name-10MB" << QStringList{QStringLiteral("OUT")} << QByteArray() << 2
+        << "string or blob too big";
+    QTest::newRow("report-shared-name-1MB")
+        << "crafted-shared-overflow-name-1MB" << QStringList{QStringLiteral("OUT")} << QByteArray() << 0
+        << "0 of 2048 cards caught";
+
     const QByteArray jungle = "C_SET,C_CARD_INDEX,Caught,C_COUNT\nJUNGLE,,1,5\n";
     const QString logged = QStringLiteral("crafted-wal-beside-with-index");
     QTest::newRow("report-log") << logged << QStringList{QStringLiteral("OUT")} << QByteArray() << 0
@@ -350,8 +361,11 @@ void HostileCatalogues::reportTool()
     tool.setProcessChannelMode(QProcess::MergedChannels);
     tool.start(QStringLiteral(ZELVIRO_REPORT),
                QStringList{QStringLiteral("--catalogue"), QDir(folder).filePath(kCatalogueName)} + arguments);
+    QElapsedTimer clock;
+    clock.start();
     QVERIFY(tool.waitForFinished(kItemTimeoutMs));
     const QString output = QString::fromUtf8(tool.readAll());
+    qInfo("  %-28s exit %d after %lld ms", qPrintable(tag), tool.exitCode(), qlonglong(clock.elapsed()));
     QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
     QVERIFY2(tool.exitCode() == exitCode, qPrintable(output));
     QVERIFY2(output.contains(says), qPrintable(output));
@@ -359,6 +373,9 @@ void HostileCatalogues::reportTool()
     const QMap<QString, QByteArray> after = folderContents(folder);
     QCOMPARE(after.keys(), before.keys());
     QVERIFY2(after == before, "the catalogue folder was changed");
+    // Nothing the tool wrote outside is larger than the cut texts of every card allow.
+    QVERIFY2(QFileInfo(QDir(outside).filePath(QStringLiteral("out"))).size() < 64 << 20,
+             "the output is huge");
 }
 
 void HostileCatalogues::cleanupTestCase()
