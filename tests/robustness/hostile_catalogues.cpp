@@ -212,8 +212,9 @@ void HostileCatalogues::memoryBound()
     QVERIFY2(entry, qPrintable(name));
     constexpr qint64 kMemoryPerFileByte = 4;
 #ifdef HOSTILE_SLOW_BUILD
-    // The sanitizers keep freed memory for a while (up to 256 MiB) to catch its use.
-    constexpr qint64 kMemorySlackKib = 384 * 1024;
+    // The sanitizers keep freed memory for a while (up to 256 MiB) to catch its use, and
+    // pad every allocation.
+    constexpr qint64 kMemorySlackKib = 512 * 1024;
 #else
     constexpr qint64 kMemorySlackKib = 64 * 1024;
 #endif

@@ -2,6 +2,7 @@
 #include "hostile_child_runner.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 
 #include <sys/resource.h>
@@ -101,6 +102,25 @@ QVector<ItemResult> runItems(const QString& program, const QStringList& argument
 }
 
 namespace {
+
+// The peak resident memory of this program's own image. getrusage() will not do: its
+// ru_maxrss keeps the high-water mark of the process before exec, which is the parent test
+// holding every hostile file, far above what a child takes. The kernel's VmHWM starts
+// afresh at exec.
+qlonglong peakResidentKib()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        }
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
 void writeLine(const QString& text)
 {
     const QByteArray bytes = text.toUtf8() + '\n';
@@ -124,9 +144,7 @@ void itemLine(int index, const QString& text)
 }
 void endItem(int index, const QString& outcome)
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    writeLine(QStringLiteral("PEAK %1 %2").arg(index).arg(qlonglong(usage.ru_maxrss)));
+    writeLine(QStringLiteral("PEAK %1 %2").arg(index).arg(peakResidentKib()));
     writeLine(QStringLiteral("END %1 %2").arg(index).arg(oneLine(outcome)));
 }
 

@@ -33,8 +33,8 @@ QVector<ItemResult> runItems(const QString& program, const QStringList& argument
                              int itemTimeoutMs, const QProcessEnvironment& environment);
 
 // Child side: the line protocol above, written and flushed at once so nothing is lost when
-// the child dies. endItem() also tells the child's peak resident memory so far, from
-// getrusage(), as "PEAK <i> <KiB>" before "END".
+// the child dies. endItem() also tells the child's peak resident memory so far (the
+// kernel's VmHWM) as "PEAK <i> <KiB>" before "END".
 void beginItem(int index);
 void itemLine(int index, const QString& text);
 void endItem(int index, const QString& outcome);
