@@ -40,6 +40,14 @@ OpenError::Kind classifyHeader(const QString& path, QString* detail)
     return OpenError::NotADatabase;
 }
 
+// Whether the file's header says WAL mode (file format versions 2).
+bool saysWalMode(const QString& path)
+{
+    QFile file(path);
+    const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(20) : QByteArray();
+    return head.size() == 20 && head[18] == 2 && head[19] == 2;
+}
+
 bool folderWritable(const QString& path)
 {
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
@@ -83,10 +91,14 @@ std::shared_ptr<CatalogueDatabase> CatalogueDatabase::open(const QString& path, 
     const QByteArray name = QFile::encodeName(db->m_path);
     int rc = SQLITE_OK;
     if (access == Access::ReadOnly) {
-        // A read-only connection still writes a -shm index beside a file in WAL mode, and
+        // A read-only connection still writes a -shm index beside a file with a log, and
         // makes one where there is none; readonly_shm reads an existing index without
-        // writing it and makes none (the open fails instead).
-        const QByteArray uri = "file:" + QUrl::toPercentEncoding(name, "/") + "?mode=ro&readonly_shm=1";
+        // writing it and makes none (the open fails instead). A file that says WAL mode
+        // but has no log would have SQLite make an empty -wal and -shm for it: with no log
+        // the file alone is the catalogue, and it is read as a file nobody changes.
+        const bool logBeside = QFileInfo::exists(db->m_path + QStringLiteral("-wal"));
+        const QByteArray uri = "file:" + QUrl::toPercentEncoding(name, "/") +
+            (logBeside || !saysWalMode(path) ? "?mode=ro&readonly_shm=1" : "?mode=ro&immutable=1");
         rc = sqlite3_open_v2(uri.constData(), &db->m_db,
                              SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, vfsForTesting);
     } else {

@@ -326,6 +326,10 @@ void HostileCatalogues::reportTool_data()
     QTest::newRow("export-log") << logged << QStringList{QStringLiteral("--export"), QStringLiteral("OUT")}
                                 << QByteArray() << 0 << "5 cards";
     QTest::newRow("dry-run-log") << logged << dryRun << jungle << 0 << "1 to change";
+    // The file says WAL mode and has no log: nothing may be made beside it.
+    QTest::newRow("report-wal-mode") << "crafted-wal-mode" << QStringList{QStringLiteral("OUT")}
+                                     << QByteArray() << 0 << "2 of 4 cards caught";
+    QTest::newRow("dry-run-wal-mode") << "crafted-wal-mode" << dryRun << jungle << 0 << "1 to change";
     const QString unindexed = QStringLiteral("crafted-wal-beside-without-index");
     QTest::newRow("report-log-without-index")
         << unindexed << QStringList{QStringLiteral("OUT")} << QByteArray() << 2 << "Zelviro2.mdb-wal";
