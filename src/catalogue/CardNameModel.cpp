@@ -42,7 +42,7 @@ const QVector<QVariant>& CardNameModel::page(int pageIndex) const
     const int to = std::min<int>(from + pageSize, keys.size());
     auto names = std::make_unique<QVector<QVariant>>();
     // A failed read leaves the entries empty; the list stays usable.
-    m_recordset->database()->readColumn(m_column, keys, from, to, names.get(), nullptr);
+    m_recordset->database()->readColumn(m_column, keys, from, to, maxNameLength, names.get(), nullptr);
     m_pages.insert(pageIndex, names.release()); // one page costs 1 of maxPages: always kept
     return *m_pages.object(pageIndex);
 }

@@ -28,6 +28,11 @@ public:
     // Lists another recordset's rows instead: one model reset, so a view keeps its model.
     void setRecordset(std::shared_ptr<Recordset> recordset);
 
+    // A name is read cut to this many characters: one line of the list shows fewer on any
+    // screen, and a real name has a few dozen. It bounds what the pages can hold whatever
+    // a file makes its names.
+    static constexpr int maxNameLength = 1024;
+
     static constexpr int pageSize = 256;
     static constexpr int maxPages = 64;
 

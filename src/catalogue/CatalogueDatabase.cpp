@@ -2,12 +2,14 @@
 #include "CatalogueDatabase.h"
 
 #include "CardTable.h"
+#include "CardTableScreening.h"
 #include "SqliteStatement.h"
 #include "SqliteTransaction.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 #include <sqlite3.h>
 #include <unistd.h>
@@ -39,6 +41,14 @@ OpenError::Kind classifyHeader(const QString& path, QString* detail)
     return OpenError::NotADatabase;
 }
 
+// Whether the file's header says WAL mode (file format versions 2).
+bool saysWalMode(const QString& path)
+{
+    QFile file(path);
+    const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(20) : QByteArray();
+    return head.size() == 20 && head[18] == 2 && head[19] == 2;
+}
+
 bool folderWritable(const QString& path)
 {
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
@@ -56,7 +66,8 @@ CatalogueDatabase::~CatalogueDatabase()
 
 void CatalogueDatabase::setVfsForTesting(const char* vfsName) { vfsForTesting = vfsName; }
 
-std::shared_ptr<CatalogueDatabase> CatalogueDatabase::open(const QString& path, OpenError* error)
+std::shared_ptr<CatalogueDatabase> CatalogueDatabase::open(const QString& path, OpenError* error,
+                                                           Access access)
 {
     OpenError local;
     OpenError* err = error ? error : &local;
@@ -79,22 +90,57 @@ std::shared_ptr<CatalogueDatabase> CatalogueDatabase::open(const QString& path, 
     db->m_path = info.absoluteFilePath();
     // No SQLITE_OPEN_CREATE: a file that vanished since the check stays missing.
     const QByteArray name = QFile::encodeName(db->m_path);
-    const int rc = sqlite3_open_v2(name.constData(), &db->m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                                   vfsForTesting);
+    int rc = SQLITE_OK;
+    if (access == Access::ReadOnly) {
+        // A read-only connection still writes a -shm index beside a file with a log, and
+        // makes one where there is none; readonly_shm reads an existing index without
+        // writing it and makes none (the open fails instead). A file that says WAL mode
+        // but has no log would have SQLite make an empty -wal and -shm for it: with no log
+        // the file alone is the catalogue, and it is read as a file nobody changes.
+        const bool logBeside = QFileInfo::exists(db->m_path + QStringLiteral("-wal"));
+        const QByteArray uri = "file:" + QUrl::toPercentEncoding(name, "/") +
+            (logBeside || !saysWalMode(path) ? "?mode=ro&readonly_shm=1" : "?mode=ro&immutable=1");
+        rc = sqlite3_open_v2(uri.constData(), &db->m_db,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, vfsForTesting);
+    } else {
+        rc = sqlite3_open_v2(name.constData(), &db->m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                             vfsForTesting);
+    }
     if (rc != SQLITE_OK) {
         err->kind = rc == SQLITE_CANTOPEN ? OpenError::Unreadable : OpenError::Damaged;
         err->detail = db->m_db ? QString::fromUtf8(sqlite3_errmsg(db->m_db)) : QString();
         return nullptr;
     }
-    if (!db->configure(err) || !db->checkCardTable(err))
+    if (!db->configure(err) || !db->checkCardTable(err)) {
+        // The one file a read-only connection cannot do without making it.
+        if (access == Access::ReadOnly && QFileInfo::exists(db->m_path + QStringLiteral("-wal")) &&
+            !QFileInfo::exists(db->m_path + QStringLiteral("-shm")))
+            err->detail =
+                QStringLiteral("its write-ahead log (%1-wal) lies beside it without the log's index "
+                               "(-shm), and it is opened here for reading only; opening it once in "
+                               "the window folds the log in")
+                    .arg(info.fileName());
         return nullptr;
-    db->m_readOnly = sqlite3_db_readonly(db->m_db, "main") == 1 || ::access(name.constData(), W_OK) != 0 ||
-        !folderWritable(db->m_path);
+    }
+    db->m_readOnly = access == Access::ReadOnly || sqlite3_db_readonly(db->m_db, "main") == 1 ||
+        ::access(name.constData(), W_OK) != 0 || !folderWritable(db->m_path);
     return db;
+}
+
+void CatalogueDatabase::setLimits()
+{
+    // Before anything reads the schema: a crafted file must not make SQLite read or build
+    // a value of gigabytes, as a long value stored once and read by many rows through
+    // shared overflow pages, or printf('%.*c', ...) in an expression, would.
+    sqlite3_limit(m_db, SQLITE_LIMIT_LENGTH, maxValueBytes);
+    sqlite3_limit(m_db, SQLITE_LIMIT_SQL_LENGTH, maxSqlBytes);
+    // The program attaches nothing.
+    sqlite3_limit(m_db, SQLITE_LIMIT_ATTACHED, 0);
 }
 
 bool CatalogueDatabase::configure(OpenError* error)
 {
+    setLimits();
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, busyTimeoutMs);
     // The file is input: a crafted schema must not run code of its own on our writes.
@@ -156,6 +202,14 @@ bool CatalogueDatabase::checkCardTable(OpenError* error)
     }
     for (int i = 0; i < m_columns.size(); ++i)
         m_columnIndex.insert(m_columns[i].toUpper(), i);
+
+    QString screeningError;
+    const QString refused = refusedCardTableFeature(m_db, cardTableName, &screeningError);
+    if (!refused.isEmpty() || !screeningError.isEmpty()) {
+        error->kind = refused.isEmpty() ? OpenError::Damaged : OpenError::RefusedSchema;
+        error->detail = refused.isEmpty() ? screeningError : refused;
+        return false;
+    }
 
     QStringList missing;
     for (const QString& name : cardColumns) {
@@ -306,7 +360,7 @@ bool CatalogueDatabase::readRow(qint64 key, QVector<QVariant>* values, QString* 
 }
 
 bool CatalogueDatabase::readColumn(const QString& column, const QVector<qint64>& keys, int from, int to,
-                                   QVector<QVariant>* values, QString* error)
+                                   int maxCharacters, QVector<QVariant>* values, QString* error)
 {
     values->clear();
     if (from >= to)
@@ -318,12 +372,16 @@ bool CatalogueDatabase::readColumn(const QString& column, const QVector<qint64>&
         return false;
     }
     // One range scan for the whole page; the keys of a selection are a subset of it.
+    // Numbers stay numbers; substr would turn them into text.
     SqliteStatement statement(
         m_db,
-        QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid BETWEEN ? AND ? ORDER BY rowid")
+        QStringLiteral(
+            "SELECT rowid, CASE WHEN typeof(%1) IN ('text', 'blob') THEN substr(%1, 1, ?3) ELSE %1 END "
+            "FROM %2 WHERE rowid BETWEEN ?1 AND ?2 ORDER BY rowid")
             .arg(quoteIdentifier(column), quoteIdentifier(cardTableName)));
     statement.bind(1, QVariant(qlonglong(keys[from])));
     statement.bind(2, QVariant(qlonglong(keys[to - 1])));
+    statement.bind(3, QVariant(qlonglong(std::max(0, maxCharacters))));
     int next = from;
     while (next < to && statement.step()) {
         const qint64 rowid = statement.int64(0);
@@ -360,9 +418,11 @@ bool CatalogueDatabase::updateRow(qint64 key, const FieldValues& fields, QString
     if (!transaction.begin(SqliteTransaction::Write))
         return fail(transaction.error());
     {
+        // OR ABORT overrides any conflict rule the table declares: a REPLACE there would
+        // delete the other card that holds a unique value, an IGNORE skip the write unsaid.
         SqliteStatement update(
             m_db,
-            QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+            QStringLiteral("UPDATE OR ABORT %1 SET %2 WHERE rowid = ?")
                 .arg(quoteIdentifier(cardTableName), assignments.join(QStringLiteral(", "))));
         int index = 1;
         for (const auto& field : fields)

@@ -28,13 +28,26 @@ class CatalogueDatabase
 {
 public:
     using FieldValues = QList<QPair<QString, QVariant>>;
+    // ReadOnly connections never write the file nor anything beside it (a -wal or -shm
+    // stays as it was): for tools that promise to change nothing.
+    enum class Access { ReadWrite, ReadOnly };
+
+    // The most a single value read or made on a connection may hold, in bytes. The longest
+    // text of a real card is a few hundred characters and a picture is a path, so a value
+    // of this size is a thousand times more than any catalogue holds; a larger one is
+    // refused by SQLite ("string or blob too big"), whatever the file says.
+    static constexpr int maxValueBytes = 1 << 20;
+    // The longest statement a connection prepares: ours are a few kilobytes even for a
+    // table of 2,000 columns, and a schema statement of a real catalogue a few hundred bytes.
+    static constexpr int maxSqlBytes = 1 << 20;
 
     ~CatalogueDatabase();
     CatalogueDatabase(const CatalogueDatabase&) = delete;
     CatalogueDatabase& operator=(const CatalogueDatabase&) = delete;
 
     // Opens path; on failure returns nullptr and says why in error.
-    static std::shared_ptr<CatalogueDatabase> open(const QString& path, OpenError* error);
+    static std::shared_ptr<CatalogueDatabase> open(const QString& path, OpenError* error,
+                                                   Access access = Access::ReadWrite);
 
     // Tests only: the registered SQLite VFS that connections opened from now on go through
     // (one that fails chosen writes); nullptr for the system's own.
@@ -61,8 +74,10 @@ public:
     bool readRow(qint64 key, QVector<QVariant>* values, QString* error);
 
     // Reads one column for the keys keys[from..to), which are ascending: values get one
-    // entry per key, null where a row has gone.
-    bool readColumn(const QString& column, const QVector<qint64>& keys, int from, int to,
+    // entry per key, null where a row has gone. A text or blob is cut to its first
+    // maxCharacters characters (bytes for a blob) by SQLite, so a long value never comes
+    // here whole.
+    bool readColumn(const QString& column, const QVector<qint64>& keys, int from, int to, int maxCharacters,
                     QVector<QVariant>* values, QString* error);
 
     // Writes fields of one row in one transaction; false, with nothing changed, on failure.
@@ -77,6 +92,7 @@ public:
 private:
     CatalogueDatabase() = default;
     bool configure(OpenError* error);
+    void setLimits();
     bool checkCardTable(OpenError* error);
     // The SELECT of selected over the rows query picks, with one parameter for its value.
     bool keyQuery(const CardQuery& query, const QString& selected, QString* sql, QString* error) const;

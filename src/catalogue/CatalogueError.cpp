@@ -59,6 +59,11 @@ QString openErrorMessage(const QString& filePath, const OpenError& error)
     case OpenError::MissingColumns:
         what = QStringLiteral("The card table (tblPokemon_Info) lacks the columns %1.").arg(error.detail);
         break;
+    case OpenError::RefusedSchema:
+        what = QStringLiteral("The program does not work on this catalogue: %1. A catalogue made by this "
+                              "program or converted from an Access file has no such thing.")
+                   .arg(error.detail);
+        break;
     }
     return QStringLiteral("The catalogue \"%1\" in the folder \"%2\" cannot be opened.\n\n%3")
         .arg(file, folder, what);
