@@ -23,6 +23,7 @@ import signal
 import subprocess
 import sys
 import time
+import warnings
 
 STARTUP_SECONDS = 30
 EVENT_SECONDS = 10
@@ -487,8 +488,11 @@ def main():
         if first == "" or first not in shown:
             raise Failure(f"the picture describes {first!r}, the Name labels {shown!r}")
         next_arrow = find(tree, "push button", "Next card", enabled=True)["node"]
-        names = [Atspi.Action.get_name(next_arrow, i)
-                 for i in range(Atspi.Action.get_n_actions(next_arrow))]
+        with warnings.catch_warnings():
+            # Deprecated in the bindings, with nothing in their place in this version.
+            warnings.simplefilter("ignore", DeprecationWarning)
+            names = [Atspi.Action.get_action_name(next_arrow, i)
+                     for i in range(Atspi.Action.get_n_actions(next_arrow))]
         if "Press" not in names:
             raise Failure(f"the Next arrow offers no Press action, only {names}")
         Atspi.Action.do_action(next_arrow, names.index("Press"))
