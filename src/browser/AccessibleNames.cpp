@@ -196,6 +196,30 @@ public:
     }
 };
 
+// The card picture: a picture area, empty or not. Qt reads an empty label as text, so the
+// area would change its role with every card that has no picture.
+class PictureAccessible : public QAccessibleWidget, public QAccessibleImageInterface
+{
+public:
+    explicit PictureAccessible(QLabel* picture) : QAccessibleWidget(picture, QAccessible::Graphic) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ImageInterface)
+            return static_cast<QAccessibleImageInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString imageDescription() const override { return text(QAccessible::Description); }
+    QSize imageSize() const override { return widget()->contentsRect().size(); }
+    QPoint imagePosition() const override
+    {
+        return widget()->mapToGlobal(widget()->contentsRect().topLeft());
+    }
+};
+
+const QLatin1String pictureName("Image1");
+
 QAccessibleInterface* zelviroAccessibleFactory(const QString& className, QObject* object)
 {
     if (!object || !object->isWidgetType())
@@ -205,6 +229,8 @@ QAccessibleInterface* zelviroAccessibleFactory(const QString& className, QObject
         object->metaObject()->className() == QByteArrayView("QToolButton") &&
         qobject_cast<QToolBar*>(object->parent()))
         return new ToggleButtonAccessible(static_cast<QToolButton*>(object));
+    if (className == QLatin1String("QLabel") && object->objectName() == pictureName)
+        return new PictureAccessible(static_cast<QLabel*>(object));
     if (className == QLatin1String("NamePicker")) {
         if (auto* picker = qobject_cast<QComboBox*>(object))
             return new NamePickerAccessible(picker);
@@ -302,6 +328,13 @@ QString currentCardName(const QWidget* window)
 void applyAccessibleNames(QWidget* window)
 {
     installAccessibleFactory();
+    // The picture is told apart by its name, which it gets only after it is made: an
+    // interface Qt made before that is dropped, so the next one asked for is the picture's.
+    if (auto* picture = window->findChild<QLabel*>(pictureName)) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(picture);
+        if (iface && !dynamic_cast<PictureAccessible*>(iface))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    }
     for (const Entry& entry : fixedNames)
         name(window->findChild<QWidget*>(QLatin1String(entry.objectName)), entry);
     for (const Entry& entry : valueBoxes)

@@ -365,6 +365,19 @@ def check_tree(tree):
     return problems
 
 
+def press(node):
+    """What a screen reader does to press a button: its Press action."""
+    from gi.repository import Atspi
+    with warnings.catch_warnings():
+        # Deprecated in the bindings, with nothing in their place in this version.
+        warnings.simplefilter("ignore", DeprecationWarning)
+        names = [Atspi.Action.get_action_name(node, i)
+                 for i in range(Atspi.Action.get_n_actions(node))]
+    if "Press" not in names:
+        raise Failure(f"{node.get_name()!r} offers no Press action, only {names}")
+    Atspi.Action.do_action(node, names.index("Press"))
+
+
 def find(tree, role, name, **states):
     for entry in tree:
         if entry["role"] == role and entry["name"] == name:
@@ -480,6 +493,7 @@ def main():
 
         listener = Atspi.EventListener.new(on_event)
         listener.register("object:property-change:accessible-description")
+        listener.register("object:property-change:accessible-name")
 
         picture = find(tree, "image", "Card picture")["node"]
         first = picture.get_description()
@@ -488,14 +502,7 @@ def main():
         if first == "" or first not in shown:
             raise Failure(f"the picture describes {first!r}, the Name labels {shown!r}")
         next_arrow = find(tree, "push button", "Next card", enabled=True)["node"]
-        with warnings.catch_warnings():
-            # Deprecated in the bindings, with nothing in their place in this version.
-            warnings.simplefilter("ignore", DeprecationWarning)
-            names = [Atspi.Action.get_action_name(next_arrow, i)
-                     for i in range(Atspi.Action.get_n_actions(next_arrow))]
-        if "Press" not in names:
-            raise Failure(f"the Next arrow offers no Press action, only {names}")
-        Atspi.Action.do_action(next_arrow, names.index("Press"))
+        press(next_arrow)
 
         def moved():
             second = picture.get_description()
@@ -508,7 +515,24 @@ def main():
                             f"no description change of the card picture was heard after "
                             f"Next (heard {heard})")
         log(f"heard the card picture change from {first!r} to {second!r}")
-        listener.deregister("object:property-change:accessible-description")
+
+        # A selection by the toolbar's Press action: the button reads pressed, the one
+        # before released, and the bar is heard to take the selection's caption.
+        basic = find(tree, "push button", "Basic")["node"]
+        press(basic)
+
+        def selected():
+            full = find(walk(frame), "push button", "Full Zelviro")
+            return ("checked" in describe(basic)["states"] and "checked" not in full["states"]
+                    and any(n == "Basic Pokemon" for t, n, _ in heard
+                            if t == "object:property-change:accessible-name"))
+
+        wait_until(selected, EVENT_SECONDS,
+                   f"the Basic button did not read pressed, or the bar was not heard to take "
+                   f"the caption \"Basic Pokemon\" (heard {heard})")
+        log("heard the bar take the caption 'Basic Pokemon' after pressing 'Basic'")
+        for kind in ("accessible-description", "accessible-name"):
+            listener.deregister("object:property-change:" + kind)
         return 0
     finally:
         processes.end_all()
