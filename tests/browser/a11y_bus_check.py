@@ -16,6 +16,7 @@ A missing tool or module is a failure, never a skip.
 """
 
 import argparse
+import ctypes
 import os
 import select
 import shutil
@@ -42,6 +43,13 @@ def log(text):
 # (the bus launcher starts a bus, the bus starts the registry).
 
 
+def _end_with_parent():
+    """In a child before it runs: end it when this script ends, even by SIGKILL."""
+    libc = ctypes.CDLL(None, use_errno=True)
+    PR_SET_PDEATHSIG = 1
+    libc.prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
 class Processes:
     def __init__(self):
         self.started = []
@@ -53,7 +61,8 @@ class Processes:
             self.adopted.append(pid)
 
     def start(self, command, env, **options):
-        process = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL, **options)
+        process = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL,
+                                   preexec_fn=_end_with_parent, **options)
         self.started.append(process)
         return process
 
@@ -399,8 +408,9 @@ def main():
 
     try:
         import gi
+        # Only looked for here: loaded once this process is on the private buses alone.
         gi.require_version("Atspi", "2.0")
-        from gi.repository import Atspi  # noqa: F401  (checked here, used below)
+        gi.require_version("Gio", "2.0")
     except (ImportError, ValueError) as error:
         raise Failure(f"the AT-SPI bindings are missing ({error}): install python3-gi and "
                       "gir1.2-atspi-2.0")
@@ -539,6 +549,8 @@ def main():
 
 
 if __name__ == "__main__":
+    # A test runner's SIGTERM ends the run through the clean-up above.
+    signal.signal(signal.SIGTERM, lambda number, frame: sys.exit(1))
     try:
         sys.exit(main())
     except Failure as failure:
