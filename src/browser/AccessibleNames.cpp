@@ -256,6 +256,13 @@ void describe(QWidget* widget, const QString& description)
     tellChanged(widget, QAccessible::DescriptionChanged);
 }
 
+// The name the card picture is described by: what the Name value box shows.
+QString currentCardName(const QWidget* window)
+{
+    const auto* box = window->findChild<QLabel*>(QStringLiteral("LblP_Name(0)"));
+    return box ? box->text() : QString();
+}
+
 // Keeps what a move changes current: the card picture's description, the value boxes'
 // descriptions, and the bar's name when the selection toolbar has set a new caption.
 class CardFollower : public QObject
@@ -319,12 +326,6 @@ void installAccessibleFactory()
     QAccessible::installFactory(zelviroAccessibleFactory);
 }
 
-QString currentCardName(const QWidget* window)
-{
-    const auto* box = window->findChild<QLabel*>(QStringLiteral("LblP_Name(0)"));
-    return box ? box->text() : QString();
-}
-
 void applyAccessibleNames(QWidget* window)
 {
     installAccessibleFactory();
@@ -355,11 +356,11 @@ void applyAccessibleNames(QWidget* window)
     }
 
     auto* follower = new CardFollower(window);
-    if (QWidget* bar = window->findChild<QWidget*>(QStringLiteral("datZelviro")))
-        // By the signal's name: the bar is reached through the window's objects alone. Made
-        // after the window's own handler, so the picture follows the refreshed window.
-        if (!QObject::connect(bar, SIGNAL(Reposition()), follower, SLOT(follow())))
-            qWarning("The card picture cannot follow the navigation bar's moves");
+    // By the signal's name: the bar is reached through the window's objects alone. Made
+    // after the window's own handler, so the picture follows the refreshed window.
+    QWidget* bar = window->findChild<QWidget*>(QStringLiteral("datZelviro"));
+    if (!bar || !QObject::connect(bar, SIGNAL(Reposition()), follower, SLOT(follow())))
+        qWarning("The card picture cannot follow the navigation bar's moves");
     follower->follow();
 }
 
