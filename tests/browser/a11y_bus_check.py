@@ -501,9 +501,12 @@ def main():
             heard.append((event.type, event.source.get_name() if event.source else "",
                           event.source.get_description() if event.source else ""))
 
+        # The program learns of a new listener through the registry, a moment later, and
+        # sends events only from then on: the name listener is registered first, so that
+        # once a description change is heard, both are known.
         listener = Atspi.EventListener.new(on_event)
-        listener.register("object:property-change:accessible-description")
         listener.register("object:property-change:accessible-name")
+        listener.register("object:property-change:accessible-description")
 
         picture = find(tree, "image", "Card picture")["node"]
         first = picture.get_description()
@@ -512,28 +515,38 @@ def main():
         if first == "" or first not in shown:
             raise Failure(f"the picture describes {first!r}, the Name labels {shown!r}")
         next_arrow = find(tree, "push button", "Next card", enabled=True)["node"]
-        press(next_arrow)
 
-        def moved():
-            second = picture.get_description()
-            if second and second != first and any(d == second for _, n, d in heard
-                                                  if n == "Card picture"):
-                return second
+        def moved(before):
+            now = picture.get_description()
+            if now and now != before and any(d == now for _, n, d in heard
+                                             if n == "Card picture"):
+                return now
             return None
 
-        second = wait_until(moved, EVENT_SECONDS,
-                            f"no description change of the card picture was heard after "
-                            f"Next (heard {heard})")
-        log(f"heard the card picture change from {first!r} to {second!r}")
+        # Each press moves on a card; until the program knows of the listener a move goes
+        # unheard, so a few presses are allowed, each given a while to be heard.
+        before, second = first, None
+        for _ in range(5):
+            press(next_arrow)
+            try:
+                second = wait_until(lambda: moved(before), EVENT_SECONDS / 5, "")
+                break
+            except Failure:
+                before = picture.get_description()
+        if second is None:
+            raise Failure(f"no description change of the card picture was heard after five "
+                          f"presses of Next (heard {heard})")
+        log(f"heard the card picture change from {before!r} to {second!r}")
 
         # A selection by the toolbar's Press action: the button reads pressed, the one
         # before released, and the bar is heard to take the selection's caption.
         basic = find(tree, "push button", "Basic")["node"]
+        full = find(tree, "push button", "Full Zelviro")["node"]
         press(basic)
 
         def selected():
-            full = find(walk(frame), "push button", "Full Zelviro")
-            return ("checked" in describe(basic)["states"] and "checked" not in full["states"]
+            return ("checked" in describe(basic)["states"]
+                    and "checked" not in describe(full)["states"]
                     and any(n == "Basic Pokemon" for t, n, _ in heard
                             if t == "object:property-change:accessible-name"))
 
