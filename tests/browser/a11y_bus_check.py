@@ -196,7 +196,9 @@ def start_desktop(processes, work):
 
     dbus = find_tool("dbus-daemon")
     read_end, write_end = os.pipe()
-    processes.start([dbus, "--session", "--nofork", f"--print-address={write_end}"],
+    # Listening in the run's own folder, not in /tmp as a desktop's session bus does.
+    processes.start([dbus, "--session", "--nofork", f"--print-address={write_end}",
+                     f"--address=unix:dir={env['XDG_RUNTIME_DIR']}"],
                     env, pass_fds=(write_end,))
     os.close(write_end)
     env["DBUS_SESSION_BUS_ADDRESS"] = read_line_from(read_end, STARTUP_SECONDS, "dbus-daemon")
@@ -420,7 +422,7 @@ def main():
     folder = os.path.join(work, "catalogue")
     os.makedirs(folder)
     made = subprocess.run([options.make_catalogue, folder], stdout=subprocess.DEVNULL,
-                          timeout=120)
+                          env=dict(os.environ, QT_QPA_PLATFORM="offscreen"), timeout=120)
     if made.returncode != 0:
         raise Failure("the sample catalogue could not be made")
 
