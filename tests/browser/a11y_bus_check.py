@@ -7,7 +7,9 @@ accessibility bus launcher (which brings the accessibility bus and its registry)
 and the program over a fresh sample catalogue. Then it reads the window's tree
 through AT-SPI, as a screen reader does, and finds every control by its name and
 role; it presses the navigation bar's Next arrow through AT-SPI's action interface
-and waits to hear the card picture's description change to the new card's name.
+and waits to hear the card picture's description change to the new card's name;
+it presses the toolbar's Basic button the same way and waits to see it pressed and
+to hear the bar take the selection's caption.
 
 Every wait is bounded. Everything started here is ended here, whatever happens.
 A missing tool or module is a failure, never a skip.
