@@ -2,6 +2,7 @@
 #include "frmZelviro.h"
 
 #include "AccessConversion.h"
+#include "AccessibleNames.h"
 #include "CardNameModel.h"
 #include "CardPicture.h"
 #include "CardTable.h"
@@ -38,10 +39,12 @@ using catalogue::displayText;
 
 frmZelviro::frmZelviro(QWidget* parent) : QMainWindow(parent)
 {
+    browser::installAccessibleFactory();
     buildControls();
     bindControls();
     connectHandlers();
     setTabOrder();
+    browser::applyAccessibleNames(this);
 
     // The client area is 638 x 514 below the menu bar, its corner at 179, 55 on the screen.
     const QSize client = platform::twipsSize(9570, 7710);
