@@ -385,8 +385,6 @@ void AboutBoxTest::accessibility()
     QFETCH(QString, name);
     QFETCH(QString, description);
     QFETCH(bool, focusable);
-    if (object == QLatin1String("picIcon") && !QFile::exists(iconResource))
-        QSKIP("the program icon is not built into this tree yet");
     std::unique_ptr<frmAbout> box(new frmAbout);
     auto* control = box->findChild<QWidget*>(object);
     QVERIFY(control);
