@@ -97,6 +97,9 @@ void frmZelviro::connectHandlers()
     connect(datZelviro, &DataControl::writeFailed, this, [this](const QString& card, const QString& reason) {
         platform::messageBoxes().inform(this, unsavedOnLeaveMessage(card, reason));
     });
+    connect(datZelviro, &DataControl::readFailed, this, [this](const QString& card, const QString& reason) {
+        platform::messageBoxes().inform(this, unreadableCardMessage(m_jumpTarget, card, reason));
+    });
     // One name list for the picker's life, reset for each recordset the bar takes.
     m_names = new catalogue::CardNameModel(nullptr, column::P_NAME, DBCombo1);
     DBCombo1->setModel(m_names);
@@ -190,7 +193,15 @@ void frmZelviro::DBCombo1_MouseUp()
     const int row = DBCombo1->currentIndex();
     if (row < 0 || !datZelviro->recordset())
         return;
-    datZelviro->setBookmark(datZelviro->recordset()->bookmarkAt(row));
+    // The name chosen is the one card whose name is known before it is read.
+    m_jumpTarget = DBCombo1->itemText(row);
+    const bool jumped = datZelviro->setBookmark(datZelviro->recordset()->bookmarkAt(row));
+    m_jumpTarget.clear();
+    if (!jumped) {
+        // The card before stays, and so does its entry in the picker.
+        DBCombo1->setCurrentIndex(datZelviro->recordset()->position());
+        DBCombo1->setBoundText(datZelviro->shownCard());
+    }
 }
 
 void frmZelviro::Check1_Click()

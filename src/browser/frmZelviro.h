@@ -82,6 +82,8 @@ private:
     QWidget* m_client = nullptr;
     catalogue::CardNameModel* m_names = nullptr;
     QString m_shownSelectionKey = QStringLiteral("Full");
+    // The name of the card the picker is jumping to, while the jump is made.
+    QString m_jumpTarget;
     platform::TextViewer m_helpViewer;
 
     // Controls, named as in the window's design.

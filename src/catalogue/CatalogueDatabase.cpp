@@ -13,12 +13,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 
 namespace catalogue {
 
 namespace {
 
-constexpr int busyTimeoutMs = 3000;
+std::atomic<int> busyTimeoutMs{3000};
 
 const char* vfsForTesting = nullptr;
 
@@ -55,6 +56,10 @@ CatalogueDatabase::~CatalogueDatabase()
 }
 
 void CatalogueDatabase::setVfsForTesting(const char* vfsName) { vfsForTesting = vfsName; }
+
+void CatalogueDatabase::setBusyTimeout(int milliseconds) { busyTimeoutMs = std::max(0, milliseconds); }
+
+int CatalogueDatabase::busyTimeout() { return busyTimeoutMs; }
 
 std::shared_ptr<CatalogueDatabase> CatalogueDatabase::open(const QString& path, OpenError* error)
 {
@@ -285,9 +290,11 @@ bool CatalogueDatabase::selectKeys(const CardQuery& query, QVector<qint64>* keys
     return true;
 }
 
-bool CatalogueDatabase::readRow(qint64 key, QVector<QVariant>* values, QString* error)
+bool CatalogueDatabase::readRow(qint64 key, QVector<QVariant>* values, QString* error, bool* gone)
 {
     values->clear();
+    if (gone)
+        *gone = false;
     m_readRow->reset();
     m_readRow->bind(1, QVariant(qlonglong(key)));
     if (m_readRow->step()) {
@@ -298,9 +305,11 @@ bool CatalogueDatabase::readRow(qint64 key, QVector<QVariant>* values, QString* 
         m_readRow->reset();
         return true;
     }
+    const bool failed = m_readRow->failed();
+    if (gone)
+        *gone = !failed;
     if (error)
-        *error = m_readRow->failed() ? m_readRow->error()
-                                     : QStringLiteral("the card is no longer in the catalogue");
+        *error = failed ? m_readRow->error() : QStringLiteral("the card is no longer in the catalogue");
     m_readRow->reset();
     return false;
 }
