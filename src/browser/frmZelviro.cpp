@@ -30,6 +30,8 @@
 #include <QScreen>
 #include <QSessionManager>
 
+#include <cstdio>
+
 namespace browser {
 
 namespace column = catalogue::column;
@@ -328,6 +330,21 @@ void frmZelviro::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+}
+
+bool frmZelviro::closeOnSignal(const QString& signalName)
+{
+    DataControl::WriteFailure failure;
+    const bool saved = datZelviro->savePendingEdit(&failure);
+    if (!saved) {
+        const QByteArray line =
+            unsavedOnSignalMessage(failure.card, failure.reason, signalName).toLocal8Bit();
+        std::fprintf(stderr, "%s\n", line.constData());
+        std::fflush(stderr);
+        datZelviro->discardPendingEdit();
+    }
+    close();
+    return saved;
 }
 
 void frmZelviro::saveOnSessionEnd(QSessionManager& manager)
