@@ -31,6 +31,8 @@
 #include <QScreen>
 #include <QSessionManager>
 
+#include <cstdio>
+
 namespace browser {
 
 namespace column = catalogue::column;
@@ -99,6 +101,9 @@ void frmZelviro::connectHandlers()
     connect(datZelviro, &DataControl::Reposition, this, &frmZelviro::showCurrentCard);
     connect(datZelviro, &DataControl::writeFailed, this, [this](const QString& card, const QString& reason) {
         platform::messageBoxes().inform(this, unsavedOnLeaveMessage(card, reason));
+    });
+    connect(datZelviro, &DataControl::readFailed, this, [this](const QString& card, const QString& reason) {
+        platform::messageBoxes().inform(this, unreadableCardMessage(m_jumpTarget, card, reason));
     });
     // One name list for the picker's life, reset for each recordset the bar takes.
     m_names = new catalogue::CardNameModel(nullptr, column::P_NAME, DBCombo1);
@@ -193,7 +198,15 @@ void frmZelviro::DBCombo1_MouseUp()
     const int row = DBCombo1->currentIndex();
     if (row < 0 || !datZelviro->recordset())
         return;
-    datZelviro->setBookmark(datZelviro->recordset()->bookmarkAt(row));
+    // The name chosen is the one card whose name is known before it is read.
+    m_jumpTarget = DBCombo1->itemText(row);
+    const bool jumped = datZelviro->setBookmark(datZelviro->recordset()->bookmarkAt(row));
+    m_jumpTarget.clear();
+    if (!jumped) {
+        // The card before stays, and so does its entry in the picker.
+        DBCombo1->setCurrentIndex(datZelviro->recordset()->position());
+        DBCombo1->setBoundText(datZelviro->shownCard());
+    }
 }
 
 void frmZelviro::Check1_Click()
@@ -320,6 +333,21 @@ void frmZelviro::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+}
+
+bool frmZelviro::closeOnSignal(const QString& signalName)
+{
+    DataControl::WriteFailure failure;
+    const bool saved = datZelviro->savePendingEdit(&failure);
+    if (!saved) {
+        const QByteArray line =
+            unsavedOnSignalMessage(failure.card, failure.reason, signalName).toLocal8Bit();
+        std::fprintf(stderr, "%s\n", line.constData());
+        std::fflush(stderr);
+        datZelviro->discardPendingEdit();
+    }
+    close();
+    return saved;
 }
 
 void frmZelviro::saveOnSessionEnd(QSessionManager& manager)

@@ -5,6 +5,7 @@
 #include "CardTableScreening.h"
 #include "SqliteStatement.h"
 #include "SqliteTransaction.h"
+#include "StoredValue.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,12 +16,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 
 namespace catalogue {
 
 namespace {
 
-constexpr int busyTimeoutMs = 3000;
+std::atomic<int> busyTimeoutMs{3000};
 
 const char* vfsForTesting = nullptr;
 
@@ -65,6 +67,10 @@ CatalogueDatabase::~CatalogueDatabase()
 }
 
 void CatalogueDatabase::setVfsForTesting(const char* vfsName) { vfsForTesting = vfsName; }
+
+void CatalogueDatabase::setBusyTimeout(int milliseconds) { busyTimeoutMs = std::max(0, milliseconds); }
+
+int CatalogueDatabase::busyTimeout() { return busyTimeoutMs; }
 
 std::shared_ptr<CatalogueDatabase> CatalogueDatabase::open(const QString& path, OpenError* error,
                                                            Access access)
@@ -339,9 +345,11 @@ bool CatalogueDatabase::selectKeys(const CardQuery& query, QVector<qint64>* keys
     return true;
 }
 
-bool CatalogueDatabase::readRow(qint64 key, QVector<QVariant>* values, QString* error)
+bool CatalogueDatabase::readRow(qint64 key, QVector<QVariant>* values, QString* error, bool* gone)
 {
     values->clear();
+    if (gone)
+        *gone = false;
     m_readRow->reset();
     m_readRow->bind(1, QVariant(qlonglong(key)));
     if (m_readRow->step()) {
@@ -352,11 +360,82 @@ bool CatalogueDatabase::readRow(qint64 key, QVector<QVariant>* values, QString* 
         m_readRow->reset();
         return true;
     }
+    const bool failed = m_readRow->failed();
+    if (failed && sqlite3_errcode(m_db) == SQLITE_TOOBIG) {
+        // A value over the connection's bound: the card is read column by column, the
+        // oversized ones cut, as a label would show them anyway.
+        m_readRow->reset();
+        return readRowCut(key, values, error);
+    }
+    if (gone)
+        *gone = !failed;
     if (error)
-        *error = m_readRow->failed() ? m_readRow->error()
-                                     : QStringLiteral("the card is no longer in the catalogue");
+        *error = failed ? m_readRow->error() : QStringLiteral("the card is no longer in the catalogue");
     m_readRow->reset();
     return false;
+}
+
+bool CatalogueDatabase::readRowCut(qint64 key, QVector<QVariant>* values, QString* error)
+{
+    const QString table = quoteIdentifier(cardTableName);
+    for (const QString& column : std::as_const(m_columns)) {
+        SqliteStatement whole(
+            m_db, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(quoteIdentifier(column), table));
+        whole.bind(1, QVariant(qlonglong(key)));
+        if (whole.step()) {
+            values->append(whole.value(0));
+            continue;
+        }
+        if (!whole.failed() || sqlite3_errcode(m_db) != SQLITE_TOOBIG) {
+            if (error)
+                *error =
+                    whole.failed() ? whole.error() : QStringLiteral("the card is no longer in the catalogue");
+            values->clear();
+            return false;
+        }
+        QVariant cut;
+        if (!readValueStart(key, column, &cut, error)) {
+            values->clear();
+            return false;
+        }
+        values->append(cut);
+    }
+    return true;
+}
+
+bool CatalogueDatabase::readValueStart(qint64 key, const QString& column, QVariant* value, QString* error)
+{
+    // Only a text or a blob can be this long. Its first bytes are read through the
+    // incremental blob interface, which never loads the rest of the value.
+    SqliteStatement type(m_db,
+                         QStringLiteral("SELECT typeof(%1) FROM %2 WHERE rowid = ?")
+                             .arg(quoteIdentifier(column), quoteIdentifier(cardTableName)));
+    type.bind(1, QVariant(qlonglong(key)));
+    const bool isText = type.step() && type.text(0) == "text";
+    sqlite3_blob* blob = nullptr;
+    const QByteArray table = cardTableName.toUtf8();
+    const QByteArray name = column.toUtf8();
+    if (sqlite3_blob_open(m_db, "main", table.constData(), name.constData(), key, 0, &blob) != SQLITE_OK) {
+        if (error)
+            *error = QString::fromUtf8(sqlite3_errmsg(m_db));
+        sqlite3_blob_close(blob);
+        return false;
+    }
+    // Four bytes are the most one character takes in UTF-8.
+    const int bytes = std::min(sqlite3_blob_bytes(blob), 4 * maxShownText);
+    QByteArray start(bytes, Qt::Uninitialized);
+    const int rc = sqlite3_blob_read(blob, start.data(), bytes, 0);
+    sqlite3_blob_close(blob);
+    if (rc != SQLITE_OK) {
+        if (error)
+            *error = QString::fromUtf8(sqlite3_errstr(rc));
+        return false;
+    }
+    if (isText)
+        *value = QString::fromUtf8(start).left(maxShownText);
+    else
+        *value = start;
+    return true;
 }
 
 bool CatalogueDatabase::readColumn(const QString& column, const QVector<qint64>& keys, int from, int to,

@@ -53,6 +53,11 @@ public:
     // (one that fails chosen writes); nullptr for the system's own.
     static void setVfsForTesting(const char* vfsName);
 
+    // How long a connection opened from now on waits for a lock another program holds
+    // before its read or write fails; 3 s unless changed (tests make it shorter).
+    static void setBusyTimeout(int milliseconds);
+    static int busyTimeout();
+
     QString filePath() const { return m_path; }
 
     // True when changes cannot be saved: the file or its folder is not writable.
@@ -70,8 +75,9 @@ public:
     // The first (lowest) rowid that query selects; found is false when it selects none.
     bool selectFirstKey(const CardQuery& query, qint64* key, bool* found, QString* error);
 
-    // Reads every column of one row; false with an empty row when it is not there.
-    bool readRow(qint64 key, QVector<QVariant>* values, QString* error);
+    // Reads every column of one row; false with an empty row when it is not there (gone
+    // set, if given) or could not be read (the file locked, unreadable: gone unset).
+    bool readRow(qint64 key, QVector<QVariant>* values, QString* error, bool* gone = nullptr);
 
     // Reads one column for the keys keys[from..to), which are ascending: values get one
     // entry per key, null where a row has gone. A text or blob is cut to its first
@@ -102,6 +108,9 @@ private:
     bool m_readOnly = false;
     QStringList m_columns;
     QHash<QString, int> m_columnIndex; // upper-case name -> index
+    // readRow for a card with a value over the connection's bound: such values come cut.
+    bool readRowCut(qint64 key, QVector<QVariant>* values, QString* error);
+    bool readValueStart(qint64 key, const QString& column, QVariant* value, QString* error);
     std::unique_ptr<SqliteStatement> m_readRow;
 };
 

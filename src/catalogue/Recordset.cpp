@@ -54,10 +54,14 @@ bool Recordset::setPosition(int position, QString* error)
             *error = QStringLiteral("no such row");
         return false;
     }
+    // A row deleted by another program since the keyset was taken shows empty; one that
+    // cannot be read now is never shown empty, and the row before stays current.
+    QVector<QVariant> row;
+    bool gone = false;
+    if (!m_db->readRow(m_keys[position], &row, error, &gone) && !gone)
+        return false;
     m_position = position;
-    // A row deleted by another program since the keyset was taken shows empty.
-    if (!m_db->readRow(m_keys[position], &m_row, error))
-        m_row.clear();
+    m_row = std::move(row);
     return true;
 }
 

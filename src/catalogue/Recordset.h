@@ -47,7 +47,10 @@ public:
     int position() const { return m_position; }
     bool hasCurrent() const { return m_position >= 0; }
 
-    // Makes the row at position current and reads it; false when position is out of range.
+    // Makes the row at position current and reads it. False, with the current row kept as
+    // it was, when position is out of range or the row could not be read (another program
+    // holds the file locked, a read error). A row deleted since the keys were taken is no
+    // such failure: it becomes current, with every field null.
     bool setPosition(int position, QString* error = nullptr);
 
     Bookmark bookmark() const { return bookmarkAt(m_position); }
@@ -59,7 +62,8 @@ public:
     // no current row or no such column.
     QVariant field(const QString& column) const;
 
-    // Reads the current row again from the file.
+    // Reads the current row again from the file; false, with the row as it was, when it
+    // could not be read.
     bool refresh(QString* error = nullptr);
 
     // Writes fields of the current row in one transaction, then reads it again.
