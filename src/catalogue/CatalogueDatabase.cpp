@@ -267,9 +267,27 @@ bool CatalogueDatabase::selectKeys(const CardQuery& query, QVector<qint64>* keys
     QString sql;
     if (!keyQuery(query, QStringLiteral("rowid"), &sql, error))
         return false;
-    // No ORDER BY: SQLite then answers from the smallest covering index instead of walking
-    // the whole table, and the keys are put in rowid order here, which costs far less.
-    SqliteStatement statement(m_db, sql);
+    return readKeys(m_db, sql, query, true, keys, error);
+}
+
+bool CatalogueDatabase::keyStatements(const CardQuery& query, int first, QString* firstSql, QString* allSql,
+                                      QString* error) const
+{
+    if (!keyQuery(query, QStringLiteral("rowid"), allSql, error))
+        return false;
+    // The filter's index holds each value's rowids in order, so this reads no more than it
+    // hands back; the whole table is walked from its start.
+    *firstSql = *allSql + QStringLiteral(" ORDER BY rowid LIMIT %1").arg(first);
+    return true;
+}
+
+bool CatalogueDatabase::readKeys(sqlite3* connection, const QString& sql, const CardQuery& query, bool sort,
+                                 QVector<qint64>* keys, QString* error)
+{
+    // No ORDER BY for the whole keyset: SQLite then answers from the smallest covering
+    // index instead of walking the whole table, and the keys are put in rowid order here,
+    // which costs far less.
+    SqliteStatement statement(connection, sql);
     if (!query.filterColumn.isEmpty())
         statement.bind(1, query.filterValue);
     while (statement.step())
@@ -280,8 +298,35 @@ bool CatalogueDatabase::selectKeys(const CardQuery& query, QVector<qint64>* keys
         keys->clear();
         return false;
     }
-    putInRowidOrder(keys);
+    if (sort)
+        putInRowidOrder(keys);
     return true;
+}
+
+sqlite3* CatalogueDatabase::openReader(const QString& path, QString* error)
+{
+    sqlite3* reader = nullptr;
+    const QByteArray name = QFile::encodeName(path);
+    // The system's own VFS: this connection never writes, and a test's failing VFS counts
+    // only the operations of the connection that does.
+    if (sqlite3_open_v2(name.constData(), &reader, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
+        if (error)
+            *error = reader ? QString::fromUtf8(sqlite3_errmsg(reader)) : QStringLiteral("out of memory");
+        sqlite3_close_v2(reader);
+        return nullptr;
+    }
+    sqlite3_extended_result_codes(reader, 1);
+    sqlite3_busy_timeout(reader, busyTimeoutMs);
+    sqlite3_db_config(reader, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(reader, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(reader, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    sqlite3_db_config(reader, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(reader, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+    sqlite3_db_config(reader, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    // It reads an index once, in order: a small cache is all it can use.
+    sqlite3_exec(reader, "PRAGMA cache_size=-256", nullptr, nullptr, nullptr);
+    return reader;
 }
 
 bool CatalogueDatabase::readRow(qint64 key, QVector<QVariant>* values, QString* error)
