@@ -5,6 +5,10 @@
 
 #include <sqlite3.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace catalogue {
 
 namespace {
@@ -96,6 +100,11 @@ void KeysetLoader::run()
     keys.clear();
     ok = CatalogueDatabase::readKeys(reader, m_allSql, m_query, true, &keys, &error);
     endRead(reader);
+#ifdef __GLIBC__
+    // The keysets of the selections before were freed into the allocator's arenas, where
+    // they would stay resident; give them back while nobody waits for this thread.
+    malloc_trim(0);
+#endif
     {
         std::unique_lock<std::mutex> lock(holdMutex);
         holdChanged.wait(lock, [this] { return !held || m_cancelled.load(); });

@@ -242,20 +242,25 @@ void tst_Recordset::nameListTakesAnotherSelection()
 }
 
 // The keys come from the smallest index that answers the query, grouped by its values;
-// the recordset must hold them in rowid order however many groups there are.
+// the recordset must hold them in rowid order however many groups there are, with rowids
+// close together or far apart.
 void tst_Recordset::keysInRowidOrderWhateverTheIndexHolds_data()
 {
     QTest::addColumn<int>("stages"); // distinct stage values, repeated in turn
     QTest::addColumn<QString>("filter"); // a stage to select, in other letters; empty: all cards
     QTest::addColumn<QString>("collation"); // of the file's index on the stage
-    for (const QString collation : {"BINARY", "NOCASE"}) {
-        const QByteArray suffix = ", index " + collation.toLatin1();
-        QTest::newRow("one value" + suffix) << 1 << QString() << collation;
-        QTest::newRow("three values" + suffix) << 3 << QString() << collation;
-        QTest::newRow("sixty-four values" + suffix) << 64 << QString() << collation;
-        QTest::newRow("seventy values" + suffix) << 70 << QString() << collation;
-        QTest::newRow("one value in three letter cases" + suffix)
-            << 5 << QStringLiteral("STAGE 1") << collation;
+    QTest::addColumn<qint64>("spacing"); // between neighbouring rowids
+    for (const qint64 spacing : {qint64(1), qint64(1) << 40}) {
+        for (const QString collation : {"BINARY", "NOCASE"}) {
+            const QByteArray suffix = ", index " + collation.toLatin1() +
+                (spacing == 1 ? ", rowids 1 apart" : ", rowids 2^40 apart");
+            QTest::newRow("one value" + suffix) << 1 << QString() << collation << spacing;
+            QTest::newRow("three values" + suffix) << 3 << QString() << collation << spacing;
+            QTest::newRow("sixty-four values" + suffix) << 64 << QString() << collation << spacing;
+            QTest::newRow("seventy values" + suffix) << 70 << QString() << collation << spacing;
+            QTest::newRow("one value in three letter cases" + suffix)
+                << 5 << QStringLiteral("STAGE 1") << collation << spacing;
+        }
     }
 }
 
@@ -264,6 +269,7 @@ void tst_Recordset::keysInRowidOrderWhateverTheIndexHolds()
     QFETCH(int, stages);
     QFETCH(QString, filter);
     QFETCH(QString, collation);
+    QFETCH(qint64, spacing);
     const int total = 1000;
     QList<QVariantMap> rows;
     QList<qint64> expected;
@@ -274,10 +280,12 @@ void tst_Recordset::keysInRowidOrderWhateverTheIndexHolds()
             stage = QStringList{"Stage 1", "stage 1", "STAGE 1"}.at(i % 3);
         rows << CatalogueFixture::card(QStringLiteral("Card %1").arg(i), stage);
         if (filter.isEmpty() || i % stages == 1)
-            expected << i + 1;
+            expected << (i + 1) * spacing;
     }
     CatalogueFixture fixture;
     fixture.create(rows);
+    if (spacing != 1)
+        fixture.exec(QStringLiteral("UPDATE tblPokemon_Info SET rowid = rowid * %1").arg(spacing));
     fixture.exec(QStringLiteral("CREATE INDEX stage ON tblPokemon_Info (C_STAGE COLLATE %1)").arg(collation));
     auto db = CatalogueDatabase::open(fixture.cataloguePath(), nullptr);
     QVERIFY(db);
