@@ -102,8 +102,10 @@ void KeysetLoader::run()
     endRead(reader);
 #ifdef __GLIBC__
     // The keysets of the selections before were freed into the allocator's arenas, where
-    // they would stay resident; give them back while nobody waits for this thread.
-    malloc_trim(0);
+    // they would stay resident; give them back while nobody waits for this thread. A read
+    // cut short is not waited for either, but is followed by another.
+    if (ok)
+        malloc_trim(0);
 #endif
     {
         std::unique_lock<std::mutex> lock(holdMutex);
