@@ -5,7 +5,10 @@
 #include "CatalogueFixture.h"
 #include "Recordset.h"
 
+#include <QFile>
 #include <QTest>
+
+#include <sqlite3.h>
 
 using catalogue::CardQuery;
 using catalogue::CatalogueDatabase;
@@ -32,6 +35,7 @@ private slots:
     void nameListTakesAnotherSelection();
     void keysInRowidOrderWhateverTheIndexHolds_data();
     void keysInRowidOrderWhateverTheIndexHolds();
+    void journalLeftByACrashedWriterIsRolledBack();
 
 private:
     std::unique_ptr<CatalogueFixture> m_fixture;
@@ -295,6 +299,60 @@ void tst_Recordset::keysInRowidOrderWhateverTheIndexHolds()
     QString error;
     QVERIFY2(db->selectKeys(query, &keys, &error), qPrintable(error));
     QCOMPARE(QList<qint64>(keys.begin(), keys.end()), expected);
+}
+
+// Another program died in the middle of a write after the catalogue was opened: its
+// journal is beside the file, and the file holds half its write. The keyset is read on a
+// connection that only reads and so cannot roll that back; the selection still opens, on
+// the rows as they were before the write.
+void tst_Recordset::journalLeftByACrashedWriterIsRolledBack()
+{
+    QList<QVariantMap> rows;
+    for (int i = 0; i < 2000; ++i)
+        rows << CatalogueFixture::card(QStringLiteral("Card %1").arg(i), "Basic");
+    CatalogueFixture fixture;
+    fixture.create(rows);
+    auto db = CatalogueDatabase::open(fixture.cataloguePath(), nullptr);
+    QVERIFY(db);
+
+    // A write caught half done: a copy of the file taken while a writer with a tiny cache
+    // has spilled its changed pages into it, with that writer's journal.
+    const QString copy = fixture.path("crashed.mdb");
+    QVERIFY(QFile::copy(fixture.cataloguePath(), copy));
+    sqlite3* writer = nullptr;
+    QCOMPARE(sqlite3_open_v2(QFile::encodeName(copy).constData(), &writer, SQLITE_OPEN_READWRITE, nullptr),
+             SQLITE_OK);
+    QCOMPARE(sqlite3_exec(writer,
+                          "PRAGMA cache_size=2; BEGIN; UPDATE tblPokemon_Info SET P_NAME = 'Half' || rowid",
+                          nullptr, nullptr, nullptr),
+             SQLITE_OK);
+    QFile halfWritten(copy);
+    QFile journal(copy + "-journal");
+    QVERIFY(halfWritten.open(QIODevice::ReadOnly) && journal.open(QIODevice::ReadOnly));
+    const QByteArray fileBytes = halfWritten.readAll();
+    const QByteArray journalBytes = journal.readAll();
+    QVERIFY(!journalBytes.isEmpty());
+    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
+
+    // Laid over the open catalogue, in place.
+    QFile catalogueFile(fixture.cataloguePath());
+    QVERIFY(catalogueFile.open(QIODevice::ReadWrite));
+    QCOMPARE(catalogueFile.write(fileBytes), fileBytes.size());
+    catalogueFile.close();
+    QFile hotJournal(fixture.cataloguePath() + "-journal");
+    QVERIFY(hotJournal.open(QIODevice::WriteOnly));
+    QCOMPARE(hotJournal.write(journalBytes), journalBytes.size());
+    hotJournal.close();
+
+    QString error;
+    auto rs = Recordset::open(db, CardQuery::matching("text", "C_STAGE", "basic"), Recordset::Kind::Dynaset,
+                              &error);
+    QVERIFY2(rs, qPrintable(error));
+    QCOMPARE(rs->recordCount(), 2000);
+    QVERIFY(rs->setPosition(1999));
+    QCOMPARE(rs->field("P_NAME").toString(), QStringLiteral("Card 1999"));
+    QVERIFY(!QFile::exists(fixture.cataloguePath() + "-journal"));
 }
 
 QTEST_GUILESS_MAIN(tst_Recordset)
