@@ -4,6 +4,8 @@
 #include "CatalogueDatabase.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -16,6 +18,10 @@ namespace {
 std::mutex holdMutex;
 std::condition_variable holdChanged;
 bool held = false; // guarded by holdMutex
+
+// The niceness of a loader reading the rest of the keys: a tenth of the share of the
+// thread that made it, when both want a processor.
+constexpr int backgroundNice = 10;
 
 int stopWhenCancelled(void* cancelled) { return static_cast<std::atomic<bool>*>(cancelled)->load() ? 1 : 0; }
 
@@ -97,6 +103,9 @@ void KeysetLoader::run()
     if (!ok || complete)
         return;
 
+    // The window is drawing the first card now; the rest of the keys must not take the
+    // processor from it. Whoever waits for them later lets this thread run alone anyway.
+    setpriority(PRIO_PROCESS, id_t(gettid()), backgroundNice);
     keys.clear();
     ok = CatalogueDatabase::readKeys(reader, m_allSql, m_query, true, &keys, &error);
     endRead(reader);
