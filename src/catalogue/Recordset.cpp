@@ -3,8 +3,7 @@
 
 #include "KeysetLoader.h"
 
-#include <QDebug>
-
+#include <algorithm>
 #include <atomic>
 
 namespace catalogue {

@@ -108,7 +108,7 @@ private:
     // the rest of its keyset when something asks for it.
     mutable QVector<qint64> m_keys;
     mutable bool m_keysComplete = true;
-    mutable std::unique_ptr<KeysetLoader> m_loader;
+    std::unique_ptr<KeysetLoader> m_loader;
     int m_position = -1;
     QVector<QVariant> m_row;
 };
