@@ -30,6 +30,10 @@ void NamePicker::setBoundText(const QString& text) { setPlaceholderText(text); }
 void NamePicker::showPopup()
 {
     m_choosingWithMouse = false;
+    // The open list shows the whole selection, its end included, even while its keys are
+    // still arriving.
+    if (model()->canFetchMore(rootModelIndex()))
+        model()->fetchMore(rootModelIndex());
     QComboBox::showPopup();
 }
 

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
+#include <vector>
 
 namespace catalogue {
 
@@ -133,30 +135,30 @@ std::shared_ptr<CatalogueDatabase> CatalogueDatabase::open(const QString& path, 
     return db;
 }
 
-void CatalogueDatabase::setLimits()
+void CatalogueDatabase::harden(sqlite3* connection)
 {
     // Before anything reads the schema: a crafted file must not make SQLite read or build
     // a value of gigabytes, as a long value stored once and read by many rows through
     // shared overflow pages, or printf('%.*c', ...) in an expression, would.
-    sqlite3_limit(m_db, SQLITE_LIMIT_LENGTH, maxValueBytes);
-    sqlite3_limit(m_db, SQLITE_LIMIT_SQL_LENGTH, maxSqlBytes);
+    sqlite3_limit(connection, SQLITE_LIMIT_LENGTH, maxValueBytes);
+    sqlite3_limit(connection, SQLITE_LIMIT_SQL_LENGTH, maxSqlBytes);
     // The program attaches nothing.
-    sqlite3_limit(m_db, SQLITE_LIMIT_ATTACHED, 0);
+    sqlite3_limit(connection, SQLITE_LIMIT_ATTACHED, 0);
+    sqlite3_extended_result_codes(connection, 1);
+    sqlite3_busy_timeout(connection, busyTimeoutMs);
+    // The file is input: a crafted schema must not run code of its own on our writes.
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+    // A quoted name that matches no column is an error, not a string that compares false.
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
 }
 
 bool CatalogueDatabase::configure(OpenError* error)
 {
-    setLimits();
-    sqlite3_extended_result_codes(m_db, 1);
-    sqlite3_busy_timeout(m_db, busyTimeoutMs);
-    // The file is input: a crafted schema must not run code of its own on our writes.
-    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
-    sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
-    sqlite3_db_config(m_db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
-    // A quoted name that matches no column is an error, not a string that compares false.
-    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    harden(m_db);
     // A finished write survives a kill and a power cut. The journal stays the file's own
     // rollback journal, deleted at commit, so nothing is left beside the catalogue (WAL
     // would leave two files). The deletion is the commit, and at FULL SQLite does not sync
@@ -328,21 +330,113 @@ bool CatalogueDatabase::selectKeys(const CardQuery& query, QVector<qint64>* keys
     QString sql;
     if (!keyQuery(query, QStringLiteral("rowid"), &sql, error))
         return false;
-    // No ORDER BY: SQLite then answers from the smallest covering index instead of walking
-    // the whole table, and the keys are put in rowid order here, which costs far less.
-    SqliteStatement statement(m_db, sql);
+    return readKeys(m_db, sql, query, true, keys, error);
+}
+
+bool CatalogueDatabase::keyStatements(const CardQuery& query, int first, QString* firstSql, QString* allSql,
+                                      QString* error) const
+{
+    if (!keyQuery(query, QStringLiteral("rowid"), allSql, error))
+        return false;
+    // The filter's index holds each value's rowids in order, so this reads no more than it
+    // hands back; the whole table is walked from its start.
+    *firstSql = *allSql + QStringLiteral(" ORDER BY rowid LIMIT %1").arg(first);
+    return true;
+}
+
+namespace {
+
+// A keyset is put in rowid order through a bitmap of the table's rowid range when that
+// range is not too sparse: one bit a rowid, so it costs an eighth of a byte a card on top
+// of the keys themselves, where merging the index's runs would need a second copy of them.
+constexpr quint64 mostRowidsInABitmap = quint64(1) << 26; // a bitmap of 8 MiB
+
+bool rowidBounds(sqlite3* connection, qint64* low, qint64* high)
+{
+    // Two subqueries, so each is answered from one end of the table's tree.
+    SqliteStatement bounds(connection,
+                           QStringLiteral("SELECT (SELECT min(rowid) FROM %1), (SELECT max(rowid) FROM %1)")
+                               .arg(quoteIdentifier(cardTableName)));
+    if (!bounds.step() || bounds.value(0).isNull() || bounds.value(1).isNull())
+        return false;
+    *low = bounds.int64(0);
+    *high = bounds.int64(1);
+    return *high >= *low && quint64(*high) - quint64(*low) < mostRowidsInABitmap;
+}
+
+} // namespace
+
+bool CatalogueDatabase::readKeys(sqlite3* connection, const QString& sql, const CardQuery& query, bool sort,
+                                 QVector<qint64>* keys, QString* error)
+{
+    qint64 low = 0;
+    qint64 high = 0;
+    const bool bitmap = sort && rowidBounds(connection, &low, &high);
+    // No ORDER BY for the whole keyset: SQLite then answers from the smallest covering
+    // index instead of walking the whole table, and the keys are put in rowid order here,
+    // which costs far less.
+    SqliteStatement statement(connection, sql);
     if (!query.filterColumn.isEmpty())
         statement.bind(1, query.filterValue);
-    while (statement.step())
-        keys->append(statement.int64(0));
+    std::vector<quint64> bits(bitmap ? size_t((quint64(high) - quint64(low)) / 64 + 1) : 0);
+    QVector<qint64> outside; // rows added outside the range since it was taken
+    qsizetype inBits = 0;
+    while (statement.step()) {
+        const qint64 key = statement.int64(0);
+        if (!bitmap) {
+            keys->append(key);
+        } else if (key < low || key > high) {
+            outside.append(key);
+        } else {
+            const quint64 offset = quint64(key) - quint64(low);
+            quint64& word = bits[size_t(offset / 64)];
+            const quint64 bit = quint64(1) << (offset % 64);
+            inBits += (word & bit) == 0;
+            word |= bit;
+        }
+    }
     if (statement.failed() || !statement.isValid()) {
         if (error)
             *error = statement.error();
         keys->clear();
         return false;
     }
-    putInRowidOrder(keys);
+    if (!bitmap) {
+        if (sort)
+            putInRowidOrder(keys);
+        return true;
+    }
+    std::sort(outside.begin(), outside.end());
+    keys->reserve(keys->size() + inBits + outside.size());
+    auto next = outside.cbegin();
+    while (next != outside.cend() && *next < low)
+        keys->append(*next++);
+    for (size_t w = 0; w < bits.size(); ++w) {
+        for (quint64 word = bits[w]; word != 0; word &= word - 1)
+            keys->append(qint64(quint64(low) + w * 64 + quint64(std::countr_zero(word))));
+    }
+    while (next != outside.cend())
+        keys->append(*next++);
     return true;
+}
+
+sqlite3* CatalogueDatabase::openReader(const QString& path, QString* error)
+{
+    sqlite3* reader = nullptr;
+    const QByteArray name = QFile::encodeName(path);
+    // The system's own VFS: this connection never writes, and a test's failing VFS counts
+    // only the operations of the connection that does.
+    if (sqlite3_open_v2(name.constData(), &reader, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
+        if (error)
+            *error = reader ? QString::fromUtf8(sqlite3_errmsg(reader)) : QStringLiteral("out of memory");
+        sqlite3_close_v2(reader);
+        return nullptr;
+    }
+    harden(reader);
+    // It reads an index once, in order: a small cache is all it can use.
+    sqlite3_exec(reader, "PRAGMA cache_size=-256", nullptr, nullptr, nullptr);
+    return reader;
 }
 
 bool CatalogueDatabase::readRow(qint64 key, QVector<QVariant>* values, QString* error, bool* gone)

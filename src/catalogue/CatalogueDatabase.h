@@ -75,6 +75,19 @@ public:
     // The first (lowest) rowid that query selects; found is false when it selects none.
     bool selectFirstKey(const CardQuery& query, qint64* key, bool* found, QString* error);
 
+    // The statements a keyset loader runs on a connection of its own: the lowest first
+    // rowids of query in rowid order, and every rowid of it in any order. The filter value,
+    // if any, is their one parameter.
+    bool keyStatements(const CardQuery& query, int first, QString* firstSql, QString* allSql,
+                       QString* error) const;
+    // Runs one of those statements on connection and appends the rowids it yields; with
+    // sort, puts them in rowid order afterwards.
+    static bool readKeys(sqlite3* connection, const QString& sql, const CardQuery& query, bool sort,
+                         QVector<qint64>* keys, QString* error);
+    // A read-only connection to the catalogue at path, hardened like the adapter's own,
+    // for reading keys on another thread; nullptr with error set when it cannot be opened.
+    static sqlite3* openReader(const QString& path, QString* error);
+
     // Reads every column of one row; false with an empty row when it is not there (gone
     // set, if given) or could not be read (the file locked, unreadable: gone unset).
     bool readRow(qint64 key, QVector<QVariant>* values, QString* error, bool* gone = nullptr);
@@ -98,7 +111,9 @@ public:
 private:
     CatalogueDatabase() = default;
     bool configure(OpenError* error);
-    void setLimits();
+    // The limits and switches every connection to a catalogue gets: values and statements
+    // bounded, triggers, views, extensions and untrusted schema functions off.
+    static void harden(sqlite3* connection);
     bool checkCardTable(OpenError* error);
     // The SELECT of selected over the rows query picks, with one parameter for its value.
     bool keyQuery(const CardQuery& query, const QString& selected, QString* sql, QString* error) const;
