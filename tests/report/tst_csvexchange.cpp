@@ -8,6 +8,7 @@
 #include "CsvExport.h"
 #include "CsvImport.h"
 #include "CsvReader.h"
+#include "SpreadsheetText.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -122,7 +123,16 @@ void CsvExchangeTest::exportQuotesOnlyWhatMust_data()
     QTest::newRow("line feed") << QStringLiteral("a\nb") << QByteArray("\"a\nb\"");
     QTest::newRow("carriage return") << QStringLiteral("a\r\nb") << QByteArray("\"a\r\nb\"");
     QTest::newRow("blanks kept") << QStringLiteral("  spaced  ") << QByteArray("  spaced  ");
-    QTest::newRow("formula text kept") << QStringLiteral("=1+2") << QByteArray("=1+2");
+    // Text a spreadsheet would run as a formula goes behind an apostrophe.
+    QTest::newRow("formula =") << QStringLiteral("=1+2") << QByteArray("'=1+2");
+    QTest::newRow("formula +") << QStringLiteral("+3") << QByteArray("'+3");
+    QTest::newRow("formula -") << QStringLiteral("-2+3") << QByteArray("'-2+3");
+    QTest::newRow("formula @") << QStringLiteral("@SUM(A1)") << QByteArray("'@SUM(A1)");
+    QTest::newRow("formula tab") << QStringLiteral("\t=1") << QByteArray("'\t=1");
+    QTest::newRow("formula carriage return") << QStringLiteral("\r=1") << QByteArray("\"'\r=1\"");
+    QTest::newRow("apostrophes before a formula") << QStringLiteral("''=1") << QByteArray("'''=1");
+    QTest::newRow("apostrophe before text") << QStringLiteral("'tis") << QByteArray("'tis");
+    QTest::newRow("signs inside") << QStringLiteral("a=b-c") << QByteArray("a=b-c");
     QTest::newRow("utf-8") << QStringLiteral("Pok\u00e9mon \u2605")
                            << QByteArray("Pok\xc3\xa9mon \xe2\x98\x85");
 }
@@ -144,7 +154,9 @@ void CsvExchangeTest::exportQuotesOnlyWhatMust()
     QVERIFY2(read.ok, qPrintable(read.error));
     QCOMPARE(read.records.size(), 2);
     QCOMPARE(read.records[1].fields.size(), cardColumns.size());
-    QCOMPARE(QString::fromUtf8(read.records[1].fields[cardColumns.indexOf(column::P_NAME)]), name);
+    QCOMPARE(
+        QString::fromUtf8(csv::unguardFormula(read.records[1].fields[cardColumns.indexOf(column::P_NAME)])),
+        name);
     QCOMPARE(read.records[1].fields[cardColumns.indexOf(column::C_COUNT)], QByteArray("2.5"));
     QCOMPARE(read.records[1].fields[cardColumns.indexOf(column::Caught)], QByteArray("1"));
 }
@@ -247,6 +259,27 @@ void CsvExchangeTest::badRowsAreLeftOut_data()
         << QByteArray("BASE,2/3,yes,1") << "Caught \"yes\" is neither" << QList<int>{2};
     QTest::newRow("same card again") << QByteArray("base,1/3,0,") << "the same card as line 2"
                                      << QList<int>{};
+    // Only the four columns the import reads are judged, each on its own row.
+    QTest::newRow("count not utf-8") << QByteArray("BASE,2/3,1,\xff") << "C_COUNT is not UTF-8 text"
+                                     << QList<int>{2};
+    QTest::newRow("caught cut utf-8")
+        << QByteArray("BASE,2/3,\xc3,1") << "Caught is not UTF-8 text" << QList<int>{2};
+    QTest::newRow("set not utf-8") << QByteArray("BA\xe2\x98SE,2/3,1,1") << "C_SET is not UTF-8 text"
+                                   << QList<int>{2};
+    QTest::newRow("NUL in the set") << QByteArray("BA\0SE,2/3,1,1", 13) << "C_SET holds a NUL byte"
+                                    << QList<int>{2};
+    QTest::newRow("NUL in the card index")
+        << QByteArray("BASE,2/3\0,1,1", 13) << "C_CARD_INDEX holds a NUL byte" << QList<int>{2};
+    // Not finite: no answer for a tick, and no count.
+    QTest::newRow("caught nan") << QByteArray("BASE,2/3,nan,1") << "Caught \"nan\" is neither"
+                                << QList<int>{2};
+    QTest::newRow("caught inf") << QByteArray("BASE,2/3,inf,1") << "Caught \"inf\" is neither"
+                                << QList<int>{2};
+    QTest::newRow("caught -Infinity")
+        << QByteArray("BASE,2/3,-Infinity,1") << "Caught \"-Infinity\" is neither" << QList<int>{2};
+    QTest::newRow("count nan") << QByteArray("BASE,2/3,1,nan") << "count \"nan\" is not a number"
+                               << QList<int>{2};
+    QTest::newRow("count inf") << QByteArray("BASE,2/3,1,inf") << "count \"inf\" is not" << QList<int>{2};
 }
 
 void CsvExchangeTest::badRowsAreLeftOut()
@@ -296,13 +329,14 @@ void CsvExchangeTest::badFilesWriteNothing_data()
                                     << "not valid CSV";
     QTest::newRow("stray quote") << shortHeader + "BASE,1/3,1,2\nBASE,2\"/3,1,2\n"
                                  << "not valid CSV";
-    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "not text";
-    QTest::newRow("not utf-8") << shortHeader + "BASE,1/3,1,2\nBASE,2/3,1,\xff\n"
-                               << "not UTF-8 text (line 3)";
-    QTest::newRow("utf-8 cut at a line end") << shortHeader + "BASE,1/3,1,\xc3\nBASE,2/3,1,2\n"
-                                             << "not UTF-8 text (line 2)";
-    QTest::newRow("utf-8 cut at the end") << shortHeader + "BASE,1/3,1,2\nBASE,2/3,1,\xe2\x98"
-                                          << "not UTF-8 text (line 3)";
+    // No header of this program's columns: not its bytes, its header is the reason.
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
+                            << "the header on line 1 lacks column C_SET, C_CARD_INDEX, Caught, C_COUNT";
+    QTest::newRow("field over 64 KiB")
+        << shortHeader + "BASE,1/3,1,2\nBASE,\"" + QByteArray(70000, 'x') + "\",1,2\n"
+        << "a field is longer than 64 KiB, in the record that starts on line 3";
+    QTest::newRow("record over 1 MiB") << shortHeader + "BASE,1/3,1,2\n\n" + QByteArray(1100000, ',') + "\n"
+                                       << "the record that starts on line 4 is longer than 1024 KiB";
     QTest::newRow("empty") << QByteArray() << "empty";
     QTest::newRow("blank lines") << QByteArray("\n\n  \n") << "empty";
 }
@@ -402,6 +436,18 @@ void CsvExchangeTest::linesOfRecordsWithLineBreaks_data()
                                                 "BASE,\"a\r\n\r\nb\",9/8,1,1\r\n"
                                                 "BASE,x,9/7,1,1\r\n")
                                   << QList<int>{2, 3, 6};
+    QTest::newRow("cr alone") << QByteArray("C_SET,P_NAME,C_CARD_INDEX,Caught,C_COUNT\r"
+                                            "BASE,x,9/9,1,1\r"
+                                            "BASE,\"a\r\rb\",9/8,1,1\r"
+                                            "\r"
+                                            "BASE,x,9/7,1,1\r")
+                              << QList<int>{2, 3, 7};
+    QTest::newRow("cr, lf and crlf mixed") << QByteArray("C_SET,P_NAME,C_CARD_INDEX,Caught,C_COUNT\r\n"
+                                                         "BASE,x,9/9,1,1\r"
+                                                         "BASE,\"a\n\r\r\nb\",9/8,1,1\n"
+                                                         "BASE,x,9/7,1,1\r\n"
+                                                         "BASE,x,9/6,1,1")
+                                           << QList<int>{2, 3, 7, 8};
 }
 
 void CsvExchangeTest::linesOfRecordsWithLineBreaks()
