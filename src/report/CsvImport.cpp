@@ -195,6 +195,8 @@ public:
         else
             readRow(record);
     }
+    // What stopped the planner at a record: a header without the columns, a failed write.
+    QString failure() const { return m_error; }
     // Why the file cannot be imported at all; empty when it can.
     QString error() const
     {
@@ -424,11 +426,15 @@ ImportResult importCollection(CatalogueDatabase& db, QIODevice* csv, ImportMode 
         return result;
     const csv::ReadResult read =
         csv::readRecords(csv, [&](const csv::Record& record) { planner.take(record); });
-    // A fault of the planner came first: the reader went on to the file's end or its own fault.
-    const QString plannerError = planner.error();
-    const QString fault = !plannerError.isEmpty() && (read.ok || read.fault != csv::Fault::Empty)
-        ? plannerError
-        : (read.ok ? QString() : read.error);
+    // A fault of the planner came before the reader's own (the reader goes on to the end
+    // of the file or its fault); a file that is empty is said as such.
+    QString fault;
+    if (!planner.failure().isEmpty() && read.fault != csv::Fault::Empty)
+        fault = planner.failure();
+    else if (!read.ok)
+        fault = read.error;
+    else
+        fault = planner.error();
     if (!fault.isEmpty()) {
         result.error = fault;
         result.plan = ImportPlan();
