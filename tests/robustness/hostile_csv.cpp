@@ -166,10 +166,14 @@ void HostileCsv::refusedWithItsLine()
         QCOMPARE(run.exitStatus, 1);
         QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
         QVERIFY2(run.errors.contains(QLatin1String("nothing was changed")), qPrintable(run.errors));
+#ifndef HOSTILE_SLOW_BUILD
+        // Under the sanitizers the resident size holds their shadow and the quarantine of
+        // freed blocks, which grows with what was ever allocated: no bound of the program's own.
         QVERIFY2(
             run.peakKiB < m_smallPeakKiB + marginKiB,
             qPrintable(
                 QStringLiteral("peak %1 KiB, a small import %2 KiB").arg(run.peakKiB).arg(m_smallPeakKiB)));
+#endif
         QCOMPARE(m_fixture.snapshot(), before);
     }
     QFile::remove(m_scratch.filePath(QStringLiteral("hostile.csv")));
