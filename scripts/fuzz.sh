@@ -9,7 +9,7 @@ set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds=${1:-60}
 build="$top/build-fuzz"
-targets=(count_check picture_load catalogue_open)
+targets=(count_check picture_load catalogue_open csv_import)
 cd "$top"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)"

@@ -1,62 +1,266 @@
 // SPDX-License-Identifier: MIT
 #include "CsvReader.h"
 
-#include <QStringDecoder>
+#include <QIODevice>
 
 #include <csv.h>
+
+#include <algorithm>
+#include <utility>
 
 namespace csv {
 
 namespace {
 
-struct ParseState
-{
-    const RecordSink* sink = nullptr;
-    Record record;
-    qsizetype recordsRead = 0;
-    bool ended = false; // a record ended in the chunk just fed
-};
-
-void onField(void* data, size_t size, void* state)
-{
-    auto* parse = static_cast<ParseState*>(state);
-    parse->record.fields << QByteArray(static_cast<const char*>(data), qsizetype(size));
-}
-
-void onRecordEnd(int, void* state)
-{
-    auto* parse = static_cast<ParseState*>(state);
-    (*parse->sink)(parse->record);
-    parse->record.fields.clear();
-    ++parse->recordsRead;
-    parse->ended = true;
-}
+// libcsv is fed at most this much at a time, so a field or a record over its bound is
+// seen before the parser's own buffer has grown much past it.
+constexpr qsizetype pieceBytes = 4096;
+constexpr qsizetype deviceChunkBytes = 64 * 1024;
 
 // No character counts as a blank: a value reaches the catalogue as the file holds it.
 int noBlanks(unsigned char) { return 0; }
 
-bool blankLine(QByteArrayView line)
-{
-    return line.isEmpty() || line == "\n" || line == "\r\n" || line == "\r";
-}
+// The blanks QByteArray::trimmed() drops: a text of nothing else is empty.
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+QString kibText(qsizetype bytes) { return QStringLiteral("%1 KiB").arg(bytes / 1024); }
 
 } // namespace
 
-ReadResult readRecords(const QByteArray& input)
+struct RecordReader::State
 {
-    QList<Record> records;
-    ReadResult result = readRecords(input, [&](const Record& record) { records.append(record); });
-    if (result.ok)
-        result.records = std::move(records);
-    return result;
+    RecordSink sink;
+    TextCheck check = TextCheck::None;
+    csv_parser parser{};
+    bool parserReady = false;
+
+    Record record;
+    qsizetype recordsRead = 0;
+    qsizetype recordBytes = 0; // of the record being read, as the file writes it
+    bool betweenRecords = true;
+    bool recordEnded = false; // a record ended in the piece just fed
+
+    qsizetype line = 1; // of the next byte
+    bool afterCr = false; // the last byte was a CR: an LF now ends no other line
+    bool sawText = false; // a byte that is not a blank
+    bool atStart = true; // a byte-order mark may still come
+    QByteArray head; // the first bytes, held until the mark is known
+
+    ReadResult result;
+
+    bool failed() const { return result.fault != Fault::None; }
+
+    void fail(Fault fault, qsizetype where, const QString& error)
+    {
+        if (failed())
+            return;
+        result.fault = fault;
+        result.line = where;
+        result.recordsRead = recordsRead;
+        result.error = error;
+    }
+
+    void takeField(QByteArrayView field)
+    {
+        if (failed())
+            return;
+        if (field.size() > maxFieldBytes) {
+            failTooLongField();
+            return;
+        }
+        if (check == TextCheck::Utf8) {
+            if (field.contains('\0')) {
+                fail(Fault::NotText, record.line,
+                     QStringLiteral("the file is not text (line %1 holds a NUL byte)").arg(record.line));
+                return;
+            }
+            if (!field.isValidUtf8()) {
+                fail(Fault::NotUtf8, record.line,
+                     QStringLiteral("the file is not UTF-8 text (line %1)").arg(record.line));
+                return;
+            }
+        }
+        record.fields << field.toByteArray();
+    }
+
+    void endRecord()
+    {
+        recordEnded = true;
+        if (failed())
+            return;
+        if (recordBytes > maxRecordBytes) {
+            failTooLongRecord();
+            return;
+        }
+        sink(record);
+        record.fields.clear();
+        ++recordsRead;
+    }
+
+    void failTooLongField()
+    {
+        fail(Fault::TooLong, record.line,
+             QStringLiteral("a field is longer than %1, in the record that starts on line %2")
+                 .arg(kibText(maxFieldBytes))
+                 .arg(record.line));
+    }
+
+    void failTooLongRecord()
+    {
+        fail(Fault::TooLong, record.line,
+             QStringLiteral("the record that starts on line %1 is longer than %2")
+                 .arg(record.line)
+                 .arg(kibText(maxRecordBytes)));
+    }
+
+    void failNotCsv()
+    {
+        result.detail = QString::fromLatin1(csv_strerror(csv_error(&parser)));
+        fail(Fault::NotCsv, record.line,
+             QStringLiteral("the file is not valid CSV: %1 in the record that starts on line %2")
+                 .arg(result.detail)
+                 .arg(record.line));
+    }
+
+    void parse(QByteArrayView bytes);
+
+    static void onField(void* data, size_t size, void* state)
+    {
+        static_cast<State*>(state)->takeField(
+            QByteArrayView(static_cast<const char*>(data), qsizetype(size)));
+    }
+    static void onRecordEnd(int, void* state) { static_cast<State*>(state)->endRecord(); }
+};
+
+// Fed a line at a time (or a part of a long line), so that each record knows the line it
+// starts on and a record ends only at the end of a piece.
+void RecordReader::State::parse(QByteArrayView bytes)
+{
+    qsizetype from = 0;
+    while (from < bytes.size() && !failed()) {
+        const qsizetype limit = std::min(bytes.size(), from + pieceBytes);
+        qsizetype end = from;
+        while (end < limit && bytes[end] != '\n' && bytes[end] != '\r')
+            ++end;
+        const bool endsLine = end < limit;
+        if (endsLine)
+            ++end;
+        const QByteArrayView piece = bytes.sliced(from, end - from);
+        if (!sawText)
+            sawText = std::any_of(piece.begin(), piece.end(), [](char c) { return !isBlank(c); });
+        const bool lineBreakAlone = endsLine && piece.size() == 1;
+        if (betweenRecords && !lineBreakAlone) {
+            record.line = line;
+            recordBytes = 0;
+            betweenRecords = false;
+        }
+        if (!betweenRecords)
+            recordBytes += piece.size();
+        recordEnded = false;
+        if (csv_parse(&parser, piece.data(), size_t(piece.size()), onField, onRecordEnd, this) !=
+            size_t(piece.size()))
+            failNotCsv();
+        if (recordEnded) {
+            betweenRecords = true;
+        } else if (!betweenRecords) {
+            if (qsizetype(parser.entry_pos) > maxFieldBytes)
+                failTooLongField();
+            else if (recordBytes > maxRecordBytes)
+                failTooLongRecord();
+        }
+        const char last = piece.back();
+        // A CR ends its piece, so the LF of a CRLF comes as a piece of its own.
+        if (endsLine && !(lineBreakAlone && last == '\n' && afterCr))
+            ++line;
+        afterCr = last == '\r';
+        from = end;
+    }
+}
+
+RecordReader::RecordReader(RecordSink onRecord, TextCheck check) : m_state(std::make_unique<State>())
+{
+    m_state->sink = std::move(onRecord);
+    m_state->check = check;
+    if (csv_init(&m_state->parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
+        m_state->fail(Fault::NotCsv, 0, QStringLiteral("cannot start the CSV reader"));
+        return;
+    }
+    m_state->parserReady = true;
+    csv_set_space_func(&m_state->parser, noBlanks);
+}
+
+RecordReader::~RecordReader()
+{
+    if (m_state->parserReady)
+        csv_free(&m_state->parser);
+}
+
+bool RecordReader::feed(QByteArrayView bytes)
+{
+    State& s = *m_state;
+    if (s.failed())
+        return false;
+    if (s.atStart) {
+        s.head.append(bytes.data(), bytes.size());
+        if (s.head.size() < 3)
+            return true;
+        s.atStart = false;
+        const QByteArray head = std::exchange(s.head, QByteArray());
+        s.parse(QByteArrayView(head).sliced(head.startsWith("\xEF\xBB\xBF") ? 3 : 0));
+    } else {
+        s.parse(bytes);
+    }
+    return !s.failed();
+}
+
+ReadResult RecordReader::finish()
+{
+    State& s = *m_state;
+    if (s.atStart && !s.failed()) {
+        s.atStart = false;
+        s.parse(std::exchange(s.head, QByteArray()));
+    }
+    if (!s.sawText && (!s.failed() || s.result.fault == Fault::NotCsv)) {
+        s.result = ReadResult();
+        s.result.fault = Fault::Empty;
+        s.result.error = QStringLiteral("the file is empty");
+        return s.result;
+    }
+    if (!s.failed() && csv_fini(&s.parser, State::onField, State::onRecordEnd, &s) != 0)
+        s.failNotCsv();
+    if (s.failed())
+        return s.result;
+    s.result.ok = true;
+    s.result.recordsRead = s.recordsRead;
+    return s.result;
+}
+
+ReadResult readRecords(QIODevice* device, const RecordSink& onRecord)
+{
+    RecordReader reader(onRecord, TextCheck::None);
+    QByteArray chunk(deviceChunkBytes, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = device->read(chunk.data(), chunk.size());
+        if (got < 0) {
+            ReadResult result;
+            result.fault = Fault::Unreadable;
+            result.error = device->errorString();
+            return result;
+        }
+        if (got == 0)
+            break;
+        if (!reader.feed(QByteArrayView(chunk.constData(), got)))
+            break;
+    }
+    return reader.finish();
 }
 
 ReadResult readRecords(const QByteArray& input, const RecordSink& onRecord)
 {
-    ReadResult result;
     QByteArrayView bytes(input);
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
+    ReadResult result;
     if (bytes.trimmed().isEmpty()) {
         result.fault = Fault::Empty;
         result.error = QStringLiteral("the file is empty");
@@ -67,68 +271,17 @@ ReadResult readRecords(const QByteArray& input, const RecordSink& onRecord)
         result.error = QStringLiteral("the file is not text (it holds NUL bytes)");
         return result;
     }
+    RecordReader reader(onRecord, TextCheck::Utf8);
+    reader.feed(input);
+    return reader.finish();
+}
 
-    csv_parser parser;
-    if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
-        result.fault = Fault::NotCsv;
-        result.error = QStringLiteral("cannot start the CSV reader");
-        return result;
-    }
-    csv_set_space_func(&parser, noBlanks);
-    ParseState state;
-    state.sink = &onRecord;
-    // Checked line by line as it is fed, so the whole text is never decoded at once. A
-    // line feed is never part of a longer UTF-8 sequence, so each line stands alone, and a
-    // sequence cut off at a line's end is an error.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    // Fed one line at a time, so that each record knows the line it starts on.
-    bool betweenRecords = true;
-    qsizetype line = 0;
-    qsizetype from = 0;
-    bool failed = false;
-    while (from < bytes.size() && !failed) {
-        const qsizetype newline = bytes.indexOf('\n', from);
-        const qsizetype end = newline < 0 ? bytes.size() : newline + 1;
-        const QByteArrayView chunk = bytes.sliced(from, end - from);
-        ++line;
-        const QString decoded = utf8.decode(chunk); // the decoder checks only when it decodes
-        Q_UNUSED(decoded);
-        if (utf8.hasError()) {
-            result.fault = Fault::NotUtf8;
-            result.line = line;
-            result.recordsRead = state.recordsRead;
-            result.error = QStringLiteral("the file is not UTF-8 text (line %1)").arg(line);
-            csv_free(&parser);
-            return result;
-        }
-        if (betweenRecords && !blankLine(chunk)) {
-            state.record.line = line;
-            betweenRecords = false;
-        }
-        state.ended = false;
-        if (csv_parse(&parser, chunk.data(), size_t(chunk.size()), onField, onRecordEnd, &state) !=
-            size_t(chunk.size()))
-            failed = true;
-        if (state.ended)
-            betweenRecords = true;
-        from = end;
-    }
-    if (!failed && csv_fini(&parser, onField, onRecordEnd, &state) != 0)
-        failed = true;
-    if (failed) {
-        result.fault = Fault::NotCsv;
-        result.line = state.record.line;
-        result.recordsRead = state.recordsRead;
-        result.detail = QString::fromLatin1(csv_strerror(csv_error(&parser)));
-        result.error = QStringLiteral("the file is not valid CSV: %1 in the record that starts on line %2")
-                           .arg(result.detail)
-                           .arg(state.record.line);
-        csv_free(&parser);
-        return result;
-    }
-    csv_free(&parser);
-    result.ok = true;
-    result.recordsRead = state.recordsRead;
+ReadResult readRecords(const QByteArray& input)
+{
+    QList<Record> records;
+    ReadResult result = readRecords(input, [&](const Record& record) { records.append(record); });
+    if (result.ok)
+        result.records = std::move(records);
     return result;
 }
 

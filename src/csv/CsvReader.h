@@ -7,6 +7,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+
+class QIODevice;
 
 namespace csv {
 
@@ -24,7 +27,14 @@ enum class Fault {
     NotText, // a NUL byte
     NotUtf8,
     NotCsv, // a stray or unclosed quote
+    TooLong, // a field or a record over its bound
+    Unreadable, // the device failed
 };
+
+// No card's field comes near these; they keep a hostile file (one endless field, a device
+// that never ends) from taking the memory of the machine.
+inline constexpr qsizetype maxFieldBytes = 64 * 1024;
+inline constexpr qsizetype maxRecordBytes = 1024 * 1024; // as the file writes it
 
 struct ReadResult
 {
@@ -39,15 +49,45 @@ struct ReadResult
 
 using RecordSink = std::function<void(const Record&)>;
 
-// Reads RFC 4180 CSV through libcsv in strict mode: quoted fields may hold commas, quotes
-// and line breaks; records end in LF or CRLF; blank lines between records are skipped.
-// Fields are kept byte for byte, with no blanks trimmed. A text that is not UTF-8, holds a
-// NUL byte, has a stray or unclosed quote, or is empty, is not read at all. A UTF-8
-// byte-order mark at the start (as some spreadsheets write) is dropped.
+// What the reader itself asks of the fields' bytes.
+enum class TextCheck {
+    Utf8, // every field UTF-8 without NUL, or the text is refused
+    None, // fields byte for byte; the caller judges the fields it uses
+};
+
+// Reads RFC 4180 CSV through libcsv in strict mode, fed in pieces of any size: quoted
+// fields may hold commas, quotes and line breaks; records end in LF, CRLF or a lone CR,
+// and each of those is one line; blank lines between records are skipped. Fields are kept
+// byte for byte, with no blanks trimmed. A UTF-8 byte-order mark at the start (as some
+// spreadsheets write) is dropped. A stray or unclosed quote, a field over maxFieldBytes or
+// a record over maxRecordBytes stops the reading there; the memory held is bounded by
+// those limits, however long the input.
 //
-// Each record goes to onRecord as soon as it is read, so a large file is never held as
-// records whole; a text found not to be CSV further on has still passed its first
-// records to the sink, so a caller acts on them only when the result is ok.
+// Each record goes to the sink as soon as it is read whole, so the input is never held
+// whole; a text found bad further on has still passed its first records to the sink, so a
+// caller acts on them only when the result is ok.
+class RecordReader
+{
+public:
+    RecordReader(RecordSink onRecord, TextCheck check);
+    ~RecordReader();
+    RecordReader(const RecordReader&) = delete;
+    RecordReader& operator=(const RecordReader&) = delete;
+
+    // False once the input is found bad: feeding more does nothing.
+    bool feed(QByteArrayView bytes);
+    // The input ended: the last record, and the verdict.
+    ReadResult finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+// Reads a device to its end (a file, a pipe), checking nothing of the fields' text.
+ReadResult readRecords(QIODevice* device, const RecordSink& onRecord);
+
+// A text held whole: one with a NUL byte, or a field that is not UTF-8, is not read at all.
 ReadResult readRecords(const QByteArray& bytes, const RecordSink& onRecord);
 
 // The same, keeping every record in the result.

@@ -4,6 +4,7 @@
 #include "CardTable.h"
 #include "CatalogueDatabase.h"
 #include "CsvWriter.h"
+#include "SpreadsheetText.h"
 #include "SqliteStatement.h"
 
 #include <QIODevice>
@@ -17,7 +18,8 @@ namespace {
 
 constexpr qsizetype flushSize = 1 << 16;
 
-// A value as the sample rows write it: text as stored, numbers in their shortest form.
+// A value as the sample rows write it: numbers in their shortest form, text as stored,
+// made clean UTF-8 (so the file always reads back) and kept from passing for a formula.
 void appendValue(QByteArray* out, const catalogue::SqliteStatement& statement, int column)
 {
     switch (statement.type(column)) {
@@ -30,7 +32,7 @@ void appendValue(QByteArray* out, const catalogue::SqliteStatement& statement, i
         out->append(QByteArray::number(statement.real(column), 'g', QLocale::FloatingPointShortest));
         return;
     default:
-        csv::appendField(out, statement.text(column));
+        csv::appendField(out, csv::guardFormula(csv::cleanText(statement.text(column))));
         return;
     }
 }

@@ -1,19 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "CsvImport.h"
 
+#include "CardIndex.h"
 #include "CardTable.h"
 #include "CatalogueDatabase.h"
 #include "CountCheck.h"
 #include "CountText.h"
 #include "CsvReader.h"
+#include "SpreadsheetText.h"
 #include "SqliteStatement.h"
 #include "SqliteTransaction.h"
 #include "StoredValue.h"
 
-#include <QHash>
+#include <QBuffer>
 #include <QLocale>
 
 #include <sqlite3.h>
+
+#include <cmath>
 
 namespace report {
 
@@ -25,6 +29,7 @@ using namespace catalogue;
 enum Needed { SetColumn, IndexColumn, CaughtColumn, CountColumn, NeededCount };
 const QStringList neededColumns = {column::C_SET, column::C_CARD_INDEX, column::Caught, column::C_COUNT};
 
+// A card as the import compares it and lists it.
 struct Card
 {
     qint64 rowid = 0;
@@ -33,14 +38,7 @@ struct Card
     QString name;
     bool caught = false;
     QVariant count;
-    qsizetype usedByLine = 0; // the file's line that matched it, 0 while none did
 };
-
-// Set and card index as the window's selection compares text (COLLATE NOCASE).
-QByteArray matchKey(QByteArrayView set, QByteArrayView cardIndex)
-{
-    return nocaseKey(set.toByteArray() + '\x1f' + cardIndex.toByteArray());
-}
 
 // A stored count and a checked one are the same when both are empty or both read as the
 // same number ("3" stored as text is 3).
@@ -54,8 +52,8 @@ bool sameCount(const QVariant& stored, const QVariant& wanted)
     return ok && number == wanted.toDouble();
 }
 
-// Caught as a file gives it: empty is not caught, any number but 0 is caught, and so is
-// "true" as the window reads it; anything else is no answer.
+// Caught as a file gives it: empty is not caught, any finite number but 0 is caught, and
+// so is "true" as the window reads it; anything else (NaN and infinities too) is no answer.
 bool readCaught(const QString& text, bool* caught)
 {
     const QString trimmed = text.trimmed();
@@ -64,8 +62,9 @@ bool readCaught(const QString& text, bool* caught)
         return true;
     }
     bool isNumber = false;
-    trimmed.toDouble(&isNumber);
-    if (isNumber || trimmed.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
+    const double number = trimmed.toDouble(&isNumber);
+    if ((isNumber && std::isfinite(number)) ||
+        trimmed.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
         trimmed.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
         *caught = catalogue::isCaughtText(trimmed);
         return true;
@@ -82,38 +81,60 @@ QString countText(const QVariant& count)
     return formatCount(count.toDouble());
 }
 
-bool readCards(CatalogueDatabase& db, QList<Card>* cards, QHash<QByteArray, QList<qsizetype>>* byKey,
-               QString* error)
+// Reads one card by rowid, for the match and the change: a point query, run again for
+// each row of the file.
+class CardReader
 {
-    QStringList selected{QStringLiteral("rowid")};
-    for (const QString& name :
-         {column::C_SET, column::C_CARD_INDEX, column::P_NAME, column::Caught, column::C_COUNT})
-        selected << quoteIdentifier(db.columns().value(db.columnIndex(name)));
-    SqliteStatement rows(db.handle(),
-                         QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
-                             .arg(selected.join(QLatin1Char(',')), quoteIdentifier(cardTableName)));
-    // The caught rule reads SQLite's own result row.
-    sqlite3_stmt* const statement = rows.handle();
-    while (rows.step()) {
-        Card card;
-        card.rowid = rows.int64(0);
-        card.set = QString::fromUtf8(rows.text(1));
-        card.cardIndex = QString::fromUtf8(rows.text(2));
-        card.name = QString::fromUtf8(rows.text(3));
-        card.caught = catalogue::isCaughtColumn(statement, 4);
-        card.count = rows.value(5);
-        // A count stored as a blob is shown and compared as its text.
-        if (card.count.typeId() == QMetaType::QByteArray)
-            card.count = QString::fromUtf8(card.count.toByteArray());
-        (*byKey)[matchKey(rows.text(1), rows.text(2))].append(cards->size());
-        cards->append(std::move(card));
+public:
+    explicit CardReader(CatalogueDatabase& db) : m_statement(db.handle(), selectText(db)) {}
+
+    bool isValid() const { return m_statement.isValid(); }
+
+    bool failed() const { return !m_error.isEmpty(); }
+    QString error() const { return m_error.isEmpty() ? m_statement.error() : m_error; }
+
+    // False when the row is gone or cannot be read (failed() tells which).
+    bool read(qint64 rowid, Card* card, QByteArray* foldedSet, QByteArray* foldedIndex)
+    {
+        m_statement.bind(1, QVariant(qlonglong(rowid)));
+        const bool found = m_statement.step();
+        if (found) {
+            *foldedSet = CardIndex::foldedText(m_statement.text(0));
+            *foldedIndex = CardIndex::foldedText(m_statement.text(1));
+            if (card) {
+                card->rowid = rowid;
+                card->set = QString::fromUtf8(csv::cleanText(m_statement.text(0)));
+                card->cardIndex = QString::fromUtf8(csv::cleanText(m_statement.text(1)));
+                card->name = QString::fromUtf8(csv::cleanText(m_statement.text(2)));
+                // The caught rule reads SQLite's own result row.
+                card->caught = catalogue::isCaughtColumn(m_statement.handle(), 3);
+                card->count = m_statement.value(4);
+                // A count stored as a blob is shown and compared as its text.
+                if (card->count.typeId() == QMetaType::QByteArray)
+                    card->count = QString::fromUtf8(card->count.toByteArray());
+            }
+        } else if (m_statement.failed()) {
+            m_error = m_statement.error();
+        }
+        // Reset at once, so no read is left open beside the writes and the commit.
+        m_statement.reset();
+        return found;
     }
-    if (rows.failed() || !rows.isValid()) {
-        *error = rows.error();
-        return false;
+
+private:
+    static QString selectText(CatalogueDatabase& db)
+    {
+        QStringList selected;
+        for (const QString& name :
+             {column::C_SET, column::C_CARD_INDEX, column::P_NAME, column::Caught, column::C_COUNT})
+            selected << quoteIdentifier(db.columns().value(db.columnIndex(name)));
+        return QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+            .arg(selected.join(QLatin1Char(',')), quoteIdentifier(cardTableName));
     }
-    return true;
-}
+
+    SqliteStatement m_statement;
+    QString m_error; // the first failed read
+};
 
 bool writeChange(CatalogueDatabase& db, const CardChange& change, QString* error)
 {
@@ -151,14 +172,24 @@ bool writeChange(CatalogueDatabase& db, const CardChange& change, QString* error
     return true;
 }
 
-// Turns the file's records, as they are read, into the plan: the header first, then one
-// row at a time against the cards of the catalogue.
+// Turns the file's records, as they are read, into changes and rows left out: the header
+// first, then one row at a time against the cards of the catalogue. Apply writes each
+// change as it is found.
 class ImportPlanner
 {
 public:
-    ImportPlanner(QList<Card>* cards, const QHash<QByteArray, QList<qsizetype>>* byKey, ImportPlan* plan)
-        : m_cards(cards), m_byKey(byKey), m_plan(plan)
+    ImportPlanner(CatalogueDatabase& db, CardIndex* index, ImportMode mode, ImportPlan* plan,
+                  ImportSink* sink)
+        : m_db(db), m_index(index), m_reader(db), m_apply(mode == ImportMode::Apply), m_plan(plan),
+          m_sink(sink)
     {}
+
+    bool isValid(QString* error) const
+    {
+        if (!m_reader.isValid())
+            *error = m_reader.error();
+        return m_reader.isValid();
+    }
 
     void take(const csv::Record& record)
     {
@@ -169,6 +200,8 @@ public:
         else
             readRow(record);
     }
+    // What stopped the planner at a record: a header without the columns, a failed write.
+    QString failure() const { return m_error; }
     // Why the file cannot be imported at all; empty when it can.
     QString error() const
     {
@@ -205,44 +238,104 @@ private:
         m_position = position;
     }
 
+    // The cards the key names: how many, the first of them and its place in the index.
+    struct Match
+    {
+        qsizetype cards = 0;
+        qsizetype position = -1;
+        Card card;
+    };
+
+    // Reads each candidate of the digest and compares its set and card index; false when
+    // the catalogue cannot be read.
+    bool match(QByteArrayView set, QByteArrayView cardIndex, Match* found)
+    {
+        const CardIndex::Range range = m_index->candidates(set, cardIndex);
+        const QByteArray wantedSet = CardIndex::foldedText(set);
+        const QByteArray wantedIndex = CardIndex::foldedText(cardIndex);
+        QByteArray storedSet;
+        QByteArray storedIndex;
+        for (qsizetype p = range.first; p < range.last; ++p) {
+            const bool first = found->cards == 0;
+            if (!m_reader.read(m_index->rowid(p), first ? &found->card : nullptr, &storedSet, &storedIndex)) {
+                if (m_reader.failed())
+                    return false;
+                continue; // gone meanwhile: the transaction keeps that from happening
+            }
+            if (storedSet != wantedSet || storedIndex != wantedIndex)
+                continue;
+            if (first)
+                found->position = p;
+            ++found->cards;
+            // Cards that share a key were counted whole once: the count is kept on the
+            // first of them, so a file naming them on every row reads each row once.
+            if (first && m_index->usedByLine(p) < 0) {
+                found->cards = -m_index->usedByLine(p);
+                return true;
+            }
+        }
+        if (found->cards > 1)
+            m_index->setUsedByLine(found->position, -found->cards);
+        return true;
+    }
+
     void readRow(const csv::Record& record)
     {
         ImportPlan& plan = *m_plan;
         ++plan.rows;
-        const auto reject = [&](const QString& reason) { plan.rejected.append({record.line, reason}); };
+        const auto reject = [&](const QString& reason) {
+            ++plan.leftOut;
+            if (!m_sink->leftOut({record.line, reason}))
+                m_error = m_sink->error();
+        };
         if (record.fields.size() != m_columns) {
             reject(QStringLiteral("the row has %1 fields, the header %2")
                        .arg(record.fields.size())
                        .arg(m_columns));
             return;
         }
-        const QByteArray& setField = record.fields[m_position[SetColumn]];
-        const QByteArray& indexField = record.fields[m_position[IndexColumn]];
-        const QString set = QString::fromUtf8(setField);
-        const QString cardIndex = QString::fromUtf8(indexField);
-        const QList<qsizetype> matches = m_byKey->value(matchKey(setField, indexField));
-        if (matches.isEmpty()) {
+        QByteArrayView fields[NeededCount];
+        for (int n = 0; n < NeededCount; ++n) {
+            const QByteArray& field = record.fields[m_position[n]];
+            if (field.contains('\0')) {
+                reject(QStringLiteral("%1 holds a NUL byte").arg(neededColumns[n]));
+                return;
+            }
+            if (!field.isValidUtf8()) {
+                reject(QStringLiteral("%1 is not UTF-8 text").arg(neededColumns[n]));
+                return;
+            }
+            fields[n] = csv::unguardFormula(field);
+        }
+        const QString set = QString::fromUtf8(fields[SetColumn]);
+        const QString cardIndex = QString::fromUtf8(fields[IndexColumn]);
+        Match found;
+        if (!match(fields[SetColumn], fields[IndexColumn], &found)) {
+            m_error = m_reader.error();
+            return;
+        }
+        if (found.cards == 0) {
             reject(QStringLiteral("no card of set \"%1\" has card index \"%2\"").arg(set, cardIndex));
             return;
         }
-        if (matches.size() > 1) {
+        if (found.cards > 1) {
             reject(QStringLiteral("%1 cards of set \"%2\" have card index \"%3\"")
-                       .arg(matches.size())
+                       .arg(found.cards)
                        .arg(set, cardIndex));
             return;
         }
-        Card& card = (*m_cards)[matches.front()];
-        if (card.usedByLine > 0) {
-            reject(QStringLiteral("the same card as line %1").arg(card.usedByLine));
+        const Card& card = found.card;
+        if (m_index->usedByLine(found.position) > 0) {
+            reject(QStringLiteral("the same card as line %1").arg(m_index->usedByLine(found.position)));
             return;
         }
         bool caught = false;
-        const QString caughtText = QString::fromUtf8(record.fields[m_position[CaughtColumn]]);
+        const QString caughtText = QString::fromUtf8(fields[CaughtColumn]);
         if (!readCaught(caughtText, &caught)) {
             reject(QStringLiteral("Caught \"%1\" is neither a number nor true or false").arg(caughtText));
             return;
         }
-        const QString countText = QString::fromUtf8(record.fields[m_position[CountColumn]]);
+        const QString countText = QString::fromUtf8(fields[CountColumn]);
         const catalogue::CountCheckResult checked = catalogue::checkCount(countText, m_fileLocale);
         if (checked.verdict == catalogue::CountVerdict::NotANumber) {
             reject(QStringLiteral("count \"%1\" is not a number").arg(countText));
@@ -253,7 +346,7 @@ private:
                        .arg(countText, QString::number(catalogue::kMaxCount)));
             return;
         }
-        card.usedByLine = record.line;
+        m_index->setUsedByLine(found.position, record.line);
         const QVariant count = catalogue::countValueToStore(checked);
 
         CardChange change;
@@ -272,12 +365,19 @@ private:
             ++plan.unchanged;
             return;
         }
-        plan.changes.append(change);
+        if (m_apply && !writeChange(m_db, change, &m_error))
+            return;
+        ++plan.changed;
+        if (!m_sink->changed(change))
+            m_error = m_sink->error();
     }
 
-    QList<Card>* m_cards;
-    const QHash<QByteArray, QList<qsizetype>>* m_byKey;
+    CatalogueDatabase& m_db;
+    CardIndex* m_index;
+    CardReader m_reader;
+    const bool m_apply;
     ImportPlan* m_plan;
+    ImportSink* m_sink;
     // Numbers in the file are read in the C locale, as the export writes them, whatever
     // the locale of the machine that reads it.
     const QLocale m_fileLocale = QLocale::c();
@@ -286,9 +386,29 @@ private:
     QString m_error;
 };
 
+// Gathers what a streamed import hands on, for a text held whole.
+class GatheringSink : public ImportSink
+{
+public:
+    explicit GatheringSink(ImportPlan* plan) : m_plan(plan) {}
+    bool changed(const CardChange& change) override
+    {
+        m_plan->changes.append(change);
+        return true;
+    }
+    bool leftOut(const RejectedRow& row) override
+    {
+        m_plan->rejected.append(row);
+        return true;
+    }
+
+private:
+    ImportPlan* m_plan;
+};
+
 } // namespace
 
-ImportResult importCollection(CatalogueDatabase& db, const QByteArray& csv, ImportMode mode)
+ImportResult importCollection(CatalogueDatabase& db, QIODevice* csv, ImportMode mode, ImportSink* sink)
 {
     ImportResult result;
     const bool apply = mode == ImportMode::Apply;
@@ -302,36 +422,100 @@ ImportResult importCollection(CatalogueDatabase& db, const QByteArray& csv, Impo
         result.error = transaction.error();
         return result;
     }
-    QList<Card> cards;
-    QHash<QByteArray, QList<qsizetype>> byKey;
-    if (!readCards(db, &cards, &byKey, &result.error))
+    CardIndex index;
+    if (!index.build(db, &result.error))
         return result;
 
-    ImportPlanner planner(&cards, &byKey, &result.plan);
+    ImportPlanner planner(db, &index, mode, &result.plan, sink);
+    if (!planner.isValid(&result.error))
+        return result;
     const csv::ReadResult read =
         csv::readRecords(csv, [&](const csv::Record& record) { planner.take(record); });
-    const QString fault = read.ok ? planner.error() : read.error;
+    // A fault of the planner came before the reader's own (the reader goes on to the end
+    // of the file or its fault); a file that is empty is said as such.
+    QString fault;
+    if (!planner.failure().isEmpty() && read.fault != csv::Fault::Empty)
+        fault = planner.failure();
+    else if (!read.ok)
+        fault = read.error;
+    else
+        fault = planner.error();
     if (!fault.isEmpty()) {
         result.error = fault;
         result.plan = ImportPlan();
-        return result;
+        return result; // rolled back whole
     }
 
     if (!apply) {
         result.ok = true; // the transaction rolls back: it only read
         return result;
     }
-    for (const CardChange& change : result.plan.changes) {
-        if (!writeChange(db, change, &result.error))
-            return result; // rolled back whole
-    }
     if (!transaction.commit()) {
         result.error = transaction.error();
+        result.plan = ImportPlan();
         return result;
     }
     result.ok = true;
     result.applied = true;
     return result;
+}
+
+ImportResult importCollection(CatalogueDatabase& db, const QByteArray& csv, ImportMode mode)
+{
+    QBuffer buffer;
+    buffer.setData(csv);
+    buffer.open(QIODevice::ReadOnly);
+    ImportPlan gathered;
+    GatheringSink sink(&gathered);
+    ImportResult result = importCollection(db, &buffer, mode, &sink);
+    if (!result.error.isEmpty())
+        return result;
+    result.plan.changes = std::move(gathered.changes);
+    result.plan.rejected = std::move(gathered.rejected);
+    return result;
+}
+
+QString describeChange(const CardChange& change)
+{
+    QStringList what;
+    if (change.writesCaught)
+        what << QStringLiteral("caught %1 -> %2")
+                    .arg(change.caughtBefore ? QStringLiteral("yes") : QStringLiteral("no"),
+                         change.caughtAfter ? QStringLiteral("yes") : QStringLiteral("no"));
+    if (change.writesCount)
+        what << QStringLiteral("count %1 -> %2")
+                    .arg(countText(change.countBefore), countText(change.countAfter));
+    return QStringLiteral("  line %1: %2 %3 %4: %5\n")
+        .arg(change.line)
+        .arg(change.set, change.cardIndex, change.name, what.join(QStringLiteral(", ")));
+}
+
+QString describeLeftOut(const RejectedRow& row)
+{
+    return QStringLiteral("  line %1: %2\n").arg(row.line).arg(row.reason);
+}
+
+QString changesHeading(ImportMode mode)
+{
+    return mode == ImportMode::DryRun ? QStringLiteral("Would change:\n") : QStringLiteral("Changed:\n");
+}
+
+QString leftOutHeading(ImportMode mode)
+{
+    return mode == ImportMode::DryRun ? QStringLiteral("Would leave out:\n")
+                                      : QStringLiteral("Rows left out:\n");
+}
+
+QString importTotals(const ImportPlan& plan, ImportMode mode)
+{
+    return QStringLiteral("%1 rows: %2 %3, %4 unchanged, %5 %6%7\n")
+        .arg(plan.rows)
+        .arg(plan.changed)
+        .arg(mode == ImportMode::DryRun ? QStringLiteral("to change") : QStringLiteral("changed"))
+        .arg(plan.unchanged)
+        .arg(plan.leftOut)
+        .arg(mode == ImportMode::DryRun ? QStringLiteral("to leave out") : QStringLiteral("left out"))
+        .arg(mode == ImportMode::DryRun ? QStringLiteral(" (dry run: nothing was written)") : QString());
 }
 
 QString describeImport(const ImportResult& result, ImportMode mode)
@@ -343,36 +527,16 @@ QString describeImport(const ImportResult& result, ImportMode mode)
     }
     const ImportPlan& plan = result.plan;
     if (!plan.changes.isEmpty()) {
-        text += mode == ImportMode::DryRun ? QStringLiteral("Would change:\n") : QStringLiteral("Changed:\n");
-        for (const CardChange& change : plan.changes) {
-            QStringList what;
-            if (change.writesCaught)
-                what << QStringLiteral("caught %1 -> %2")
-                            .arg(change.caughtBefore ? QStringLiteral("yes") : QStringLiteral("no"),
-                                 change.caughtAfter ? QStringLiteral("yes") : QStringLiteral("no"));
-            if (change.writesCount)
-                what << QStringLiteral("count %1 -> %2")
-                            .arg(countText(change.countBefore), countText(change.countAfter));
-            text += QStringLiteral("  line %1: %2 %3 %4: %5\n")
-                        .arg(change.line)
-                        .arg(change.set, change.cardIndex, change.name, what.join(QStringLiteral(", ")));
-        }
+        text += changesHeading(mode);
+        for (const CardChange& change : plan.changes)
+            text += describeChange(change);
     }
     if (!plan.rejected.isEmpty()) {
-        text += mode == ImportMode::DryRun ? QStringLiteral("Would leave out:\n")
-                                           : QStringLiteral("Rows left out:\n");
+        text += leftOutHeading(mode);
         for (const RejectedRow& row : plan.rejected)
-            text += QStringLiteral("  line %1: %2\n").arg(row.line).arg(row.reason);
+            text += describeLeftOut(row);
     }
-    text +=
-        QStringLiteral("%1 rows: %2 %3, %4 unchanged, %5 %6%7\n")
-            .arg(plan.rows)
-            .arg(plan.changes.size())
-            .arg(mode == ImportMode::DryRun ? QStringLiteral("to change") : QStringLiteral("changed"))
-            .arg(plan.unchanged)
-            .arg(plan.rejected.size())
-            .arg(mode == ImportMode::DryRun ? QStringLiteral("to leave out") : QStringLiteral("left out"))
-            .arg(mode == ImportMode::DryRun ? QStringLiteral(" (dry run: nothing was written)") : QString());
+    text += importTotals(plan, mode);
     return text;
 }
 

@@ -5,7 +5,10 @@
 #include "CsvReader.h"
 #include "CsvWriter.h"
 
+#include <QBuffer>
 #include <QTest>
+
+#include <algorithm>
 
 Q_DECLARE_METATYPE(csv::Fault)
 
@@ -40,6 +43,10 @@ private slots:
     void readsRecords();
     void refusesWhatIsNotCsvText_data();
     void refusesWhatIsNotCsvText();
+    void piecesOfAnySizeReadAlike_data();
+    void piecesOfAnySizeReadAlike();
+    void boundsStopTheReading_data();
+    void boundsStopTheReading();
     void sinkSeesTheSameRecords();
     void writtenFieldsReadBack_data();
     void writtenFieldsReadBack();
@@ -77,6 +84,12 @@ void CsvTextTest::readsRecords_data()
     QTest::newRow("UTF-8 kept") << QByteArray("Pok\xC3\xA9mon,\"\xE2\x80\x94\n\xC3\xA9\"\n")
                                 << Records{{"Pok\xC3\xA9mon", "\xE2\x80\x94\n\xC3\xA9"}}
                                 << QList<qsizetype>{1};
+    // A lone CR ends a line as LF and CRLF do, inside quotes too.
+    QTest::newRow("cr alone") << QByteArray("a,b\r\"c\rd\",e\r\rf,g")
+                              << Records{{"a", "b"}, {"c\rd", "e"}, {"f", "g"}} << QList<qsizetype>{1, 2, 5};
+    QTest::newRow("cr, lf and crlf") << QByteArray("a\r\nb\rc\n\"d\r\n\n\re\"\nf")
+                                     << Records{{"a"}, {"b"}, {"c"}, {"d\r\n\n\re"}, {"f"}}
+                                     << QList<qsizetype>{1, 2, 3, 4, 8};
 }
 
 void CsvTextTest::readsRecords()
@@ -131,6 +144,68 @@ void CsvTextTest::refusesWhatIsNotCsvText()
     QCOMPARE(read.recordsRead, recordsRead);
     if (line > 0)
         QVERIFY2(read.error.contains(QString::number(line)), qPrintable(read.error));
+}
+
+void CsvTextTest::piecesOfAnySizeReadAlike_data() { readsRecords_data(); }
+
+// A device hands the reader pieces cut anywhere: between a CR and its LF, inside a
+// quoted field, inside the byte-order mark.
+void CsvTextTest::piecesOfAnySizeReadAlike()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(Records, records);
+    QFETCH(QList<qsizetype>, lines);
+    const QByteArray withMark = text.startsWith("\xEF\xBB\xBF") ? text : "\xEF\xBB\xBF" + text;
+    for (qsizetype size : {1, 2, 3, 5}) {
+        QList<csv::Record> seen;
+        csv::RecordReader reader([&](const csv::Record& record) { seen << record; }, csv::TextCheck::None);
+        for (qsizetype at = 0; at < withMark.size(); at += size)
+            QVERIFY(reader.feed(QByteArrayView(withMark).sliced(at, std::min(size, withMark.size() - at))));
+        const csv::ReadResult read = reader.finish();
+        QVERIFY2(read.ok, qPrintable(read.error));
+        QCOMPARE(fieldsOf(seen), records);
+        QCOMPARE(linesOf(seen), lines);
+    }
+}
+
+void CsvTextTest::boundsStopTheReading_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<qsizetype>("line");
+    QTest::addColumn<qsizetype>("recordsRead");
+    QTest::newRow("field just within") << "a\n" + QByteArray(csv::maxFieldBytes, 'x') + "\n"
+                                       << qsizetype(0) << qsizetype(2);
+    QTest::newRow("field one byte over")
+        << "a\n\n" + QByteArray(csv::maxFieldBytes + 1, 'x') << qsizetype(3) << qsizetype(1);
+    QTest::newRow("quoted field over, with line breaks")
+        << "a\n\"" + QByteArray(csv::maxFieldBytes + 1, '\n') + "\"\n"
+        << qsizetype(2) << qsizetype(1);
+    QTest::newRow("NUL bytes without end") << QByteArray(1 << 20, '\0') << qsizetype(1) << qsizetype(0);
+    QTest::newRow("record over") << "a\r" + QByteArray(csv::maxRecordBytes + 1, ',') << qsizetype(2)
+                                 << qsizetype(1);
+}
+
+// A field or a record over its bound stops the reading at once, naming its line; nothing of
+// it reaches the sink.
+void CsvTextTest::boundsStopTheReading()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(qsizetype, line);
+    QFETCH(qsizetype, recordsRead);
+    QBuffer buffer(&text);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    qsizetype seen = 0;
+    const csv::ReadResult read = csv::readRecords(&buffer, [&](const csv::Record&) { ++seen; });
+    QCOMPARE(seen, recordsRead);
+    if (line == 0) {
+        QVERIFY2(read.ok, qPrintable(read.error));
+        return;
+    }
+    QVERIFY(!read.ok);
+    QCOMPARE(read.fault, csv::Fault::TooLong);
+    QCOMPARE(read.line, line);
+    QCOMPARE(read.recordsRead, recordsRead);
+    QVERIFY2(read.error.contains(QStringLiteral("line %1").arg(line)), qPrintable(read.error));
 }
 
 void CsvTextTest::sinkSeesTheSameRecords()

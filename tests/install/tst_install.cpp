@@ -417,34 +417,54 @@ void InstallTest::launcher_data()
 {
     QTest::addColumn<QString>("arguments"); // given to the launcher
     QTest::addColumn<bool>("catalogueThere"); // made before the launcher runs
-    QTest::addColumn<QString>("answer"); // what the collector answers: "yes", "no", "" (never asked)
-    QTest::addColumn<QString>("dataHome"); // XDG_DATA_HOME: "set", "unset" or "relative"
+    // What the collector answers: "yes", "no", "" (never asked); "fail": the box cannot show;
+    // "terminal yes": the box cannot show, and the collector says yes on the terminal.
+    QTest::addColumn<QString>("answer");
+    // XDG_DATA_HOME: "set", "unset" or "relative"; "dash home": unset, and HOME is "-home"
+    QTest::addColumn<QString>("dataHome");
     QTest::addColumn<QString>("started"); // "program", "browser" or "" (nothing)
+    QTest::addColumn<bool>("display"); // DISPLAY set, as on a desktop
+    QTest::addColumn<int>("status"); // the launcher's exit status
 
     QTest::newRow("catalogue there") << "" << true << ""
                                      << "set"
-                                     << "program";
+                                     << "program" << true << 0;
     QTest::newRow("none, told no") << "" << false << "no"
                                    << "set"
-                                   << "";
+                                   << "" << true << 0;
     QTest::newRow("none, told yes") << "" << false << "yes"
                                     << "set"
-                                    << "program";
+                                    << "program" << true << 0;
     QTest::newRow("no XDG_DATA_HOME") << "" << true << ""
                                       << "unset"
-                                      << "program";
+                                      << "program" << true << 0;
     QTest::newRow("relative XDG_DATA_HOME") << "" << false << "yes"
                                             << "relative"
-                                            << "program";
+                                            << "program" << true << 0;
     QTest::newRow("report") << "--report" << true << ""
                             << "set"
-                            << "browser";
+                            << "browser" << true << 0;
     QTest::newRow("report, none, told yes") << "--report" << false << "yes"
                                             << "set"
-                                            << "browser";
+                                            << "browser" << true << 0;
     QTest::newRow("report, none, told no") << "--report" << false << "no"
                                            << "set"
-                                           << "";
+                                           << "" << true << 0;
+    // No display and no terminal: no box is tried, nothing is made, and it says why.
+    QTest::newRow("none, no display, no terminal") << "" << false << ""
+                                                   << "set"
+                                                   << "" << false << 1;
+    // The box cannot show, and there is no terminal to ask on instead.
+    QTest::newRow("none, the box fails, no terminal") << "" << false << "fail"
+                                                      << "set"
+                                                      << "" << true << 1;
+    QTest::newRow("none, the box fails, asked on the terminal") << "" << false << "terminal yes"
+                                                                << "set"
+                                                                << "program" << true << 0;
+    // HOME "-home" (relative): its folder reaches the builder after "--", not as an option.
+    QTest::newRow("HOME beginning with -") << "" << false << "yes"
+                                           << "dash home"
+                                           << "program" << true << 0;
 }
 
 void InstallTest::launcher()
@@ -454,6 +474,8 @@ void InstallTest::launcher()
     QFETCH(QString, answer);
     QFETCH(QString, dataHome);
     QFETCH(QString, started);
+    QFETCH(bool, display);
+    QFETCH(int, status);
 
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
@@ -477,7 +499,7 @@ void InstallTest::launcher()
     QVERIFY(writeScript(
         base.filePath(QStringLiteral("desktop/zenity")),
         "#!/bin/sh\nprintf 'asked %s\\n' \"$(echo \"$*\" | tr '\\n' ' ')\" >> \"$ZELVIRO_TEST_LOG\"\n"
-        "[ \"$ZELVIRO_TEST_ANSWER\" = yes ]\n"));
+        "case \"$ZELVIRO_TEST_ANSWER\" in yes) exit 0 ;; fail) exit 255 ;; *) exit 1 ;; esac\n"));
     QVERIFY(writeScript(base.filePath(QStringLiteral("desktop/xdg-open")),
                         "#!/bin/sh\necho \"browser $*\" >> \"$ZELVIRO_TEST_LOG\"\n"));
 
@@ -486,19 +508,28 @@ void InstallTest::launcher()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("XDG_DATA_HOME"));
     environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    // A display the stand-in boxes never open: the launcher only sees that there is one.
+    if (display)
+        environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":99"));
     environment.insert(QStringLiteral("PATH"),
                        base.filePath(QStringLiteral("desktop")) + QStringLiteral(":/usr/bin:/bin"));
     environment.insert(QStringLiteral("HOME"), base.filePath(QStringLiteral("home")));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     environment.insert(QStringLiteral("ZELVIRO_TEST_LOG"), log);
-    environment.insert(QStringLiteral("ZELVIRO_TEST_ANSWER"), answer);
+    const bool onTerminal = answer == QLatin1String("terminal yes");
+    environment.insert(QStringLiteral("ZELVIRO_TEST_ANSWER"), onTerminal ? QStringLiteral("fail") : answer);
     QString folder = base.filePath(QStringLiteral("home/.local/share/zelviro"));
     if (dataHome == QLatin1String("set")) {
         environment.insert(QStringLiteral("XDG_DATA_HOME"), base.filePath(QStringLiteral("data")));
         folder = base.filePath(QStringLiteral("data/zelviro"));
     } else if (dataHome == QLatin1String("relative")) {
         environment.insert(QStringLiteral("XDG_DATA_HOME"), QStringLiteral("data"));
+    } else if (dataHome == QLatin1String("dash home")) {
+        QVERIFY(base.mkpath(QStringLiteral("-home")));
+        environment.insert(QStringLiteral("HOME"), QStringLiteral("-home")); // the launcher runs in base
+        folder = base.filePath(QStringLiteral("-home/.local/share/zelviro"));
     }
 
     if (catalogueThere) {
@@ -513,18 +544,38 @@ void InstallTest::launcher()
         return files;
     }();
 
-    const Run launched =
-        run(bin + QStringLiteral("/zelviro-launcher"),
-            arguments.isEmpty() ? QStringList() : QStringList{arguments}, environment, base.path());
-    QVERIFY2(launched.status == 0, qPrintable(describe(launched)));
+    // A terminal is script(1)'s pseudo-terminal, with "y" typed into it.
+    const Run launched = onTerminal
+        ? run(QStringLiteral("/bin/sh"),
+              {QStringLiteral("-c"), QStringLiteral("printf 'y\\n' | script -qec \"$0\" /dev/null"),
+               bin + QStringLiteral("/zelviro-launcher")},
+              environment, base.path())
+        : run(bin + QStringLiteral("/zelviro-launcher"),
+              arguments.isEmpty() ? QStringList() : QStringList{arguments}, environment, base.path());
+    QVERIFY2(launched.status == status, qPrintable(describe(launched)));
     const QStringList lines = QString::fromUtf8(readFile(log)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (status != 0) {
+        // Nothing made, nothing started, and the terminal is told why.
+        QVERIFY2(!QFileInfo::exists(folder), qPrintable(filesBelow(base.path()).join(' ')));
+        // Asked in a box only where one can show (it may then try to show the message too).
+        QCOMPARE(lines.isEmpty(), answer.isEmpty());
+        if (!answer.isEmpty())
+            QVERIFY2(lines.front().startsWith(QLatin1String("asked --question")),
+                     qPrintable(lines.join('\n')));
+        QVERIFY2(launched.err.contains(QLatin1String("no way to ask")) &&
+                     launched.err.contains(QLatin1String("nothing was made")),
+                 qPrintable(describe(launched)));
+        return;
+    }
 
     QStringList expected;
     if (!answer.isEmpty())
         expected << QStringLiteral(
                         "asked --question --no-markup --title=Zelviro TCG --text=There is no Zelviro TCG "
                         "catalogue in %1 yet.")
-                        .arg(folder);
+                        .arg(dataHome == QLatin1String("dash home")
+                                 ? QStringLiteral("./-home/.local/share/zelviro")
+                                 : folder);
     if (started == QLatin1String("program"))
         expected << QStringLiteral("program in %1 args ").arg(folder);
     if (started == QLatin1String("browser"))
@@ -533,7 +584,7 @@ void InstallTest::launcher()
     for (int line = 0; line < expected.size(); ++line)
         QVERIFY2(lines[line].startsWith(expected[line].trimmed()), qPrintable(lines.join('\n')));
 
-    const bool made = answer == QLatin1String("yes");
+    const bool made = answer == QLatin1String("yes") || onTerminal;
     if (answer == QLatin1String("no")) {
         // Told no: nothing made, not even the folder.
         QVERIFY2(!QFileInfo::exists(folder), qPrintable(filesBelow(base.path()).join(' ')));

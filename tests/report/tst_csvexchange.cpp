@@ -8,9 +8,13 @@
 #include "CsvExport.h"
 #include "CsvImport.h"
 #include "CsvReader.h"
+#include "SpreadsheetText.h"
+#include "SqliteStatement.h"
+#include "CsvWriter.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QSet>
 #include <QTest>
 
 using namespace catalogue;
@@ -36,6 +40,14 @@ QList<QVariantMap> importCatalogue()
         card("BASE", "3/3", "Gamma", 0, none),         card("JUNGLE", "1/2", "Delta", 0, none),
         card("JUNGLE", "1/2", "Delta again", 0, none), card("JUNGLE", "2/2", "Epsilon", 1, 5),
     };
+}
+
+// The same without the second JUNGLE 1/2: every card has a key of its own.
+QList<QVariantMap> uniqueCatalogue()
+{
+    QList<QVariantMap> rows = importCatalogue();
+    rows.removeAt(4);
+    return rows;
 }
 
 const QByteArray shortHeader = "C_SET,C_CARD_INDEX,Caught,C_COUNT\n";
@@ -95,6 +107,11 @@ private slots:
     void linesOfRecordsWithLineBreaks();
     void failedWriteRollsBackEverything();
     void describesChangesAndLeftOutRows();
+    void formulasRoundTrip();
+    void badBytesRoundTrip_data();
+    void badBytesRoundTrip();
+    void badBytesInIgnoredColumnsAreNoReason();
+    void manyRowsWithScatteredBadRows();
 };
 
 void CsvExchangeTest::exportOfTheSampleIsTheSampleRows()
@@ -122,7 +139,16 @@ void CsvExchangeTest::exportQuotesOnlyWhatMust_data()
     QTest::newRow("line feed") << QStringLiteral("a\nb") << QByteArray("\"a\nb\"");
     QTest::newRow("carriage return") << QStringLiteral("a\r\nb") << QByteArray("\"a\r\nb\"");
     QTest::newRow("blanks kept") << QStringLiteral("  spaced  ") << QByteArray("  spaced  ");
-    QTest::newRow("formula text kept") << QStringLiteral("=1+2") << QByteArray("=1+2");
+    // Text a spreadsheet would run as a formula goes behind an apostrophe.
+    QTest::newRow("formula =") << QStringLiteral("=1+2") << QByteArray("'=1+2");
+    QTest::newRow("formula +") << QStringLiteral("+3") << QByteArray("'+3");
+    QTest::newRow("formula -") << QStringLiteral("-2+3") << QByteArray("'-2+3");
+    QTest::newRow("formula @") << QStringLiteral("@SUM(A1)") << QByteArray("'@SUM(A1)");
+    QTest::newRow("formula tab") << QStringLiteral("\t=1") << QByteArray("'\t=1");
+    QTest::newRow("formula carriage return") << QStringLiteral("\r=1") << QByteArray("\"'\r=1\"");
+    QTest::newRow("apostrophes before a formula") << QStringLiteral("''=1") << QByteArray("'''=1");
+    QTest::newRow("apostrophe before text") << QStringLiteral("'tis") << QByteArray("'tis");
+    QTest::newRow("signs inside") << QStringLiteral("a=b-c") << QByteArray("a=b-c");
     QTest::newRow("utf-8") << QStringLiteral("Pok\u00e9mon \u2605")
                            << QByteArray("Pok\xc3\xa9mon \xe2\x98\x85");
 }
@@ -144,7 +170,9 @@ void CsvExchangeTest::exportQuotesOnlyWhatMust()
     QVERIFY2(read.ok, qPrintable(read.error));
     QCOMPARE(read.records.size(), 2);
     QCOMPARE(read.records[1].fields.size(), cardColumns.size());
-    QCOMPARE(QString::fromUtf8(read.records[1].fields[cardColumns.indexOf(column::P_NAME)]), name);
+    QCOMPARE(
+        QString::fromUtf8(csv::unguardFormula(read.records[1].fields[cardColumns.indexOf(column::P_NAME)])),
+        name);
     QCOMPARE(read.records[1].fields[cardColumns.indexOf(column::C_COUNT)], QByteArray("2.5"));
     QCOMPARE(read.records[1].fields[cardColumns.indexOf(column::Caught)], QByteArray("1"));
 }
@@ -247,6 +275,27 @@ void CsvExchangeTest::badRowsAreLeftOut_data()
         << QByteArray("BASE,2/3,yes,1") << "Caught \"yes\" is neither" << QList<int>{2};
     QTest::newRow("same card again") << QByteArray("base,1/3,0,") << "the same card as line 2"
                                      << QList<int>{};
+    // Only the four columns the import reads are judged, each on its own row.
+    QTest::newRow("count not utf-8") << QByteArray("BASE,2/3,1,\xff") << "C_COUNT is not UTF-8 text"
+                                     << QList<int>{2};
+    QTest::newRow("caught cut utf-8")
+        << QByteArray("BASE,2/3,\xc3,1") << "Caught is not UTF-8 text" << QList<int>{2};
+    QTest::newRow("set not utf-8") << QByteArray("BA\xe2\x98SE,2/3,1,1") << "C_SET is not UTF-8 text"
+                                   << QList<int>{2};
+    QTest::newRow("NUL in the set") << QByteArray("BA\0SE,2/3,1,1", 13) << "C_SET holds a NUL byte"
+                                    << QList<int>{2};
+    QTest::newRow("NUL in the card index")
+        << QByteArray("BASE,2/3\0,1,1", 13) << "C_CARD_INDEX holds a NUL byte" << QList<int>{2};
+    // Not finite: no answer for a tick, and no count.
+    QTest::newRow("caught nan") << QByteArray("BASE,2/3,nan,1") << "Caught \"nan\" is neither"
+                                << QList<int>{2};
+    QTest::newRow("caught inf") << QByteArray("BASE,2/3,inf,1") << "Caught \"inf\" is neither"
+                                << QList<int>{2};
+    QTest::newRow("caught -Infinity")
+        << QByteArray("BASE,2/3,-Infinity,1") << "Caught \"-Infinity\" is neither" << QList<int>{2};
+    QTest::newRow("count nan") << QByteArray("BASE,2/3,1,nan") << "count \"nan\" is not a number"
+                               << QList<int>{2};
+    QTest::newRow("count inf") << QByteArray("BASE,2/3,1,inf") << "count \"inf\" is not" << QList<int>{2};
 }
 
 void CsvExchangeTest::badRowsAreLeftOut()
@@ -296,13 +345,14 @@ void CsvExchangeTest::badFilesWriteNothing_data()
                                     << "not valid CSV";
     QTest::newRow("stray quote") << shortHeader + "BASE,1/3,1,2\nBASE,2\"/3,1,2\n"
                                  << "not valid CSV";
-    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "not text";
-    QTest::newRow("not utf-8") << shortHeader + "BASE,1/3,1,2\nBASE,2/3,1,\xff\n"
-                               << "not UTF-8 text (line 3)";
-    QTest::newRow("utf-8 cut at a line end") << shortHeader + "BASE,1/3,1,\xc3\nBASE,2/3,1,2\n"
-                                             << "not UTF-8 text (line 2)";
-    QTest::newRow("utf-8 cut at the end") << shortHeader + "BASE,1/3,1,2\nBASE,2/3,1,\xe2\x98"
-                                          << "not UTF-8 text (line 3)";
+    // No header of this program's columns: not its bytes, its header is the reason.
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
+                            << "the header on line 1 lacks column C_SET, C_CARD_INDEX, Caught, C_COUNT";
+    QTest::newRow("field over 64 KiB")
+        << shortHeader + "BASE,1/3,1,2\nBASE,\"" + QByteArray(70000, 'x') + "\",1,2\n"
+        << "a field is longer than 64 KiB, in the record that starts on line 3";
+    QTest::newRow("record over 1 MiB") << shortHeader + "BASE,1/3,1,2\n\n" + QByteArray(1100000, ',') + "\n"
+                                       << "the record that starts on line 4 is longer than 1024 KiB";
     QTest::newRow("empty") << QByteArray() << "empty";
     QTest::newRow("blank lines") << QByteArray("\n\n  \n") << "empty";
 }
@@ -402,6 +452,18 @@ void CsvExchangeTest::linesOfRecordsWithLineBreaks_data()
                                                 "BASE,\"a\r\n\r\nb\",9/8,1,1\r\n"
                                                 "BASE,x,9/7,1,1\r\n")
                                   << QList<int>{2, 3, 6};
+    QTest::newRow("cr alone") << QByteArray("C_SET,P_NAME,C_CARD_INDEX,Caught,C_COUNT\r"
+                                            "BASE,x,9/9,1,1\r"
+                                            "BASE,\"a\r\rb\",9/8,1,1\r"
+                                            "\r"
+                                            "BASE,x,9/7,1,1\r")
+                              << QList<int>{2, 3, 7};
+    QTest::newRow("cr, lf and crlf mixed") << QByteArray("C_SET,P_NAME,C_CARD_INDEX,Caught,C_COUNT\r\n"
+                                                         "BASE,x,9/9,1,1\r"
+                                                         "BASE,\"a\n\r\r\nb\",9/8,1,1\n"
+                                                         "BASE,x,9/7,1,1\r\n"
+                                                         "BASE,x,9/6,1,1")
+                                           << QList<int>{2, 3, 7, 8};
 }
 
 void CsvExchangeTest::linesOfRecordsWithLineBreaks()
@@ -470,6 +532,239 @@ void CsvExchangeTest::describesChangesAndLeftOutRows()
              qPrintable(applied));
     QVERIFY2(applied.endsWith(QLatin1String("2 rows: 1 changed, 0 unchanged, 1 left out\n")),
              qPrintable(applied));
+}
+
+// Sets, card indexes and names that a spreadsheet would run as formulas: the export guards
+// them, the import takes the guard off the set and the card index, so the cards match.
+void CsvExchangeTest::formulasRoundTrip()
+{
+    CatalogueFixture fixture;
+    const QVariant none;
+    fixture.create({
+        card("=SET", "-1", "@name", 0, none),
+        card("+S", "'=2", "\tTab", 1, 2),
+        card("'@", "\r3", "=HYPERLINK(\"x\")", 0, none),
+        card("plain", "'4", "'quoted", 0, none),
+    });
+    const auto before = fixture.snapshot();
+    QByteArray exported;
+    {
+        auto db = openFixture(fixture);
+        QVERIFY(db);
+        exported = exportOf(*db);
+        for (const QByteArray& field : {QByteArray("'=SET,"), QByteArray("'@name,"), QByteArray("''=2,"),
+                                        QByteArray("''@,"), QByteArray("\"'\r3\""), QByteArray("'4,")})
+            QVERIFY2(exported.contains(field), field.constData());
+        // No field of the file begins as a formula.
+        const csv::ReadResult read = csv::readRecords(exported);
+        QVERIFY2(read.ok, qPrintable(read.error));
+        for (const csv::Record& record : read.records) {
+            for (const QByteArray& field : record.fields)
+                QVERIFY2(field.isEmpty() || !QByteArray("=+-@\t\r").contains(field.front()),
+                         field.constData());
+        }
+        const report::ImportResult result =
+            report::importCollection(*db, exported, report::ImportMode::Apply);
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QVERIFY2(result.plan.rejected.isEmpty(),
+                 qPrintable(report::describeImport(result, report::ImportMode::Apply)));
+        QVERIFY(result.plan.changes.isEmpty());
+        QCOMPARE(result.plan.unchanged, 4);
+    }
+    QCOMPARE(fixture.snapshot(), before);
+
+    // A file as a spreadsheet gives it back, with ticks changed.
+    auto db = openFixture(fixture);
+    QVERIFY(db);
+    const QByteArray csv = shortHeader + "'=set,'-1,1,4\n'+S,''=2,0,2\n''@,\"'\r3\",1,\n";
+    const report::ImportResult result = report::importCollection(*db, csv, report::ImportMode::Apply);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY2(result.plan.rejected.isEmpty(),
+             qPrintable(report::describeImport(result, report::ImportMode::Apply)));
+    QCOMPARE(result.plan.changes.size(), 3);
+    QCOMPARE(fixture.value(1, column::Caught), QVariant(qlonglong(1)));
+    QCOMPARE(fixture.value(1, column::C_COUNT), QVariant(qlonglong(4)));
+    QCOMPARE(fixture.value(2, column::Caught), QVariant(qlonglong(0)));
+    QCOMPARE(fixture.value(3, column::Caught), QVariant(qlonglong(1)));
+    QCOMPARE(fixture.value(4, column::Caught), QVariant(qlonglong(0)));
+}
+
+void CsvExchangeTest::badBytesRoundTrip_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("value"); // SQL for the stored value
+    QTest::newRow("name not UTF-8") << column::P_NAME << "CAST(X'416C7068FF61' AS TEXT)";
+    QTest::newRow("name with NUL") << column::P_NAME << "CAST(X'416C00706861' AS TEXT)";
+    QTest::newRow("name a blob") << column::P_NAME << "X'FF00FE'";
+    QTest::newRow("attack cut UTF-8") << column::C_ATTACK << "CAST(X'E298' AS TEXT)";
+    QTest::newRow("set not UTF-8") << column::C_SET << "CAST(X'4241FE5345' AS TEXT)";
+    QTest::newRow("set a lone continuation byte") << column::C_SET << "CAST(X'80' AS TEXT)";
+    QTest::newRow("card index with NUL") << column::C_CARD_INDEX << "CAST(X'312F0033' AS TEXT)";
+    QTest::newRow("set NUL and bad byte") << column::C_SET << "CAST(X'00C0' AS TEXT)";
+}
+
+// The export of a catalogue with NUL bytes and bytes that are not UTF-8 in its text is
+// clean UTF-8; importing it changes nothing and leaves nothing out, and the card with the
+// bad bytes is still found by the set and card index as the export wrote them.
+void CsvExchangeTest::badBytesRoundTrip()
+{
+    QFETCH(QString, column);
+    QFETCH(QString, value);
+    CatalogueFixture fixture;
+    fixture.create(uniqueCatalogue());
+    fixture.exec(QStringLiteral("UPDATE tblPokemon_Info SET \"%1\" = %2 WHERE rowid = 1").arg(column, value));
+    const auto before = fixture.snapshot();
+    QByteArray exported;
+    {
+        auto db = openFixture(fixture);
+        QVERIFY(db);
+        exported = exportOf(*db);
+        QVERIFY(csv::isCleanText(exported));
+        QVERIFY(exported.contains("\xEF\xBF\xBD")); // U+FFFD where the bad bytes were
+        const report::ImportResult result =
+            report::importCollection(*db, exported, report::ImportMode::Apply);
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QVERIFY2(result.plan.rejected.isEmpty(),
+                 qPrintable(report::describeImport(result, report::ImportMode::Apply)));
+        QVERIFY(result.plan.changes.isEmpty());
+        QCOMPARE(result.plan.unchanged, 5);
+    }
+    QCOMPARE(fixture.snapshot(), before);
+
+    // The export with the first card ticked comes back onto that card.
+    const csv::ReadResult read = csv::readRecords(exported);
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QByteArray edited;
+    for (qsizetype r = 0; r < read.records.size(); ++r) {
+        QByteArrayList fields = read.records[r].fields;
+        if (r == 1)
+            fields[cardColumns.indexOf(column::Caught)] = "1";
+        edited += csv::record(fields);
+    }
+    auto db = openFixture(fixture);
+    QVERIFY(db);
+    const report::ImportResult result = report::importCollection(*db, edited, report::ImportMode::Apply);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.plan.changes.size(), 1);
+    QCOMPARE(result.plan.changes[0].rowid, 1);
+    QCOMPARE(fixture.value(1, column::Caught), QVariant(qlonglong(1)));
+    // The bad bytes themselves stay as stored: the import writes ticks and counts only.
+    QCOMPARE(fixture.value(1, column), [&] {
+        CatalogueFixture reference;
+        reference.create(uniqueCatalogue());
+        reference.exec(
+            QStringLiteral("UPDATE tblPokemon_Info SET \"%1\" = %2 WHERE rowid = 1").arg(column, value));
+        return reference.value(1, column);
+    }());
+}
+
+// A NUL byte or a byte that is not UTF-8 in a column the import does not read is no reason
+// to leave the row out, nor the file.
+void CsvExchangeTest::badBytesInIgnoredColumnsAreNoReason()
+{
+    CatalogueFixture fixture;
+    fixture.create(importCatalogue());
+    auto db = openFixture(fixture);
+    QVERIFY(db);
+    const QByteArray csv = QByteArray("C_SET,P_NAME,C_CARD_INDEX,Caught,C_COUNT,\xff\n") +
+        QByteArray("BASE,Al\0ph\xff,1/3,1,3,\0\n", 22) + "BASE,\"\xc3\n\",3/3,1,1,\xe2\n";
+    const report::ImportResult result = report::importCollection(*db, csv, report::ImportMode::Apply);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY2(result.plan.rejected.isEmpty(),
+             qPrintable(report::describeImport(result, report::ImportMode::Apply)));
+    QCOMPARE(result.plan.changes.size(), 2);
+    QCOMPARE(fixture.value(1, column::C_COUNT), QVariant(qlonglong(3)));
+    QCOMPARE(fixture.value(3, column::C_COUNT), QVariant(qlonglong(1)));
+}
+
+// A file of many rows with bad rows scattered through it, read as a stream: every bad row
+// is listed with its line, in order, and nothing is written for it; every good row is.
+void CsvExchangeTest::manyRowsWithScatteredBadRows()
+{
+    constexpr int cards = 20000;
+    CatalogueFixture fixture;
+    QList<QVariantMap> rows;
+    rows.reserve(cards);
+    for (int i = 1; i <= cards; ++i)
+        rows << card(QStringLiteral("S%1").arg(i % 7), QStringLiteral("%1/%2").arg(i).arg(cards),
+                     QStringLiteral("Card %1").arg(i), 0, QVariant());
+    fixture.create(rows);
+
+    // Names with a line break in them now and then, so lines and records part ways.
+    QByteArray csv = "C_SET,C_CARD_INDEX,Caught,C_COUNT,P_NAME\n";
+    qsizetype line = 2;
+    QList<qsizetype> badLines;
+    QSet<int> badCards;
+    for (int i = 1; i <= cards; ++i) {
+        QByteArray set = "S" + QByteArray::number(i % 7);
+        const QByteArray index = QByteArray::number(i) + "/" + QByteArray::number(cards);
+        QByteArray caught = "1";
+        QByteArray count = QByteArray::number(i % 999);
+        QByteArray name = i % 50 == 0 ? "\"two\nlines\"" : "x";
+        QByteArray extra;
+        if (i % 97 == 0) {
+            badLines << line;
+            badCards << i;
+            switch ((i / 97) % 7) {
+            case 0:
+                count = "12a";
+                break;
+            case 1:
+                caught = "nan";
+                break;
+            case 2:
+                count = "1000";
+                break;
+            case 3:
+                set += "\xff";
+                break;
+            case 4:
+                extra = ",too many";
+                break;
+            case 5:
+                count = "inf";
+                break;
+            default:
+                set = "NOSUCHSET";
+                break;
+            }
+        }
+        csv += set + "," + index + "," + caught + "," + count + "," + name + extra + "\n";
+        line += i % 50 == 0 ? 2 : 1;
+    }
+    // Again a card named before: left out, the first row's values stay.
+    csv += "S1,1/20000,0,5,x\n";
+    badLines << line;
+
+    auto db = openFixture(fixture);
+    QVERIFY(db);
+    const report::ImportResult result = report::importCollection(*db, csv, report::ImportMode::Apply);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.plan.rows, cards + 1);
+    QList<qsizetype> found;
+    for (const report::RejectedRow& row : result.plan.rejected)
+        found << row.line;
+    QCOMPARE(found, badLines);
+    QVERIFY2(result.plan.rejected.back().reason.startsWith(QLatin1String("the same card as line 2")),
+             qPrintable(result.plan.rejected.back().reason));
+    QCOMPARE(result.plan.changes.size() + result.plan.unchanged, cards - badCards.size());
+    QCOMPARE(result.plan.leftOut, badLines.size());
+
+    SqliteStatement read(db->handle(),
+                         QStringLiteral("SELECT rowid, Caught, C_COUNT FROM tblPokemon_Info ORDER BY rowid"));
+    int checked = 0;
+    while (read.step()) {
+        const int i = int(read.int64(0));
+        if (badCards.contains(i)) {
+            QCOMPARE(read.int64(1), 0);
+            QVERIFY(!read.value(2).isValid());
+        } else {
+            QCOMPARE(read.int64(1), 1);
+            QCOMPARE(read.int64(2), i % 999);
+        }
+        ++checked;
+    }
+    QCOMPARE(checked, cards);
 }
 
 QTEST_GUILESS_MAIN(CsvExchangeTest)

@@ -245,6 +245,24 @@ void ReportToolTest::importOfABadFileWritesNothing()
     QCOMPARE(run.status, 1);
     QVERIFY(run.err.contains(QLatin1String("cannot read no such file.csv")));
     QCOMPARE(fixture.snapshot(), before);
+
+    // Good rows first, changes and rows left out among them, then a stray quote: the rows
+    // already read were written in the transaction, and are undone with it; nothing of
+    // them is listed, only why the file was refused.
+    writeFile(fixture.path("ticks.csv"),
+              shortHeader + "BASE,1/102,1,2\nBASE,9/9,1,1\nBASE,2/102,1,3\nBASE,3/102,1,4\"x\n");
+    const auto withFile = fixture.snapshot();
+    for (const bool dryRun : {false, true}) {
+        QStringList arguments{QStringLiteral("--import"), QStringLiteral("ticks.csv")};
+        if (dryRun)
+            arguments << QStringLiteral("--dry-run");
+        run = runTool(fixture.folder(), arguments);
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.out.isEmpty(), qPrintable(run.out));
+        QVERIFY2(run.err.contains(QLatin1String("in the record that starts on line 5 (nothing was changed)")),
+                 qPrintable(run.err));
+        QCOMPARE(fixture.snapshot(), withFile);
+    }
 }
 
 void ReportToolTest::noCatalogueCreatesNothing()

@@ -64,6 +64,9 @@ CardRowsResult readCardRows(const QByteArray& csv)
                 QStringLiteral("the rows are not valid CSV after record %1: %2")
                     .arg(read.recordsRead)
                     .arg(read.detail)};
+    case csv::Fault::TooLong:
+    case csv::Fault::Unreadable:
+        return {std::nullopt, QStringLiteral("the rows cannot be read: %1").arg(read.error)};
     }
     QList<QByteArrayList> records;
     records.reserve(read.records.size());

@@ -9,6 +9,7 @@
 #include "CsvExport.h"
 #include "CsvImport.h"
 #include "HtmlReport.h"
+#include "ImportListing.h"
 #include "ReportArguments.h"
 
 #include <QFile>
@@ -60,22 +61,25 @@ int writeFile(const QString& path, const catalogue::CatalogueDatabase& db, Write
 
 int runImport(const Options& options, catalogue::CatalogueDatabase& db)
 {
+    // Read as it comes, never whole: the file may be as large as a disk, or a device.
     QFile file(options.file);
     if (!file.open(QIODevice::ReadOnly))
         return failWith(QStringLiteral("cannot read %1: %2").arg(options.file, file.errorString()));
-    const QByteArray csv = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return failWith(QStringLiteral("cannot read %1: %2").arg(options.file, file.errorString()));
     const report::ImportMode mode = options.dryRun ? report::ImportMode::DryRun : report::ImportMode::Apply;
-    const report::ImportResult result = report::importCollection(db, csv, mode);
+    ImportListing listing(mode);
+    QString error;
+    if (!listing.open(&error))
+        return failWith(QStringLiteral("%1: %2 (nothing was changed)").arg(options.file, error));
+    const report::ImportResult result = report::importCollection(db, &file, mode, &listing);
     if (!result.ok)
         return failWith(QStringLiteral("%1: %2 (nothing was changed)").arg(options.file, result.error));
-    std::fputs(qPrintable(report::describeImport(result, mode)), stdout);
+    if (!listing.writeTo(stdout, result.plan, &error))
+        return failWith(error);
     // A dry run wrote nothing, so nothing was imported without its rows: it is done once
     // the file was read, and lists what an import would leave out.
     if (options.dryRun)
         return exitDone;
-    return result.plan.rejected.isEmpty() ? exitDone : exitRowsLeftOut;
+    return result.plan.leftOut == 0 ? exitDone : exitRowsLeftOut;
 }
 
 } // namespace

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MIT
+#include "CardIndex.h"
+
+#include "CardTable.h"
+#include "CatalogueDatabase.h"
+#include "SpreadsheetText.h"
+#include "SqliteStatement.h"
+
+#include <QHashFunctions>
+#include <QRandomGenerator>
+
+#include <algorithm>
+
+namespace report {
+
+using namespace catalogue;
+
+QByteArray CardIndex::foldedText(QByteArrayView text) { return nocaseKey(csv::cleanText(text)); }
+
+quint64 CardIndex::digest(QByteArrayView foldedSet, QByteArrayView foldedCardIndex) const
+{
+    // The set's length goes in too, so that no split of one text into set and card index
+    // digests as another split of it.
+    const quint64 first = qHashBits(foldedSet.data(), size_t(foldedSet.size()), size_t(m_seed));
+    return qHashBits(foldedCardIndex.data(), size_t(foldedCardIndex.size()),
+                     size_t(first ^ (quint64(foldedSet.size()) * 0x9E3779B97F4A7C15ULL)));
+}
+
+CardIndex::Range CardIndex::candidates(QByteArrayView set, QByteArrayView cardIndex) const
+{
+    const quint64 wanted = digest(foldedText(set), foldedText(cardIndex));
+    const auto lower = std::lower_bound(m_entries.begin(), m_entries.end(), wanted,
+                                        [](const Entry& entry, quint64 d) { return entry.digest < d; });
+    auto upper = lower;
+    while (upper != m_entries.end() && upper->digest == wanted)
+        ++upper;
+    return {qsizetype(lower - m_entries.begin()), qsizetype(upper - m_entries.begin())};
+}
+
+bool CardIndex::build(CatalogueDatabase& db, QString* error)
+{
+    static_assert(sizeof(size_t) >= sizeof(quint64), "the digest takes a 64-bit seed");
+    m_seed = QRandomGenerator::global()->generate64();
+    m_entries.clear();
+    m_usedByLine.clear();
+    const QString table = quoteIdentifier(cardTableName);
+    {
+        // Counted first, so the table is allocated once at its size.
+        SqliteStatement count(db.handle(), QStringLiteral("SELECT count(*) FROM %1").arg(table));
+        if (count.step())
+            m_entries.reserve(size_t(std::max<qint64>(count.int64(0), 0)));
+    }
+    const auto columnOf = [&](const QString& name) {
+        return quoteIdentifier(db.columns().value(db.columnIndex(name)));
+    };
+    SqliteStatement rows(db.handle(),
+                         QStringLiteral("SELECT rowid, %1, %2 FROM %3")
+                             .arg(columnOf(column::C_SET), columnOf(column::C_CARD_INDEX), table));
+    while (rows.step())
+        m_entries.push_back({digest(foldedText(rows.text(1)), foldedText(rows.text(2))), rows.int64(0)});
+    if (rows.failed() || !rows.isValid()) {
+        *error = rows.error();
+        return false;
+    }
+    m_entries.shrink_to_fit();
+    std::sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
+        return a.digest != b.digest ? a.digest < b.digest : a.rowid < b.rowid;
+    });
+    m_usedByLine.assign(m_entries.size(), 0);
+    return true;
+}
+
+} // namespace report

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <vector>
+
+namespace catalogue {
+class CatalogueDatabase;
+}
+
+namespace report {
+
+// Where each card of the catalogue is, by set and card index compared as the window's
+// set selection compares text (COLLATE NOCASE, on the text as the export writes it), for
+// an import that meets the cards in the file's order. Kept small for a million cards: a
+// sorted table of a 64-bit digest of the folded key and the rowid, 16 bytes a card, and
+// for each card the file's line that matched it, 8 bytes. The digest only narrows the
+// search; the caller reads each candidate row and compares its set and card index, so
+// two keys with one digest are never taken for one card. The digest is seeded at random
+// for each index, so a crafted file cannot aim at a digest.
+class CardIndex
+{
+public:
+    // Reads the set and card index of every card in one statement.
+    bool build(catalogue::CatalogueDatabase& db, QString* error);
+
+    // The positions [first, last) whose digest is the key's.
+    struct Range
+    {
+        qsizetype first = 0;
+        qsizetype last = 0;
+    };
+    Range candidates(QByteArrayView set, QByteArrayView cardIndex) const;
+
+    qint64 rowid(qsizetype position) const { return m_entries[size_t(position)].rowid; }
+    // The file's line that matched the card; 0 while none did.
+    qint64 usedByLine(qsizetype position) const { return m_usedByLine[size_t(position)]; }
+    void setUsedByLine(qsizetype position, qint64 line) { m_usedByLine[size_t(position)] = line; }
+
+    qsizetype size() const { return qsizetype(m_entries.size()); }
+
+    // Set and card index as the index compares them: clean UTF-8, letters A to Z folded.
+    static QByteArray foldedText(QByteArrayView text);
+
+private:
+    quint64 digest(QByteArrayView foldedSet, QByteArrayView foldedCardIndex) const;
+
+    struct Entry
+    {
+        quint64 digest = 0;
+        qint64 rowid = 0;
+    };
+    quint64 m_seed = 0;
+    std::vector<Entry> m_entries; // by digest, then rowid
+    std::vector<qint64> m_usedByLine; // beside m_entries
+};
+
+} // namespace report
