@@ -4,6 +4,7 @@
 #include "CardTable.h"
 #include "CatalogueDatabase.h"
 #include "CatalogueFixture.h"
+#include "StoredValue.h"
 #include "WithoutCapabilities.h"
 
 #include <QDir>
@@ -24,6 +25,7 @@ private slots:
     void columnsMatchWithoutCase();
     void readOnlyFileIsReported();
     void triggersInTheFileDoNotRun();
+    void valueOverTheBoundIsReadCut();
 };
 
 void tst_CatalogueDatabase::badFiles_data()
@@ -157,6 +159,35 @@ void tst_CatalogueDatabase::triggersInTheFileDoNotRun()
     db.reset();
     QCOMPARE(fixture.rowCount(), 2);
     QCOMPARE(fixture.value(1, "Caught").toInt(), 1);
+}
+
+// A value longer than the connection allows cannot be read whole; its card still reads,
+// with that value cut to what a label shows and every other value as stored.
+void tst_CatalogueDatabase::valueOverTheBoundIsReadCut()
+{
+    CatalogueFixture fixture;
+    fixture.create({CatalogueFixture::caughtCard("Alakazam", 1, 3), CatalogueFixture::card("Bill")});
+    fixture.exec("UPDATE tblPokemon_Info SET C_DESCRIPTION = 'é' || printf('%.*c', 3000000, 'w'), "
+                 "C_ATTACK = zeroblob(2000000) WHERE rowid = 1");
+    auto db = CatalogueDatabase::open(fixture.cataloguePath(), nullptr);
+    QVERIFY(db);
+    QVector<QVariant> row;
+    QString error;
+    bool gone = true;
+    QVERIFY2(db->readRow(1, &row, &error, &gone), qPrintable(error));
+    QVERIFY(!gone);
+    QCOMPARE(row.size(), db->columns().size());
+    const QString description = row.value(db->columnIndex("C_DESCRIPTION")).toString();
+    QCOMPARE(description.size(), catalogue::maxShownText);
+    QVERIFY(description.startsWith(QStringLiteral("éwww")));
+    QCOMPARE(row.value(db->columnIndex("C_ATTACK")).toByteArray(),
+             QByteArray(4 * catalogue::maxShownText, '\0'));
+    QCOMPARE(row.value(db->columnIndex("P_NAME")).toString(), QStringLiteral("Alakazam"));
+    QCOMPARE(row.value(db->columnIndex("C_COUNT")).toInt(), 3);
+    QCOMPARE(row.value(db->columnIndex("Caught")).toInt(), 1);
+    // The next card reads as it always did.
+    QVERIFY(db->readRow(2, &row, &error));
+    QCOMPARE(row.value(db->columnIndex("P_NAME")).toString(), QStringLiteral("Bill"));
 }
 
 QTEST_GUILESS_MAIN(tst_CatalogueDatabase)
