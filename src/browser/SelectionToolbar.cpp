@@ -5,7 +5,10 @@
 #include "Twips.h"
 
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace browser {
 
@@ -47,6 +50,7 @@ SelectionToolbar::SelectionToolbar(const ImageList* images, QWidget* parent)
         button->setCheckable(true);
         button->setFixedSize(buttonSize);
         button->setFocusPolicy(Qt::NoFocus);
+        button->installEventFilter(this);
         m_group->addButton(button, index);
         addWidget(button);
         m_buttons << button;
@@ -54,6 +58,8 @@ SelectionToolbar::SelectionToolbar(const ImageList* images, QWidget* parent)
         ++index;
     }
     m_buttons.last()->setChecked(true);
+    m_tabStop = int(m_buttons.size()) - 1;
+    m_buttons[m_tabStop]->setFocusPolicy(Qt::TabFocus);
 }
 
 QToolButton* SelectionToolbar::button(int index) const
@@ -80,6 +86,62 @@ QString SelectionToolbar::pressedKey() const
 {
     auto* checked = m_group->checkedButton();
     return checked ? checked->property("key").toString() : QString();
+}
+
+QToolButton* SelectionToolbar::tabStop() const { return m_buttons[m_tabStop]; }
+
+void SelectionToolbar::focusButton(int index)
+{
+    index = std::clamp(index, 0, int(m_buttons.size()) - 1);
+    QToolButton* target = m_buttons[index];
+    target->setFocusPolicy(Qt::TabFocus);
+    // A move by the arrow keys is a keyboard move of the focus: the style shows its frame
+    // as it does after Tab.
+    window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    target->setFocus(Qt::TabFocusReason);
+    if (index != m_tabStop)
+        m_buttons[m_tabStop]->setFocusPolicy(Qt::NoFocus);
+    m_tabStop = index;
+}
+
+bool SelectionToolbar::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* button = qobject_cast<QToolButton*>(watched);
+    if (event->type() != QEvent::KeyPress || !button || !m_buttons.contains(button))
+        return QToolBar::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const int at = int(m_buttons.indexOf(button));
+    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    switch (key->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (plain)
+            focusButton(at + ((key->key() == Qt::Key_Right) != mirrored ? 1 : -1));
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        // A button of an exclusive group would check its neighbour on these: the
+        // selection changes only on a press.
+        return true;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (!plain)
+            break;
+        focusButton(key->key() == Qt::Key_Home ? 0 : int(m_buttons.size()) - 1);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!plain)
+            break;
+        // Space is the button's own; Enter presses it as well, with the click's effect.
+        if (!key->isAutoRepeat())
+            button->click();
+        return true;
+    default:
+        break;
+    }
+    return QToolBar::eventFilter(watched, event);
 }
 
 } // namespace browser
