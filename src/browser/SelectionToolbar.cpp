@@ -8,8 +8,6 @@
 #include <QKeyEvent>
 #include <QToolButton>
 
-#include <algorithm>
-
 namespace browser {
 
 ImageList::ImageList(QObject* parent) : QObject(parent)
@@ -90,45 +88,65 @@ QString SelectionToolbar::pressedKey() const
 
 QToolButton* SelectionToolbar::tabStop() const { return m_buttons[m_tabStop]; }
 
-void SelectionToolbar::focusButton(int index)
+int SelectionToolbar::shownButton(int from, int step, int otherwise) const
 {
-    index = std::clamp(index, 0, int(m_buttons.size()) - 1);
-    QToolButton* target = m_buttons[index];
-    target->setFocusPolicy(Qt::TabFocus);
-    // A move by the arrow keys is a keyboard move of the focus: the style shows its frame
-    // as it does after Tab.
-    window()->setAttribute(Qt::WA_KeyboardFocusChange);
-    target->setFocus(Qt::TabFocusReason);
+    // A window too narrow for all nine hides the last ones; the keys pass them over.
+    for (int index = from; index >= 0 && index < m_buttons.size(); index += step) {
+        if (m_buttons[index]->isVisible())
+            return index;
+    }
+    return otherwise;
+}
+
+void SelectionToolbar::moveTabStop(int index)
+{
+    m_buttons[index]->setFocusPolicy(Qt::TabFocus);
     if (index != m_tabStop)
         m_buttons[m_tabStop]->setFocusPolicy(Qt::NoFocus);
     m_tabStop = index;
 }
 
+void SelectionToolbar::focusButton(int index)
+{
+    moveTabStop(index);
+    // A move by the arrow keys is a keyboard move of the focus: the style shows its frame
+    // as it does after Tab.
+    window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    m_buttons[index]->setFocus(Qt::TabFocusReason);
+}
+
 bool SelectionToolbar::eventFilter(QObject* watched, QEvent* event)
 {
     auto* button = qobject_cast<QToolButton*>(watched);
-    if (event->type() != QEvent::KeyPress || !button || !m_buttons.contains(button))
+    if (!button || !m_buttons.contains(button))
+        return QToolBar::eventFilter(watched, event);
+    // The toolbar stays reachable by Tab when the stop goes with the window's width.
+    if (event->type() == QEvent::Hide && button == tabStop() && isVisible())
+        moveTabStop(shownButton(m_tabStop, -1, m_tabStop));
+    if (event->type() != QEvent::KeyPress)
         return QToolBar::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     const int at = int(m_buttons.indexOf(button));
     const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    const int last = int(m_buttons.size()) - 1;
     switch (key->key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:
-        if (plain)
-            focusButton(at + ((key->key() == Qt::Key_Right) != mirrored ? 1 : -1));
-        return true;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        // A button of an exclusive group would check its neighbour on these: the
-        // selection changes only on a press.
+        if (plain) {
+            const int step = (key->key() == Qt::Key_Right) != mirrored ? 1 : -1;
+            focusButton(shownButton(at + step, step, at));
+        }
         return true;
     case Qt::Key_Home:
+        if (!plain)
+            break;
+        focusButton(shownButton(0, 1, at));
+        return true;
     case Qt::Key_End:
         if (!plain)
             break;
-        focusButton(key->key() == Qt::Key_Home ? 0 : int(m_buttons.size()) - 1);
+        focusButton(shownButton(last, -1, at));
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -60,7 +60,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Moves the focus, and the tab stop with it, to button index (0-based).
+    // The first shown button from index from on in steps of step (0-based), or otherwise.
+    int shownButton(int from, int step, int otherwise) const;
+    // Makes button index the toolbar's one tab stop.
+    void moveTabStop(int index);
+    // Moves the focus, and the tab stop with it, to button index.
     void focusButton(int index);
 
     QButtonGroup* m_group;
