@@ -3,7 +3,6 @@
 
 #include "DataControl.h"
 
-#include <QApplication>
 #include <QShortcut>
 #include <QToolButton>
 
@@ -11,18 +10,13 @@ namespace browser {
 
 namespace {
 
-// A key of window alone, inert while a modal dialog is up: the window is then not active,
-// and where the desktop leaves it active all the same the dialog still comes first.
+// A key of window alone: while one of the program's modal boxes is up the window is not the
+// active one, and its keys, like its buttons, do nothing.
 void addWindowKey(QWidget* window, const QKeySequence& key, QObject* receiver, std::function<void()> run)
 {
     auto* shortcut = new QShortcut(key, window);
     shortcut->setContext(Qt::WindowShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, receiver, [window, run = std::move(run)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal != window->window())
-            return;
-        run();
-    });
+    QObject::connect(shortcut, &QShortcut::activated, receiver, std::move(run));
 }
 
 } // namespace
