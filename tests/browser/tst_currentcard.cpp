@@ -13,6 +13,7 @@
 #include <QListView>
 #include <QLocale>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 namespace {
@@ -53,6 +54,7 @@ private slots:
     void storedBadCountIsClearedOnScreenOnly_data();
     void storedBadCountIsClearedOnScreenOnly();
     void typedCountIsStoredAsItsNumber();
+    void storedCountComesBackInTheLocalesForm();
     void clearingTheTickStoresTheEmptyCount();
     void pickerJumps_data();
     void pickerJumps();
@@ -270,6 +272,32 @@ void tst_CurrentCard::typedCountIsStoredAsItsNumber()
     count()->setText("$7");
     bar()->moveFirst();
     QCOMPARE(m_f->catalogue.value(4, "C_COUNT"), QVariant(qlonglong(7)));
+}
+
+void tst_CurrentCard::storedCountComesBackInTheLocalesForm()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto restore =
+        qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); });
+    bar()->setBookmark(bar()->recordset()->bookmarkAt(3)); // Abra, caught, no count
+    QTest::keyClicks(count(), "12,5");
+    QCOMPARE(count()->text(), QStringLiteral("12,5"));
+    bar()->moveFirst();
+    QCOMPARE(m_f->catalogue.value(4, "C_COUNT"), QVariant(12.5));
+    // Back on the card: the count as it was typed, and no message about it.
+    bar()->setBookmark(bar()->recordset()->bookmarkAt(3));
+    QCOMPARE(count()->text(), QStringLiteral("12,5"));
+    QCOMPARE(m_f->boxes.messages, QStringList());
+    QVERIFY(!bar()->hasPendingEdit());
+    // Leaving once more writes nothing.
+    const auto before = m_f->catalogue.snapshot();
+    bar()->moveFirst();
+    QCOMPARE(m_f->catalogue.snapshot(), before);
+    // A count stored elsewhere as a whole number reads as one.
+    m_f->catalogue.exec("UPDATE tblPokemon_Info SET C_COUNT = 5.0 WHERE rowid = 4");
+    bar()->setBookmark(bar()->recordset()->bookmarkAt(3));
+    QCOMPARE(count()->text(), QStringLiteral("5"));
+    QCOMPARE(m_f->boxes.messages, QStringList());
 }
 
 void tst_CurrentCard::clearingTheTickStoresTheEmptyCount()
