@@ -48,8 +48,8 @@ public:
     void setPressedKey(const QString& key);
     QString pressedKey() const;
 
-    // The one button the keyboard reaches the toolbar by: the pressed one until the keys
-    // move the focus elsewhere.
+    // The one button the keyboard reaches the toolbar by: the pressed one when the window
+    // opens, later the one the keys last moved the focus to.
     QToolButton* tabStop() const;
 
 signals:
