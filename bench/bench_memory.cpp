@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Peak memory of the program over a catalogue folder: the window opened, then every
-// selection of the toolbar once, as a collector would go through them. Prints the peak
+// selection of the toolbar once, as a collector would go through them, each with all its
+// keys in (they arrive in the background) before the next. Prints the peak
 // resident size in kilobytes. Run once per catalogue size, each in a fresh process.
+#include "DataControl.h"
 #include "Module1.h"
 #include "frmZelviro.h"
 
@@ -32,6 +34,9 @@ int main(int argc, char** argv)
              {"Basic", "Stage1", "Stage2", "Base", "Jungle", "Fossil", "Trainer", "Other", "Full"}) {
             window.Toolbar1_ButtonClick(QString::fromLatin1(key));
             window.grab();
+            // With every key of the selection in, as a collector who lingers has it.
+            window.findChild<browser::DataControl*>(QStringLiteral("datZelviro"))->recordset()->recordCount();
+            QCoreApplication::processEvents();
         }
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);

@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: MIT
-// Start to first drawn window, as a whole process, for the program and for a bare Qt
-// window showing one label, timed side by side from the moment the process is started to
-// the end of its first paint (the child says when on the monotonic clock, so tearing the
-// window down afterwards is not counted). Each run starts a fresh process of this program:
-//   bench_startup bare            a label in a window
-//   bench_startup window FOLDER   the main window over the catalogue in FOLDER
-//   bench_startup compare N FOLDER...   runs both N times for each folder, prints medians
+// Start to first drawn window, as a whole process on the X server of $DISPLAY, for the
+// program and for two floors: a bare Qt window showing one label, and a window of the
+// program's controls as static widgets with one picture and no database. Each run starts
+// a fresh process, timed from the moment it is started to the end of its first paint (the
+// child says when on the monotonic clock, so tearing the window down is not counted).
+//   bench_startup bare              a label in a window
+//   bench_startup floor FOLDER      the static controls, with the first picture of FOLDER
+//   bench_startup window FOLDER     the main window over the catalogue in FOLDER
+//   bench_startup describe FOLDER   prints the main window's controls for the floor
+//   bench_startup compare N FOLDER...
+//       N interleaved rounds of: bare, floor, the window over each FOLDER (the first is
+//       the 228-card one); prints medians and the medians of each round's ratios
+#include "FloorWindow.h"
 #include "Fonts.h"
 #include "Module1.h"
 #include "frmZelviro.h"
@@ -14,10 +20,13 @@
 #include <QDir>
 #include <QLabel>
 #include <QProcess>
+#include <QTextStream>
+#include <QTimer>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
+#include <map>
 #include <vector>
 
 using browser::frmZelviro;
@@ -31,30 +40,86 @@ qint64 monotonicNs()
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-// Tells the parent when the first paint ended.
-void reportDrawn()
+// Says when the window's first paint has ended, then quits: the whole window is painted
+// and sent to the X server in the event that delivers its first paint event.
+class FirstPaint : public QObject
 {
-    std::printf("drawn at %lld\n", static_cast<long long>(monotonicNs()));
-    std::fflush(stdout);
+public:
+    explicit FirstPaint(QWidget* window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            QTimer::singleShot(0, [] {
+                std::printf("drawn at %lld\n", static_cast<long long>(monotonicNs()));
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_seen = false;
+};
+
+double runMs(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    const qint64 started = monotonicNs();
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    const QByteArray output = process.readAllStandardOutput();
+    const qsizetype at = output.indexOf("drawn at ");
+    if (process.exitCode() != 0 || at < 0)
+        qFatal("%s failed: %s", qPrintable(arguments.join(' ')), process.readAllStandardError().constData());
+    return (output.mid(at + 9).trimmed().toLongLong() - started) / 1e6;
 }
 
-double medianMs(const QString& program, const QStringList& arguments, int runs)
+double median(std::vector<double> values)
 {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QProcess process;
-        const qint64 started = monotonicNs();
-        process.start(program, arguments);
-        process.waitForFinished(60000);
-        const QByteArray output = process.readAllStandardOutput();
-        const qsizetype at = output.indexOf("drawn at ");
-        if (process.exitCode() != 0 || at < 0)
-            qFatal("%s failed", qPrintable(arguments.join(' ')));
-        const qint64 drawn = output.mid(at + 9).trimmed().toLongLong();
-        times.push_back((drawn - started) / 1e6);
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+int compare(int rounds, const QStringList& folders)
+{
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString floorFolder = folders.first();
+    std::vector<double> bare, floor;
+    std::vector<std::vector<double>> window(folders.size());
+    // One run of each, unrecorded, so every file is in the page cache alike.
+    runMs(self, {QStringLiteral("bare")});
+    runMs(self, {QStringLiteral("floor"), floorFolder});
+    for (const QString& folder : folders)
+        runMs(self, {QStringLiteral("window"), folder});
+    for (int round = 0; round < rounds; ++round) {
+        bare.push_back(runMs(self, {QStringLiteral("bare")}));
+        floor.push_back(runMs(self, {QStringLiteral("floor"), floorFolder}));
+        for (int i = 0; i < folders.size(); ++i)
+            window[i].push_back(runMs(self, {QStringLiteral("window"), folders[i]}));
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    auto ratios = [&](const std::vector<double>& a, const std::vector<double>& b) {
+        std::vector<double> r;
+        for (size_t i = 0; i < a.size(); ++i)
+            r.push_back(a[i] / b[i]);
+        return median(r);
+    };
+    std::printf("start to first paint, %d interleaved rounds, medians (ratios: medians of each round's)\n",
+                rounds);
+    std::printf("  bare Qt window:                      %6.1f ms\n", median(bare));
+    std::printf("  same controls, one picture, no file: %6.1f ms (%.2fx the bare window)\n", median(floor),
+                ratios(floor, bare));
+    for (int i = 0; i < folders.size(); ++i) {
+        std::printf(
+            "  program, %-9s cards:            %6.1f ms (%.2fx bare, %.2fx the same controls, %.2fx %s)\n",
+            qPrintable(QDir(folders[i]).dirName()), median(window[i]), ratios(window[i], bare),
+            ratios(window[i], floor), ratios(window[i], window[0]), qPrintable(QDir(folders[0]).dirName()));
+    }
+    return 0;
 }
 
 } // namespace
@@ -62,43 +127,58 @@ double medianMs(const QString& program, const QStringList& arguments, int runs)
 int main(int argc, char** argv)
 {
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (mode == QLatin1String("compare")) {
+    if (mode == QLatin1String("compare") && argc > 3) {
         QCoreApplication app(argc, argv);
-        const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 15;
-        const QString self = QCoreApplication::applicationFilePath();
-        const double bare = medianMs(self, {QStringLiteral("bare")}, runs);
-        std::printf("start to first paint, bare window: %.1f ms\n", bare);
-        for (int i = 3; i < argc; ++i) {
-            const QString folder = QString::fromLocal8Bit(argv[i]);
-            const double window = medianMs(self, {QStringLiteral("window"), folder}, runs);
-            std::printf("start to first card drawn, %s: %.1f ms (%.2fx the bare window)\n",
-                        qPrintable(QDir(folder).dirName()), window, window / bare);
-        }
-        return 0;
+        QStringList folders;
+        for (int i = 3; i < argc; ++i)
+            folders << QString::fromLocal8Bit(argv[i]);
+        return compare(std::max(1, atoi(argv[2])), folders);
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (mode == QLatin1String("bare")) {
         QLabel label(QStringLiteral("Zelviro TCG"));
         label.resize(638, 514);
+        FirstPaint paint(&label);
         label.show();
-        QCoreApplication::processEvents();
-        label.grab();
-        reportDrawn();
-        return 0;
+        return app.exec();
     }
-    if (mode == QLatin1String("window") && argc > 2) {
+    if (mode == QLatin1String("floor") && argc > 2) {
+        platform::registerFonts();
+        const QDir folder(QString::fromLocal8Bit(argv[2]));
+        bench::FloorWindow window(folder.filePath(QStringLiteral("pictures/base1-1.png")));
+        window.resize(638, 530); // the main window's size, as `describe` says it
+        FirstPaint paint(&window);
+        window.show();
+        return app.exec();
+    }
+    if ((mode == QLatin1String("window") || mode == QLatin1String("describe")) && argc > 2) {
         platform::registerFonts();
         QDir::setCurrent(QString::fromLocal8Bit(argv[2]));
-        frmZelviro window;
-        if (!window.load())
-            return 1;
-        window.show();
-        QCoreApplication::processEvents();
-        window.grab();
-        reportDrawn();
-        return 0;
+        int result = 0;
+        {
+            frmZelviro window;
+            if (!window.load())
+                return 1;
+            if (mode == QLatin1String("describe")) {
+                // Shown first, so the toolbar has laid its buttons out.
+                window.show();
+                QCoreApplication::processEvents();
+                QTextStream out(stdout);
+                out << "// SPDX-License-Identifier: MIT\n// The main window's controls, as "
+                       "`bench_startup describe` wrote them.\n";
+                bench::describeControls(window, out);
+                std::fprintf(stderr, "window size %d x %d\n", window.width(), window.height());
+                return 0;
+            }
+            FirstPaint paint(&window);
+            window.show();
+            result = app.exec();
+        }
+        Module1::Reset();
+        return result;
     }
-    std::fprintf(stderr, "usage: bench_startup bare | window FOLDER | compare N FOLDER...\n");
+    std::fprintf(stderr,
+                 "usage: bench_startup bare | floor FOLDER | window FOLDER | describe FOLDER | "
+                 "compare N FOLDER...\n");
     return 2;
 }

@@ -1,24 +1,66 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the benchmarks in Release and prints their figures: times from Google Benchmark
-# (medians of 5 repetitions), the peak memory at 228 and 100,000 cards, and the report
-# and export tool against sqlite3 at 100,000.
+# Builds the benchmarks in Release and prints their figures, at 228, 100,000 and 1,000,000
+# cards: process start to the first painted window on an X server of its own (Xvfb),
+# against a bare Qt window and a window of the same controls with no database; a selection
+# switch and a move in the open window; the peak memory; all in interleaved rounds, as
+# ratios within this one run. Then the in-process figures of Google Benchmark (medians of
+# 5 repetitions) and the report and export tool against sqlite3 at 100,000.
+#   bench/run.sh [ROUNDS]     (15 rounds unless told)
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$top/build-bench"
+rounds=${1:-15}
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target bench_browser bench_memory bench_startup zelviro-make-catalogue zelviro-report -j "$(nproc)" >/dev/null
-"$build/bench/bench_browser" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-  --benchmark_min_time=0.2 "$@" 2>/dev/null | grep -E '^Benchmark|_median'
+cmake --build "$build" --target bench_browser bench_memory bench_startup bench_switch zelviro-make-catalogue \
+  zelviro-report -j "$(nproc)" >/dev/null
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-for cards in 228 100000; do
+xvfb=
+cleanup() {
+  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# An X server of our own, on the first free display.
+exec 3>"$scratch/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+exec 3>&-
+for _ in $(seq 50); do [[ -s $scratch/display ]] && break; sleep 0.1; done
+[[ -s $scratch/display ]] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(cat "$scratch/display")" QT_QPA_PLATFORM=xcb
+
+sizes=(228 100000 1000000)
+folders=()
+for cards in "${sizes[@]}"; do
   if [[ $cards == 228 ]]; then
     "$build/bin/zelviro-make-catalogue" "$scratch/$cards" >/dev/null
   else
     "$build/bin/zelviro-make-catalogue" --large "$cards" "$scratch/$cards" >/dev/null
   fi
-  echo "peak memory, every selection once, $cards cards: $("$build/bench/bench_memory" "$scratch/$cards" 2>/dev/null) kB"
+  folders+=("$scratch/$cards")
 done
-"$build/bench/bench_startup" compare 15 "$scratch/228" "$scratch/100000"
+
+"$build/bench/bench_startup" compare "$rounds" "${folders[@]}" 2>/dev/null
+"$build/bench/bench_switch" compare "$(( (rounds + 2) / 3 ))" "${folders[@]}" 2>/dev/null
+
+# Peak memory, interleaved too; the medians of each size and their distance from 228.
+declare -A peaks
+for _ in 1 2 3; do
+  for cards in "${sizes[@]}"; do
+    peaks[$cards]+="$("$build/bench/bench_memory" "$scratch/$cards" 2>/dev/null) "
+  done
+done
+median() { tr ' ' '\n' | grep . | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+base=$(median <<<"${peaks[228]}")
+echo "peak memory, the window and every selection once with all its keys in (median of 3):"
+for cards in "${sizes[@]}"; do
+  peak=$(median <<<"${peaks[$cards]}")
+  awk -v c="$cards" -v p="$peak" -v b="$base" \
+    'BEGIN { printf "  %-9s cards: %6.1f MB (%+.1f MB over 228)\n", c, p / 1024, (p - b) / 1024 }'
+done
+
+"$build/bench/bench_browser" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_min_time=0.2 2>/dev/null | grep -E '^Benchmark|_median'
 "$top/bench/report-and-export.sh" "$build/bin" "$scratch/100000"

@@ -2,6 +2,7 @@
 // The catalogue open on any bytes: written to a file, opened through the engine adapter,
 // then the keys of every card and of a selection, and a few rows and names read. Besides
 // crashes, it stops when opening and reading changed the file or left a file beside it.
+#include "CardNameModel.h"
 #include "CardTable.h"
 #include "CatalogueDatabase.h"
 
@@ -47,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 db->readRow(keys[i], &row, &reason);
             QVector<QVariant> names;
             db->readColumn(catalogue::column::P_NAME, keys, 0, int(std::min<qsizetype>(keys.size(), 16)),
-                           &names, &reason);
+                           catalogue::CardNameModel::maxNameLength, &names, &reason);
             catalogue::CardQuery stage;
             stage.filterColumn = catalogue::column::C_STAGE;
             stage.filterValue = QStringLiteral("Basic");

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Zelviro TCG: browses the card catalogue "Zelviro2.mdb" of the working directory.
 #include "Fonts.h"
+#include "TerminationSignals.h"
 #include "frmZelviro.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QPointer>
 #include <QSessionManager>
 
 #include <cstdio>
@@ -14,6 +16,7 @@ namespace {
 
 constexpr int exitDone = 0;
 constexpr int exitBadArguments = 2;
+constexpr int exitEditLost = 3;
 
 const char* const usage = "usage: zelviro [--help] [--version]\n"
                           "\n"
@@ -26,8 +29,12 @@ const char* const usage = "usage: zelviro [--help] [--version]\n"
                           "\n"
                           "Qt's own options (-platform, -style, -session, ...) are taken as well.\n"
                           "\n"
+                          "SIGTERM, SIGINT and SIGHUP close the window as its close box does, saving the\n"
+                          "change on screen first; a change that cannot be saved then is said on standard\n"
+                          "error.\n"
+                          "\n"
                           "Exit status: 0 when the window is closed, 1 when the catalogue cannot be opened,\n"
-                          "2 wrong arguments.\n";
+                          "2 wrong arguments, 3 ended by a signal with a change that could not be saved.\n";
 
 // The options QGuiApplication and QApplication take for themselves; the ones that take
 // a value may also be written -option=value. A session manager restarts the program
@@ -130,6 +137,19 @@ int main(int argc, char** argv)
     }
     QObject::connect(&app, &QGuiApplication::commitDataRequest, window,
                      &browser::frmZelviro::saveOnSessionEnd);
+    // Asked to end by a signal: the window closes as by its close box, without a question
+    // no one may be there to answer, and the program ends even with other windows open.
+    platform::TerminationSignals terminationSignals;
+    int endedBySignal = -1;
+    QPointer<browser::frmZelviro> mainWindow = window;
+    QObject::connect(&terminationSignals, &platform::TerminationSignals::received, &app,
+                     [&](const QString& name) {
+                         const bool saved = !mainWindow || mainWindow->closeOnSignal(name);
+                         endedBySignal = saved ? exitDone : exitEditLost;
+                         QCoreApplication::exit(endedBySignal);
+                     });
     window->show();
-    return app.exec();
+    const int status = app.exec();
+    delete mainWindow; // closed, but its deferred deletion may not have come
+    return endedBySignal >= 0 ? endedBySignal : status;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "frmAbout.h"
 
+#include "EmboldenedLabel.h"
 #include "LineControl.h"
 
 #include "Fonts.h"
@@ -26,9 +27,11 @@ const QString iconResource = QStringLiteral(":/zelviro/icon.png");
 // before its deferred deletion builds a new box.
 QPointer<frmAbout> openBox;
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QRect& place, const QString& text)
+// An emboldened label draws its bold text bold even in a face without a bold weight.
+QLabel* makeLabel(QWidget* parent, const char* name, const QRect& place, const QString& text,
+                  bool emboldened = false)
 {
-    auto* label = new QLabel(text, parent);
+    QLabel* label = emboldened ? new about::EmboldenedLabel(text, parent) : new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(place);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -96,7 +99,9 @@ void frmAbout::buildControls()
     m_picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_picIcon->setLineWidth(2);
     m_picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_picIcon->setFocusPolicy(Qt::StrongFocus);
+    // A picture cannot show the focus: Tab passes it by.
+    m_picIcon->setFocusPolicy(Qt::NoFocus);
+    m_picIcon->setAccessibleName(QStringLiteral("Zelviro TCG icon"));
     m_picIcon->setGeometry(twipsRect(240, 240, 540, 540));
     const QPixmap icon(QFile::exists(iconResource) ? iconResource : QString());
     if (!icon.isNull()) {
@@ -105,8 +110,8 @@ void frmAbout::buildControls()
         m_picIcon->resize(icon.deviceIndependentSize().toSize() + QSize(border, border));
     }
 
-    m_lblTitle =
-        makeLabel(this, "lblTitle", twipsRect(1050, 240, 3885, 300), QStringLiteral("Zelviro TCG - V4.1"));
+    m_lblTitle = makeLabel(this, "lblTitle", twipsRect(1050, 240, 3885, 300),
+                           QStringLiteral("Zelviro TCG - V4.1"), true);
     m_lblTitle->setFont(platform::pixelFont(QStringLiteral("MS Sans Serif"), 13, true));
     makeBlack(m_lblTitle);
 
@@ -126,6 +131,7 @@ void frmAbout::buildControls()
 
     m_cmdOK = makeButton(this, "cmdOK", twipsRect(4245, 2625, 1260, 345), QStringLiteral("OK"));
     m_cmdOK->setDefault(true);
+    m_cmdOK->setAccessibleDescription(QStringLiteral("Closes this box"));
 
     m_lblDisclaimer =
         makeLabel(this, "lblDisclaimer", twipsRect(240, 2640, 3330, 825),
@@ -136,10 +142,11 @@ void frmAbout::buildControls()
     m_cmdSysInfo =
         makeButton(this, "cmdSysInfo", twipsRect(4260, 3075, 1245, 345), QStringLiteral("&System Info..."));
 
-    // Tab order: OK, the icon, System Info; OK has the focus when the box opens. Enter
-    // presses the focused button, or OK as the default one.
-    setTabOrder(m_cmdOK, m_picIcon);
-    setTabOrder(m_picIcon, m_cmdSysInfo);
+    m_cmdSysInfo->setAccessibleDescription(QStringLiteral("Starts the system-information tool"));
+
+    // Tab order: OK, System Info; OK has the focus when the box opens. Enter presses the
+    // focused button, or OK as the default one.
+    setTabOrder(m_cmdOK, m_cmdSysInfo);
     m_cmdOK->setFocus(Qt::OtherFocusReason);
 
     connect(m_cmdOK, &QPushButton::clicked, this, &QWidget::close);

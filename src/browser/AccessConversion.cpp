@@ -15,6 +15,9 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <cerrno>
+#include <csignal>
+
 namespace browser {
 
 namespace {
@@ -58,9 +61,12 @@ ChildResult runConverter(QWidget* parent, const QString& source, const QString& 
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
     const int limitSeconds = std::max(1, g_timeLimitMs / 1000);
+    // The converter ends with this process, so a conversion never goes on for nobody.
     const QStringList arguments = {QStringLiteral("--progress"),
                                    QStringLiteral("--time-limit"),
                                    QString::number(limitSeconds),
+                                   QStringLiteral("--parent-pid"),
+                                   QString::number(QCoreApplication::applicationPid()),
                                    QStringLiteral("--"),
                                    source,
                                    target};
@@ -136,6 +142,23 @@ ChildResult runConverter(QWidget* parent, const QString& source, const QString& 
     return result;
 }
 
+// A converted file is named only once it is complete, but the program can still end
+// before it has checked it and put it in place; the next conversion of the same catalogue
+// removes such a file when the program that made it is gone.
+void removeAbandonedStaging(const QDir& folder, const QString& fileName)
+{
+    const QRegularExpression name(
+        QStringLiteral("^\\.%1\\.converted-(\\d+)-\\d+$").arg(QRegularExpression::escape(fileName)));
+    for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const auto match = name.match(entry);
+        if (!match.hasMatch())
+            continue;
+        const qint64 pid = match.captured(1).toLongLong();
+        if (pid != QCoreApplication::applicationPid() && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            QFile::remove(folder.filePath(entry));
+    }
+}
+
 // A name in folder for the converted file while it is checked, hidden and not taken.
 QString stagingPath(const QDir& folder, const QString& fileName)
 {
@@ -189,6 +212,7 @@ bool offerAccessConversion(QWidget* parent, const QString& cataloguePath)
     if (answer != platform::Answer::Yes)
         return false;
 
+    removeAbandonedStaging(folder, fileName);
     const QString converted = stagingPath(folder, fileName);
     auto fail = [&](const QString& why) {
         QFile::remove(converted);

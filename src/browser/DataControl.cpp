@@ -143,8 +143,12 @@ bool DataControl::setRecordset(std::shared_ptr<Recordset> recordset)
         return false;
     // The new rows were read before the edit was written, and the card just saved may be
     // their first: read it again, or the bar would show what the card held before.
-    if (writes && recordset && recordset->hasCurrent())
-        recordset->refresh();
+    QString reason;
+    if (writes && recordset && recordset->hasCurrent() && !recordset->refresh(&reason)) {
+        // The edit is written; the card it was made on stays, showing what was written.
+        emit readFailed(m_shownCard, reason);
+        return false;
+    }
     takeRecordset(std::move(recordset));
     return true;
 }
@@ -191,7 +195,11 @@ bool DataControl::enterRow(int position)
 {
     if (!leaveRow())
         return false;
-    m_recordset->setPosition(position);
+    QString reason;
+    if (!m_recordset->setPosition(position, &reason)) {
+        emit readFailed(m_shownCard, reason);
+        return false;
+    }
     fillBoundControls();
     emit Reposition();
     return true;
@@ -272,12 +280,10 @@ bool DataControl::savePendingEdit(WriteFailure* failure)
         if (binding->edited && binding->target && binding->read)
             fields.append({binding->column, binding->read()});
     }
-    // Named before the write, which reads the row again.
-    const QString card = displayText(m_recordset->field(column::P_NAME));
     QString reason;
     if (!m_recordset->update(fields, &reason)) {
         if (failure)
-            *failure = WriteFailure{card, reason};
+            *failure = WriteFailure{m_shownCard, reason};
         return false;
     }
     discardPendingEdit();
@@ -298,6 +304,7 @@ void DataControl::fillBoundControls()
     QScopedValueRollback<bool> filling(m_filling, true);
     discardPendingEdit();
     const bool hasRow = m_recordset && m_recordset->hasCurrent();
+    m_shownCard = hasRow ? displayText(m_recordset->field(column::P_NAME)) : QString();
     QList<Binding*> ordered = m_bindings;
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](Binding* a, Binding* b) { return a->fillOrder < b->fillOrder; });

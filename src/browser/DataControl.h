@@ -57,13 +57,15 @@ public:
     bool setRecordset(std::shared_ptr<catalogue::Recordset> recordset);
 
     // The bar's moves. A move that goes nowhere (previous at the first row) does nothing.
-    // False when a pending edit could not be written and the move was cancelled.
+    // False when the move was cancelled: a pending edit could not be written, or the row
+    // to go to could not be read (then the card before stays on screen as it was).
     bool moveFirst();
     bool movePrevious();
     bool moveNext();
     bool moveLast();
     // Makes the bookmarked row current, even when it is current already (the edit is
-    // written, the row read again). False for a bookmark of another recordset.
+    // written, the row read again). False for a bookmark of another recordset, and when
+    // the edit could not be written or the row read (readFailed: the card before stays).
     bool setBookmark(const catalogue::Bookmark& bookmark);
 
     // Bound controls. A control bound to a column shows it after every change of row.
@@ -76,6 +78,9 @@ public:
     // value shown as toText makes it (as text, NULL empty, when not given).
     void bindLineEdit(QLineEdit* edit, const QString& column, std::function<QVariant(const QString&)> toValue,
                       std::function<QString(const QVariant&)> toText = {});
+
+    // The current card's name as it was last read; empty with no current row.
+    const QString& shownCard() const { return m_shownCard; }
 
     // Which card's edit could not be written, and why.
     struct WriteFailure
@@ -97,6 +102,9 @@ signals:
     // A leave (a move, a bookmark, a new recordset) was cancelled because the edit of card
     // could not be written; the row and the edit stay.
     void writeFailed(const QString& card, const QString& reason);
+    // A move (or a bookmark, a new recordset) was cancelled because the row to show could
+    // not be read; card is the one that stays current and shown, with its edit if any.
+    void readFailed(const QString& card, const QString& reason);
 
 private:
     struct Binding;
@@ -117,6 +125,9 @@ private:
     catalogue::Recordset::Kind m_kind = catalogue::Recordset::Kind::Dynaset;
     bool m_readOnly = false;
     bool m_filling = false;
+    // The current card's name as it was read, so every message about it names it even
+    // when the file can no longer be read.
+    QString m_shownCard;
 
     std::shared_ptr<catalogue::CatalogueDatabase> m_database;
     std::shared_ptr<catalogue::Recordset> m_recordset;

@@ -51,6 +51,15 @@ NamePicker::NamePicker(QWidget* parent) : QComboBox(parent)
 
 void NamePicker::setBoundText(const QString& text) { setPlaceholderText(text); }
 
+void NamePicker::showPopup()
+{
+    // The open list shows the whole selection, its end included, even while its keys are
+    // still arriving.
+    if (model()->canFetchMore(rootModelIndex()))
+        model()->fetchMore(rootModelIndex());
+    QComboBox::showPopup();
+}
+
 void NamePicker::mouseReleaseEvent(QMouseEvent* event)
 {
     QComboBox::mouseReleaseEvent(event);

@@ -19,6 +19,8 @@ public:
     // The text shown while no entry is selected (the picker's own bound value).
     void setBoundText(const QString& text);
 
+    void showPopup() override;
+
 signals:
     void mouseReleased();
     // The focus has gone to another control of the window; not raised when it goes to the

@@ -2,6 +2,7 @@
 #include "frmZelviro.h"
 
 #include "AccessConversion.h"
+#include "AccessibleNames.h"
 #include "CardNameModel.h"
 #include "CardPicture.h"
 #include "CardTable.h"
@@ -32,6 +33,8 @@
 #include <QSessionManager>
 #include <QToolButton>
 
+#include <cstdio>
+
 namespace browser {
 
 namespace column = catalogue::column;
@@ -40,10 +43,12 @@ using catalogue::displayText;
 
 frmZelviro::frmZelviro(QWidget* parent) : QMainWindow(parent)
 {
+    browser::installAccessibleFactory();
     buildControls();
     bindControls();
     connectHandlers();
     setTabOrder();
+    browser::applyAccessibleNames(this);
 
     // The client area is 638 x 514 below the menu bar, its corner at 179, 55 on the screen.
     const QSize client = platform::twipsSize(9570, 7710);
@@ -101,6 +106,9 @@ void frmZelviro::connectHandlers()
     connect(datZelviro, &DataControl::Reposition, this, &frmZelviro::showCurrentCard);
     connect(datZelviro, &DataControl::writeFailed, this, [this](const QString& card, const QString& reason) {
         platform::messageBoxes().inform(this, unsavedOnLeaveMessage(card, reason));
+    });
+    connect(datZelviro, &DataControl::readFailed, this, [this](const QString& card, const QString& reason) {
+        platform::messageBoxes().inform(this, unreadableCardMessage(m_jumpTarget, card, reason));
     });
     // One name list for the picker's life, reset for each recordset the bar takes.
     m_names = new catalogue::CardNameModel(nullptr, column::P_NAME, DBCombo1);
@@ -215,7 +223,15 @@ void frmZelviro::DBCombo1_MouseUp()
     const int row = DBCombo1->currentIndex();
     if (row < 0 || !datZelviro->recordset())
         return;
-    datZelviro->setBookmark(datZelviro->recordset()->bookmarkAt(row));
+    // The name chosen is the one card whose name is known before it is read.
+    m_jumpTarget = DBCombo1->itemText(row);
+    const bool jumped = datZelviro->setBookmark(datZelviro->recordset()->bookmarkAt(row));
+    m_jumpTarget.clear();
+    if (!jumped) {
+        // The card before stays, and so does its entry in the picker.
+        DBCombo1->setCurrentIndex(datZelviro->recordset()->position());
+        DBCombo1->setBoundText(datZelviro->shownCard());
+    }
 }
 
 void frmZelviro::Check1_Click()
@@ -342,6 +358,21 @@ void frmZelviro::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+}
+
+bool frmZelviro::closeOnSignal(const QString& signalName)
+{
+    DataControl::WriteFailure failure;
+    const bool saved = datZelviro->savePendingEdit(&failure);
+    if (!saved) {
+        const QByteArray line =
+            unsavedOnSignalMessage(failure.card, failure.reason, signalName).toLocal8Bit();
+        std::fprintf(stderr, "%s\n", line.constData());
+        std::fflush(stderr);
+        datZelviro->discardPendingEdit();
+    }
+    close();
+    return saved;
 }
 
 void frmZelviro::saveOnSessionEnd(QSessionManager& manager)

@@ -60,6 +60,12 @@ public:
     // Writes a pending edit when the desktop session ends.
     void saveOnSessionEnd(QSessionManager& manager);
 
+    // Closes the window as the close box does when the program is told to end by a signal
+    // (signalName, as "SIGTERM"): a pending edit is written first. No one may be there to
+    // answer a box, so a write that fails is said on standard error, the edit is let go and
+    // the window closes all the same; false then.
+    bool closeOnSignal(const QString& signalName);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -84,6 +90,8 @@ private:
     QWidget* m_client = nullptr;
     catalogue::CardNameModel* m_names = nullptr;
     QString m_shownSelectionKey = QStringLiteral("Full");
+    // The name of the card the picker is jumping to, while the jump is made.
+    QString m_jumpTarget;
     platform::TextViewer m_helpViewer;
 
     // Controls, named as in the window's design.

@@ -2,23 +2,29 @@
 #include "CatalogueDatabase.h"
 
 #include "CardTable.h"
+#include "CardTableScreening.h"
 #include "SqliteStatement.h"
 #include "SqliteTransaction.h"
+#include "StoredValue.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
+#include <vector>
 
 namespace catalogue {
 
 namespace {
 
-constexpr int busyTimeoutMs = 3000;
+std::atomic<int> busyTimeoutMs{3000};
 
 const char* vfsForTesting = nullptr;
 
@@ -39,6 +45,14 @@ OpenError::Kind classifyHeader(const QString& path, QString* detail)
     return OpenError::NotADatabase;
 }
 
+// Whether the file's header says WAL mode (file format versions 2).
+bool saysWalMode(const QString& path)
+{
+    QFile file(path);
+    const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(20) : QByteArray();
+    return head.size() == 20 && head[18] == 2 && head[19] == 2;
+}
+
 bool folderWritable(const QString& path)
 {
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
@@ -56,7 +70,12 @@ CatalogueDatabase::~CatalogueDatabase()
 
 void CatalogueDatabase::setVfsForTesting(const char* vfsName) { vfsForTesting = vfsName; }
 
-std::shared_ptr<CatalogueDatabase> CatalogueDatabase::open(const QString& path, OpenError* error)
+void CatalogueDatabase::setBusyTimeout(int milliseconds) { busyTimeoutMs = std::max(0, milliseconds); }
+
+int CatalogueDatabase::busyTimeout() { return busyTimeoutMs; }
+
+std::shared_ptr<CatalogueDatabase> CatalogueDatabase::open(const QString& path, OpenError* error,
+                                                           Access access)
 {
     OpenError local;
     OpenError* err = error ? error : &local;
@@ -79,32 +98,67 @@ std::shared_ptr<CatalogueDatabase> CatalogueDatabase::open(const QString& path, 
     db->m_path = info.absoluteFilePath();
     // No SQLITE_OPEN_CREATE: a file that vanished since the check stays missing.
     const QByteArray name = QFile::encodeName(db->m_path);
-    const int rc = sqlite3_open_v2(name.constData(), &db->m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                                   vfsForTesting);
+    int rc = SQLITE_OK;
+    if (access == Access::ReadOnly) {
+        // A read-only connection still writes a -shm index beside a file with a log, and
+        // makes one where there is none; readonly_shm reads an existing index without
+        // writing it and makes none (the open fails instead). A file that says WAL mode
+        // but has no log would have SQLite make an empty -wal and -shm for it: with no log
+        // the file alone is the catalogue, and it is read as a file nobody changes.
+        const bool logBeside = QFileInfo::exists(db->m_path + QStringLiteral("-wal"));
+        const QByteArray uri = "file:" + QUrl::toPercentEncoding(name, "/") +
+            (logBeside || !saysWalMode(path) ? "?mode=ro&readonly_shm=1" : "?mode=ro&immutable=1");
+        rc = sqlite3_open_v2(uri.constData(), &db->m_db,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, vfsForTesting);
+    } else {
+        rc = sqlite3_open_v2(name.constData(), &db->m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                             vfsForTesting);
+    }
     if (rc != SQLITE_OK) {
         err->kind = rc == SQLITE_CANTOPEN ? OpenError::Unreadable : OpenError::Damaged;
         err->detail = db->m_db ? QString::fromUtf8(sqlite3_errmsg(db->m_db)) : QString();
         return nullptr;
     }
-    if (!db->configure(err) || !db->checkCardTable(err))
+    if (!db->configure(err) || !db->checkCardTable(err)) {
+        // The one file a read-only connection cannot do without making it.
+        if (access == Access::ReadOnly && QFileInfo::exists(db->m_path + QStringLiteral("-wal")) &&
+            !QFileInfo::exists(db->m_path + QStringLiteral("-shm")))
+            err->detail =
+                QStringLiteral("its write-ahead log (%1-wal) lies beside it without the log's index "
+                               "(-shm), and it is opened here for reading only; opening it once in "
+                               "the window folds the log in")
+                    .arg(info.fileName());
         return nullptr;
-    db->m_readOnly = sqlite3_db_readonly(db->m_db, "main") == 1 || ::access(name.constData(), W_OK) != 0 ||
-        !folderWritable(db->m_path);
+    }
+    db->m_readOnly = access == Access::ReadOnly || sqlite3_db_readonly(db->m_db, "main") == 1 ||
+        ::access(name.constData(), W_OK) != 0 || !folderWritable(db->m_path);
     return db;
+}
+
+void CatalogueDatabase::harden(sqlite3* connection)
+{
+    // Before anything reads the schema: a crafted file must not make SQLite read or build
+    // a value of gigabytes, as a long value stored once and read by many rows through
+    // shared overflow pages, or printf('%.*c', ...) in an expression, would.
+    sqlite3_limit(connection, SQLITE_LIMIT_LENGTH, maxValueBytes);
+    sqlite3_limit(connection, SQLITE_LIMIT_SQL_LENGTH, maxSqlBytes);
+    // The program attaches nothing.
+    sqlite3_limit(connection, SQLITE_LIMIT_ATTACHED, 0);
+    sqlite3_extended_result_codes(connection, 1);
+    sqlite3_busy_timeout(connection, busyTimeoutMs);
+    // The file is input: a crafted schema must not run code of its own on our writes.
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+    // A quoted name that matches no column is an error, not a string that compares false.
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
 }
 
 bool CatalogueDatabase::configure(OpenError* error)
 {
-    sqlite3_extended_result_codes(m_db, 1);
-    sqlite3_busy_timeout(m_db, busyTimeoutMs);
-    // The file is input: a crafted schema must not run code of its own on our writes.
-    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
-    sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
-    sqlite3_db_config(m_db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
-    // A quoted name that matches no column is an error, not a string that compares false.
-    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    harden(m_db);
     // A finished write survives a kill and a power cut. The journal stays the file's own
     // rollback journal, deleted at commit, so nothing is left beside the catalogue (WAL
     // would leave two files). The deletion is the commit, and at FULL SQLite does not sync
@@ -156,6 +210,14 @@ bool CatalogueDatabase::checkCardTable(OpenError* error)
     }
     for (int i = 0; i < m_columns.size(); ++i)
         m_columnIndex.insert(m_columns[i].toUpper(), i);
+
+    QString screeningError;
+    const QString refused = refusedCardTableFeature(m_db, cardTableName, &screeningError);
+    if (!refused.isEmpty() || !screeningError.isEmpty()) {
+        error->kind = refused.isEmpty() ? OpenError::Damaged : OpenError::RefusedSchema;
+        error->detail = refused.isEmpty() ? screeningError : refused;
+        return false;
+    }
 
     QStringList missing;
     for (const QString& name : cardColumns) {
@@ -268,26 +330,120 @@ bool CatalogueDatabase::selectKeys(const CardQuery& query, QVector<qint64>* keys
     QString sql;
     if (!keyQuery(query, QStringLiteral("rowid"), &sql, error))
         return false;
-    // No ORDER BY: SQLite then answers from the smallest covering index instead of walking
-    // the whole table, and the keys are put in rowid order here, which costs far less.
-    SqliteStatement statement(m_db, sql);
+    return readKeys(m_db, sql, query, true, keys, error);
+}
+
+bool CatalogueDatabase::keyStatements(const CardQuery& query, int first, QString* firstSql, QString* allSql,
+                                      QString* error) const
+{
+    if (!keyQuery(query, QStringLiteral("rowid"), allSql, error))
+        return false;
+    // The filter's index holds each value's rowids in order, so this reads no more than it
+    // hands back; the whole table is walked from its start.
+    *firstSql = *allSql + QStringLiteral(" ORDER BY rowid LIMIT %1").arg(first);
+    return true;
+}
+
+namespace {
+
+// A keyset is put in rowid order through a bitmap of the table's rowid range when that
+// range is not too sparse: one bit a rowid, so it costs an eighth of a byte a card on top
+// of the keys themselves, where merging the index's runs would need a second copy of them.
+constexpr quint64 mostRowidsInABitmap = quint64(1) << 26; // a bitmap of 8 MiB
+
+bool rowidBounds(sqlite3* connection, qint64* low, qint64* high)
+{
+    // Two subqueries, so each is answered from one end of the table's tree.
+    SqliteStatement bounds(connection,
+                           QStringLiteral("SELECT (SELECT min(rowid) FROM %1), (SELECT max(rowid) FROM %1)")
+                               .arg(quoteIdentifier(cardTableName)));
+    if (!bounds.step() || bounds.value(0).isNull() || bounds.value(1).isNull())
+        return false;
+    *low = bounds.int64(0);
+    *high = bounds.int64(1);
+    return *high >= *low && quint64(*high) - quint64(*low) < mostRowidsInABitmap;
+}
+
+} // namespace
+
+bool CatalogueDatabase::readKeys(sqlite3* connection, const QString& sql, const CardQuery& query, bool sort,
+                                 QVector<qint64>* keys, QString* error)
+{
+    qint64 low = 0;
+    qint64 high = 0;
+    const bool bitmap = sort && rowidBounds(connection, &low, &high);
+    // No ORDER BY for the whole keyset: SQLite then answers from the smallest covering
+    // index instead of walking the whole table, and the keys are put in rowid order here,
+    // which costs far less.
+    SqliteStatement statement(connection, sql);
     if (!query.filterColumn.isEmpty())
         statement.bind(1, query.filterValue);
-    while (statement.step())
-        keys->append(statement.int64(0));
+    std::vector<quint64> bits(bitmap ? size_t((quint64(high) - quint64(low)) / 64 + 1) : 0);
+    QVector<qint64> outside; // rows added outside the range since it was taken
+    qsizetype inBits = 0;
+    while (statement.step()) {
+        const qint64 key = statement.int64(0);
+        if (!bitmap) {
+            keys->append(key);
+        } else if (key < low || key > high) {
+            outside.append(key);
+        } else {
+            const quint64 offset = quint64(key) - quint64(low);
+            quint64& word = bits[size_t(offset / 64)];
+            const quint64 bit = quint64(1) << (offset % 64);
+            inBits += (word & bit) == 0;
+            word |= bit;
+        }
+    }
     if (statement.failed() || !statement.isValid()) {
         if (error)
             *error = statement.error();
         keys->clear();
         return false;
     }
-    putInRowidOrder(keys);
+    if (!bitmap) {
+        if (sort)
+            putInRowidOrder(keys);
+        return true;
+    }
+    std::sort(outside.begin(), outside.end());
+    keys->reserve(keys->size() + inBits + outside.size());
+    auto next = outside.cbegin();
+    while (next != outside.cend() && *next < low)
+        keys->append(*next++);
+    for (size_t w = 0; w < bits.size(); ++w) {
+        for (quint64 word = bits[w]; word != 0; word &= word - 1)
+            keys->append(qint64(quint64(low) + w * 64 + quint64(std::countr_zero(word))));
+    }
+    while (next != outside.cend())
+        keys->append(*next++);
     return true;
 }
 
-bool CatalogueDatabase::readRow(qint64 key, QVector<QVariant>* values, QString* error)
+sqlite3* CatalogueDatabase::openReader(const QString& path, QString* error)
+{
+    sqlite3* reader = nullptr;
+    const QByteArray name = QFile::encodeName(path);
+    // The system's own VFS: this connection never writes, and a test's failing VFS counts
+    // only the operations of the connection that does.
+    if (sqlite3_open_v2(name.constData(), &reader, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
+        if (error)
+            *error = reader ? QString::fromUtf8(sqlite3_errmsg(reader)) : QStringLiteral("out of memory");
+        sqlite3_close_v2(reader);
+        return nullptr;
+    }
+    harden(reader);
+    // It reads an index once, in order: a small cache is all it can use.
+    sqlite3_exec(reader, "PRAGMA cache_size=-256", nullptr, nullptr, nullptr);
+    return reader;
+}
+
+bool CatalogueDatabase::readRow(qint64 key, QVector<QVariant>* values, QString* error, bool* gone)
 {
     values->clear();
+    if (gone)
+        *gone = false;
     m_readRow->reset();
     m_readRow->bind(1, QVariant(qlonglong(key)));
     if (m_readRow->step()) {
@@ -298,15 +454,86 @@ bool CatalogueDatabase::readRow(qint64 key, QVector<QVariant>* values, QString* 
         m_readRow->reset();
         return true;
     }
+    const bool failed = m_readRow->failed();
+    if (failed && sqlite3_errcode(m_db) == SQLITE_TOOBIG) {
+        // A value over the connection's bound: the card is read column by column, the
+        // oversized ones cut, as a label would show them anyway.
+        m_readRow->reset();
+        return readRowCut(key, values, error);
+    }
+    if (gone)
+        *gone = !failed;
     if (error)
-        *error = m_readRow->failed() ? m_readRow->error()
-                                     : QStringLiteral("the card is no longer in the catalogue");
+        *error = failed ? m_readRow->error() : QStringLiteral("the card is no longer in the catalogue");
     m_readRow->reset();
     return false;
 }
 
+bool CatalogueDatabase::readRowCut(qint64 key, QVector<QVariant>* values, QString* error)
+{
+    const QString table = quoteIdentifier(cardTableName);
+    for (const QString& column : std::as_const(m_columns)) {
+        SqliteStatement whole(
+            m_db, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(quoteIdentifier(column), table));
+        whole.bind(1, QVariant(qlonglong(key)));
+        if (whole.step()) {
+            values->append(whole.value(0));
+            continue;
+        }
+        if (!whole.failed() || sqlite3_errcode(m_db) != SQLITE_TOOBIG) {
+            if (error)
+                *error =
+                    whole.failed() ? whole.error() : QStringLiteral("the card is no longer in the catalogue");
+            values->clear();
+            return false;
+        }
+        QVariant cut;
+        if (!readValueStart(key, column, &cut, error)) {
+            values->clear();
+            return false;
+        }
+        values->append(cut);
+    }
+    return true;
+}
+
+bool CatalogueDatabase::readValueStart(qint64 key, const QString& column, QVariant* value, QString* error)
+{
+    // Only a text or a blob can be this long. Its first bytes are read through the
+    // incremental blob interface, which never loads the rest of the value.
+    SqliteStatement type(m_db,
+                         QStringLiteral("SELECT typeof(%1) FROM %2 WHERE rowid = ?")
+                             .arg(quoteIdentifier(column), quoteIdentifier(cardTableName)));
+    type.bind(1, QVariant(qlonglong(key)));
+    const bool isText = type.step() && type.text(0) == "text";
+    sqlite3_blob* blob = nullptr;
+    const QByteArray table = cardTableName.toUtf8();
+    const QByteArray name = column.toUtf8();
+    if (sqlite3_blob_open(m_db, "main", table.constData(), name.constData(), key, 0, &blob) != SQLITE_OK) {
+        if (error)
+            *error = QString::fromUtf8(sqlite3_errmsg(m_db));
+        sqlite3_blob_close(blob);
+        return false;
+    }
+    // Four bytes are the most one character takes in UTF-8.
+    const int bytes = std::min(sqlite3_blob_bytes(blob), 4 * maxShownText);
+    QByteArray start(bytes, Qt::Uninitialized);
+    const int rc = sqlite3_blob_read(blob, start.data(), bytes, 0);
+    sqlite3_blob_close(blob);
+    if (rc != SQLITE_OK) {
+        if (error)
+            *error = QString::fromUtf8(sqlite3_errstr(rc));
+        return false;
+    }
+    if (isText)
+        *value = QString::fromUtf8(start).left(maxShownText);
+    else
+        *value = start;
+    return true;
+}
+
 bool CatalogueDatabase::readColumn(const QString& column, const QVector<qint64>& keys, int from, int to,
-                                   QVector<QVariant>* values, QString* error)
+                                   int maxCharacters, QVector<QVariant>* values, QString* error)
 {
     values->clear();
     if (from >= to)
@@ -318,12 +545,16 @@ bool CatalogueDatabase::readColumn(const QString& column, const QVector<qint64>&
         return false;
     }
     // One range scan for the whole page; the keys of a selection are a subset of it.
+    // Numbers stay numbers; substr would turn them into text.
     SqliteStatement statement(
         m_db,
-        QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid BETWEEN ? AND ? ORDER BY rowid")
+        QStringLiteral(
+            "SELECT rowid, CASE WHEN typeof(%1) IN ('text', 'blob') THEN substr(%1, 1, ?3) ELSE %1 END "
+            "FROM %2 WHERE rowid BETWEEN ?1 AND ?2 ORDER BY rowid")
             .arg(quoteIdentifier(column), quoteIdentifier(cardTableName)));
     statement.bind(1, QVariant(qlonglong(keys[from])));
     statement.bind(2, QVariant(qlonglong(keys[to - 1])));
+    statement.bind(3, QVariant(qlonglong(std::max(0, maxCharacters))));
     int next = from;
     while (next < to && statement.step()) {
         const qint64 rowid = statement.int64(0);
@@ -360,9 +591,11 @@ bool CatalogueDatabase::updateRow(qint64 key, const FieldValues& fields, QString
     if (!transaction.begin(SqliteTransaction::Write))
         return fail(transaction.error());
     {
+        // OR ABORT overrides any conflict rule the table declares: a REPLACE there would
+        // delete the other card that holds a unique value, an IGNORE skip the write unsaid.
         SqliteStatement update(
             m_db,
-            QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+            QStringLiteral("UPDATE OR ABORT %1 SET %2 WHERE rowid = ?")
                 .arg(quoteIdentifier(cardTableName), assignments.join(QStringLiteral(", "))));
         int index = 1;
         for (const auto& field : fields)

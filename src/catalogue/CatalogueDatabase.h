@@ -28,17 +28,35 @@ class CatalogueDatabase
 {
 public:
     using FieldValues = QList<QPair<QString, QVariant>>;
+    // ReadOnly connections never write the file nor anything beside it (a -wal or -shm
+    // stays as it was): for tools that promise to change nothing.
+    enum class Access { ReadWrite, ReadOnly };
+
+    // The most a single value read or made on a connection may hold, in bytes. The longest
+    // text of a real card is a few hundred characters and a picture is a path, so a value
+    // of this size is a thousand times more than any catalogue holds; a larger one is
+    // refused by SQLite ("string or blob too big"), whatever the file says.
+    static constexpr int maxValueBytes = 1 << 20;
+    // The longest statement a connection prepares: ours are a few kilobytes even for a
+    // table of 2,000 columns, and a schema statement of a real catalogue a few hundred bytes.
+    static constexpr int maxSqlBytes = 1 << 20;
 
     ~CatalogueDatabase();
     CatalogueDatabase(const CatalogueDatabase&) = delete;
     CatalogueDatabase& operator=(const CatalogueDatabase&) = delete;
 
     // Opens path; on failure returns nullptr and says why in error.
-    static std::shared_ptr<CatalogueDatabase> open(const QString& path, OpenError* error);
+    static std::shared_ptr<CatalogueDatabase> open(const QString& path, OpenError* error,
+                                                   Access access = Access::ReadWrite);
 
     // Tests only: the registered SQLite VFS that connections opened from now on go through
     // (one that fails chosen writes); nullptr for the system's own.
     static void setVfsForTesting(const char* vfsName);
+
+    // How long a connection opened from now on waits for a lock another program holds
+    // before its read or write fails; 3 s unless changed (tests make it shorter).
+    static void setBusyTimeout(int milliseconds);
+    static int busyTimeout();
 
     QString filePath() const { return m_path; }
 
@@ -57,12 +75,28 @@ public:
     // The first (lowest) rowid that query selects; found is false when it selects none.
     bool selectFirstKey(const CardQuery& query, qint64* key, bool* found, QString* error);
 
-    // Reads every column of one row; false with an empty row when it is not there.
-    bool readRow(qint64 key, QVector<QVariant>* values, QString* error);
+    // The statements a keyset loader runs on a connection of its own: the lowest first
+    // rowids of query in rowid order, and every rowid of it in any order. The filter value,
+    // if any, is their one parameter.
+    bool keyStatements(const CardQuery& query, int first, QString* firstSql, QString* allSql,
+                       QString* error) const;
+    // Runs one of those statements on connection and appends the rowids it yields; with
+    // sort, puts them in rowid order afterwards.
+    static bool readKeys(sqlite3* connection, const QString& sql, const CardQuery& query, bool sort,
+                         QVector<qint64>* keys, QString* error);
+    // A read-only connection to the catalogue at path, hardened like the adapter's own,
+    // for reading keys on another thread; nullptr with error set when it cannot be opened.
+    static sqlite3* openReader(const QString& path, QString* error);
+
+    // Reads every column of one row; false with an empty row when it is not there (gone
+    // set, if given) or could not be read (the file locked, unreadable: gone unset).
+    bool readRow(qint64 key, QVector<QVariant>* values, QString* error, bool* gone = nullptr);
 
     // Reads one column for the keys keys[from..to), which are ascending: values get one
-    // entry per key, null where a row has gone.
-    bool readColumn(const QString& column, const QVector<qint64>& keys, int from, int to,
+    // entry per key, null where a row has gone. A text or blob is cut to its first
+    // maxCharacters characters (bytes for a blob) by SQLite, so a long value never comes
+    // here whole.
+    bool readColumn(const QString& column, const QVector<qint64>& keys, int from, int to, int maxCharacters,
                     QVector<QVariant>* values, QString* error);
 
     // Writes fields of one row in one transaction; false, with nothing changed, on failure.
@@ -77,6 +111,9 @@ public:
 private:
     CatalogueDatabase() = default;
     bool configure(OpenError* error);
+    // The limits and switches every connection to a catalogue gets: values and statements
+    // bounded, triggers, views, extensions and untrusted schema functions off.
+    static void harden(sqlite3* connection);
     bool checkCardTable(OpenError* error);
     // The SELECT of selected over the rows query picks, with one parameter for its value.
     bool keyQuery(const CardQuery& query, const QString& selected, QString* sql, QString* error) const;
@@ -86,6 +123,9 @@ private:
     bool m_readOnly = false;
     QStringList m_columns;
     QHash<QString, int> m_columnIndex; // upper-case name -> index
+    // readRow for a card with a value over the connection's bound: such values come cut.
+    bool readRowCut(qint64 key, QVector<QVariant>* values, QString* error);
+    bool readValueStart(qint64 key, const QString& column, QVariant* value, QString* error);
     std::unique_ptr<SqliteStatement> m_readRow;
 };
 

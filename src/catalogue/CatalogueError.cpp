@@ -18,48 +18,59 @@ QString collectorFolder()
     return dataHome + QStringLiteral("/zelviro");
 }
 
+// What is wrong, by kind; %1 stands for the error's detail (the engine's words, the
+// missing columns, the refused feature) or, for a missing file, the collector's folder.
+struct Explanation
+{
+    OpenError::Kind kind;
+    const char* text;
+};
+
+constexpr Explanation explanations[] = {
+    {OpenError::Missing,
+     "There is no catalogue file of that name in this folder. "
+     "Start the program in the folder that holds your catalogue. "
+     "zelviro-launcher keeps your own catalogue in \"%1\": run "
+     "zelviro-launcher to open it there, or to make the sample "
+     "catalogue there when there is none."},
+    {OpenError::NotAFile, "That name belongs to a folder or a device, not to a catalogue file."},
+    {OpenError::Unreadable, "The file cannot be read: %1"},
+    {OpenError::AccessFile,
+     "It is a Microsoft Access database. This program keeps its "
+     "catalogue in its own format and cannot open Access files directly."},
+    {OpenError::NotADatabase, "It is not a catalogue database."},
+    {OpenError::Damaged, "The catalogue database is damaged or cannot be read: %1"},
+    {OpenError::NoCardTable, "The database has no card table (tblPokemon_Info)."},
+    {OpenError::MissingColumns, "The card table (tblPokemon_Info) lacks the columns %1."},
+    {OpenError::RefusedSchema,
+     "The program does not work on this catalogue: %1. A catalogue made by this "
+     "program or converted from an Access file has no such thing."},
+};
+
+QString explanation(const OpenError& error)
+{
+    for (const Explanation& entry : explanations) {
+        if (entry.kind != error.kind)
+            continue;
+        const QString text = QString::fromUtf8(entry.text);
+        if (!text.contains(QLatin1String("%1")))
+            return text;
+        return text.arg(error.kind == OpenError::Missing ? QDir::toNativeSeparators(collectorFolder())
+                                                         : error.detail);
+    }
+    return {};
+}
+
 } // namespace
 
 QString openErrorMessage(const QString& filePath, const OpenError& error)
 {
+    if (!error.failed())
+        return {};
     const QFileInfo info(filePath);
     const QString file = info.fileName();
     const QString folder = QDir::toNativeSeparators(info.absolutePath());
-    QString what;
-    switch (error.kind) {
-    case OpenError::None:
-        return {};
-    case OpenError::Missing:
-        what = QStringLiteral("There is no catalogue file of that name in this folder. "
-                              "Start the program in the folder that holds your catalogue. "
-                              "zelviro-launcher keeps your own catalogue in \"%1\": run "
-                              "zelviro-launcher to open it there, or to make the sample "
-                              "catalogue there when there is none.")
-                   .arg(QDir::toNativeSeparators(collectorFolder()));
-        break;
-    case OpenError::NotAFile:
-        what = QStringLiteral("That name belongs to a folder or a device, not to a catalogue file.");
-        break;
-    case OpenError::Unreadable:
-        what = QStringLiteral("The file cannot be read: %1").arg(error.detail);
-        break;
-    case OpenError::AccessFile:
-        what = QStringLiteral("It is a Microsoft Access database. This program keeps its "
-                              "catalogue in its own format and cannot open Access files directly.");
-        break;
-    case OpenError::NotADatabase:
-        what = QStringLiteral("It is not a catalogue database.");
-        break;
-    case OpenError::Damaged:
-        what = QStringLiteral("The catalogue database is damaged or cannot be read: %1").arg(error.detail);
-        break;
-    case OpenError::NoCardTable:
-        what = QStringLiteral("The database has no card table (tblPokemon_Info).");
-        break;
-    case OpenError::MissingColumns:
-        what = QStringLiteral("The card table (tblPokemon_Info) lacks the columns %1.").arg(error.detail);
-        break;
-    }
+    const QString what = explanation(error);
     return QStringLiteral("The catalogue \"%1\" in the folder \"%2\" cannot be opened.\n\n%3")
         .arg(file, folder, what);
 }

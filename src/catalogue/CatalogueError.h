@@ -19,6 +19,7 @@ struct OpenError
         Damaged, // a SQLite file whose schema or pages cannot be read
         NoCardTable, // no table tblPokemon_Info
         MissingColumns, // the table lacks columns the program reads
+        RefusedSchema, // the table declares something our writes must not run into
     };
 
     Kind kind = None;

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "Recordset.h"
 
+#include "KeysetLoader.h"
+
+#include <algorithm>
 #include <atomic>
 
 namespace catalogue {
@@ -26,16 +29,70 @@ std::shared_ptr<Recordset> Recordset::open(std::shared_ptr<CatalogueDatabase> db
             rs->m_keys = {first};
             rs->m_keysComplete = false;
         }
-    } else if (!rs->m_db->selectKeys(query, &rs->m_keys, error)) {
-        return nullptr;
+    } else {
+        auto loader = std::make_unique<KeysetLoader>(*rs->m_db, query, firstKeys);
+        bool complete = false;
+        if (!loader->waitForFirstKeys(&rs->m_keys, &complete, nullptr)) {
+            // The loader reads only: a journal left by another program's unfinished write
+            // stops it until a connection that may write rolls it back. This one may, and
+            // it reads the keyset as a whole, as any query error would show here too.
+            loader.reset();
+            if (!rs->m_db->selectKeys(query, &rs->m_keys, error))
+                return nullptr;
+            complete = true;
+        }
+        if (!complete) {
+            rs->m_keysComplete = false;
+            // The loader is owned by the recordset and its events die with it, so the
+            // recordset is there whenever this runs.
+            Recordset* self = rs.get();
+            QObject::connect(loader.get(), &KeysetLoader::allKeysRead, loader.get(),
+                             [self] { self->takeAllKeys(false); });
+            rs->m_loader = std::move(loader);
+        }
     }
     if (!rs->m_keys.isEmpty() && !rs->setPosition(0, error))
         return nullptr;
     return rs;
 }
 
+Recordset::~Recordset() = default;
+
+void Recordset::takeAllKeys(bool wait) const
+{
+    if (m_keysComplete || !m_loader)
+        return;
+    QVector<qint64> all;
+    QString error;
+    if (!m_loader->takeAllKeys(wait, &all, &error))
+        return;
+    m_keysComplete = true;
+    if (!error.isEmpty()) {
+        // The first keys stay: the rows already shown and listed are still there.
+        qWarning("the rest of the selection could not be read: %s", qPrintable(error));
+        return;
+    }
+    // Read in the same transaction as the first keys, so they begin with them.
+    Q_ASSERT(all.size() >= m_keys.size() && std::equal(m_keys.begin(), m_keys.end(), all.begin()));
+    const int before = int(m_keys.size());
+    m_keys = std::move(all);
+    if (m_keys.size() > before)
+        m_loader->announceAdded(before, int(m_keys.size()));
+}
+
+bool Recordset::hasRowAt(int position) const
+{
+    if (position < 0)
+        return false;
+    if (position >= m_keys.size() && !m_keysComplete)
+        keys();
+    return position < m_keys.size();
+}
+
 const QVector<qint64>& Recordset::keys() const
 {
+    takeAllKeys(true);
+    // A snapshot reads the rest of its keys on its own connection when asked.
     if (!m_keysComplete) {
         m_keysComplete = true;
         QVector<qint64> all;
@@ -48,29 +105,33 @@ const QVector<qint64>& Recordset::keys() const
 
 bool Recordset::setPosition(int position, QString* error)
 {
-    // The first row of a snapshot is there without its whole keyset.
-    if (position < 0 || (position >= m_keys.size() && position >= keys().size())) {
+    // The first rows are there without the whole keyset.
+    if (!hasRowAt(position)) {
         if (error)
             *error = QStringLiteral("no such row");
         return false;
     }
+    // A row deleted by another program since the keyset was taken shows empty; one that
+    // cannot be read now is never shown empty, and the row before stays current.
+    QVector<QVariant> row;
+    bool gone = false;
+    if (!m_db->readRow(m_keys[position], &row, error, &gone) && !gone)
+        return false;
     m_position = position;
-    // A row deleted by another program since the keyset was taken shows empty.
-    if (!m_db->readRow(m_keys[position], &m_row, error))
-        m_row.clear();
+    m_row = std::move(row);
     return true;
 }
 
 Bookmark Recordset::bookmarkAt(int position) const
 {
-    if (position < 0 || position >= keys().size())
+    if (!hasRowAt(position))
         return {};
     return Bookmark{m_id, position};
 }
 
 int Recordset::positionOf(const Bookmark& bookmark) const
 {
-    if (bookmark.recordset != m_id || bookmark.position < 0 || bookmark.position >= keys().size())
+    if (bookmark.recordset != m_id || !hasRowAt(bookmark.position))
         return -1;
     return bookmark.position;
 }

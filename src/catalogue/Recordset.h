@@ -22,12 +22,22 @@ struct Bookmark
     bool operator==(const Bookmark&) const = default;
 };
 
-// The rows a query selected, as a keyset: the rowids are taken once when the recordset
-// opens, in the table's natural order, and the current row is read by its rowid when it
-// becomes current. Moving costs the same on 228 cards and on 100,000.
+class KeysetLoader;
+
+// The rows a query selected, as a keyset: the rowids the query selected when the recordset
+// opened, in the table's natural order; the current row is read by its rowid when it
+// becomes current. Moving costs the same on 228 cards and on a million.
+//
+// Opening waits only for the first keys of a dynaset; the rest are read in the background
+// on a connection of their own and taken in when they are in, or as soon as something
+// needs a key, a position or the count beyond the first ones, which then waits for them.
 class Recordset
 {
 public:
+    // How many keys opening reads before the first row shows. A selection with fewer has
+    // all its keys at once.
+    static constexpr int firstKeys = 1024;
+
     enum class Kind {
         Dynaset, // updatable through the recordset
         Snapshot, // read-only; never writes
@@ -41,13 +51,21 @@ public:
     Kind kind() const { return m_kind; }
     const std::shared_ptr<CatalogueDatabase>& database() const { return m_db; }
 
+    ~Recordset();
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
+
+    // The number of rows; waits for the keys when they are not all in yet.
     int recordCount() const { return int(keys().size()); }
 
     // The current row's position, or -1 when there is none (no rows).
     int position() const { return m_position; }
     bool hasCurrent() const { return m_position >= 0; }
 
-    // Makes the row at position current and reads it; false when position is out of range.
+    // Makes the row at position current and reads it. False, with the current row kept as
+    // it was, when position is out of range or the row could not be read (another program
+    // holds the file locked, a read error). A row deleted since the keys were taken is no
+    // such failure: it becomes current, with every field null.
     bool setPosition(int position, QString* error = nullptr);
 
     Bookmark bookmark() const { return bookmarkAt(m_position); }
@@ -59,17 +77,30 @@ public:
     // no current row or no such column.
     QVariant field(const QString& column) const;
 
-    // Reads the current row again from the file.
+    // Reads the current row again from the file; false, with the row as it was, when it
+    // could not be read.
     bool refresh(QString* error = nullptr);
 
     // Writes fields of the current row in one transaction, then reads it again.
     bool update(const CatalogueDatabase::FieldValues& fields, QString* error);
 
     // The ascending rowids of the rows; used to read one column for many rows at once.
+    // Waits for the keys when they are not all in yet.
     const QVector<qint64>& keys() const;
+
+    // Never waits: the keys taken in so far, the first ones of keys().
+    const QVector<qint64>& keysSoFar() const { return m_keys; }
+    bool hasAllKeys() const { return m_keysComplete; }
+    // Raises keysAdded, on this recordset's thread, when further keys are taken in; nullptr
+    // when they were all there at opening.
+    KeysetLoader* keysetLoader() const { return m_loader.get(); }
 
 private:
     Recordset() = default;
+    // Takes in the keys the loader has read; with wait, waits for them first.
+    void takeAllKeys(bool wait) const;
+    // Whether a row is at position, waiting for the keys only when it is beyond those in.
+    bool hasRowAt(int position) const;
 
     std::shared_ptr<CatalogueDatabase> m_db;
     CardQuery m_query;
@@ -79,6 +110,7 @@ private:
     // the rest of its keyset when something asks for it.
     mutable QVector<qint64> m_keys;
     mutable bool m_keysComplete = true;
+    std::unique_ptr<KeysetLoader> m_loader;
     int m_position = -1;
     QVector<QVariant> m_row;
 };

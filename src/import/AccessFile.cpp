@@ -5,6 +5,7 @@
 
 #include <mdbtools.h>
 
+#include <bit>
 #include <cerrno>
 #include <cinttypes>
 #include <cstring>
@@ -76,6 +77,35 @@ std::string guidText(const unsigned char* k)
                   "{%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X}", k[3], k[2], k[1],
                   k[0], k[5], k[4], k[7], k[6], k[8], k[9], k[10], k[11], k[12], k[13], k[14], k[15]);
     return buffer;
+}
+
+// The bytes a value of this type needs on its page: the whole value of a fixed-size type,
+// the header of a memo or OLE field; 0 where any length will do.
+int leastSize(int type)
+{
+    switch (type) {
+    case MDB_BYTE:
+        return 1;
+    case MDB_INT:
+        return 2;
+    case MDB_LONGINT:
+    case MDB_COMPLEX:
+    case MDB_FLOAT:
+        return 4;
+    case MDB_DOUBLE:
+    case MDB_MONEY:
+    case MDB_DATETIME:
+        return 8;
+    case MDB_REPID:
+        return 16;
+    case MDB_NUMERIC:
+        return 17;
+    case MDB_MEMO:
+    case MDB_OLE:
+        return memoHeaderSize;
+    default:
+        return 0;
+    }
 }
 
 std::string takeGString(char* text)
@@ -339,90 +369,58 @@ bool AccessTable::readField(int column, const void* fieldPointer, Value* value, 
         return fail("the value lies outside its page");
     const auto* p = mdb->pg_buf + field.start;
     const int size = field.siz;
-    auto need = [&](int bytes) { return size >= bytes; };
+    if (size < leastSize(info.accessType))
+        return fail("the value is cut short");
+    auto integer = [&](std::int64_t number) {
+        value->kind = Value::Integer;
+        value->integer = number;
+        return true;
+    };
+    auto real = [&](double number) {
+        value->kind = Value::Real;
+        value->real = number;
+        return true;
+    };
+    auto text = [&](std::string bytes) {
+        value->kind = Value::Text;
+        value->bytes = std::move(bytes);
+        return true;
+    };
 
     switch (info.accessType) {
     case MDB_BYTE:
-        if (!need(1))
-            return fail("the value is cut short");
-        value->kind = Value::Integer;
-        value->integer = p[0];
-        return true;
+        return integer(p[0]);
     case MDB_INT:
-        if (!need(2))
-            return fail("the value is cut short");
-        value->kind = Value::Integer;
-        value->integer = std::int16_t(std::uint16_t(p[0] | p[1] << 8));
-        return true;
+        return integer(std::int16_t(std::uint16_t(p[0] | p[1] << 8)));
     case MDB_LONGINT:
     case MDB_COMPLEX:
-        if (!need(4))
-            return fail("the value is cut short");
-        value->kind = Value::Integer;
-        value->integer = std::int32_t(le32(p));
-        return true;
-    case MDB_FLOAT: {
-        if (!need(4))
-            return fail("the value is cut short");
-        const std::uint32_t bits = le32(p);
-        float f;
-        std::memcpy(&f, &bits, sizeof f);
-        value->kind = Value::Real;
-        value->real = f;
-        return true;
-    }
-    case MDB_DOUBLE: {
-        if (!need(8))
-            return fail("the value is cut short");
-        const std::uint64_t bits = le64(p);
-        std::memcpy(&value->real, &bits, sizeof value->real);
-        value->kind = Value::Real;
-        return true;
-    }
+        return integer(std::int32_t(le32(p)));
+    case MDB_FLOAT:
+        return real(std::bit_cast<float>(le32(p)));
+    case MDB_DOUBLE:
+        return real(std::bit_cast<double>(le64(p)));
     case MDB_MONEY:
-        if (!need(8))
-            return fail("the value is cut short");
-        value->kind = Value::Text;
-        value->bytes = currencyText(std::int64_t(le64(p)));
-        return true;
+        return text(currencyText(std::int64_t(le64(p))));
     case MDB_DATETIME: {
-        if (!need(8))
-            return fail("the value is cut short");
-        const std::uint64_t bits = le64(p);
-        double stored;
-        std::memcpy(&stored, &bits, sizeof stored);
-        value->kind = Value::Text;
-        if (!accessDateText(stored, &value->bytes)) {
-            // Outside the years Access can hold: the stored number is kept as it was.
-            value->kind = Value::Real;
-            value->real = stored;
-        }
-        return true;
+        const double stored = std::bit_cast<double>(le64(p));
+        std::string date;
+        if (accessDateText(stored, &date))
+            return text(std::move(date));
+        // Outside the years Access can hold: the stored number is kept as it was.
+        return real(stored);
     }
     case MDB_REPID:
-        if (!need(16))
-            return fail("the value is cut short");
-        value->kind = Value::Text;
-        value->bytes = guidText(p);
-        return true;
+        return text(guidText(p));
     case MDB_NUMERIC: {
-        if (!need(17))
-            return fail("the value is cut short");
         const auto* col = static_cast<MdbColumn*>(g_ptr_array_index(state.table->columns, column));
-        value->kind = Value::Text;
-        value->bytes = takeGString(mdb_numeric_to_string(mdb, field.start, col->col_scale, col->col_prec));
-        return true;
+        return text(takeGString(mdb_numeric_to_string(mdb, field.start, col->col_scale, col->col_prec)));
     }
     case MDB_TEXT:
         // UTF-8 takes at most three bytes for each stored byte (a one-byte code page or
         // compressed Unicode).
         mdb_set_bind_size(mdb, std::size_t(size) * 3 + 16);
-        value->kind = Value::Text;
-        value->bytes = takeGString(mdb_col_to_string(mdb, mdb->pg_buf, field.start, MDB_TEXT, size));
-        return true;
+        return text(takeGString(mdb_col_to_string(mdb, mdb->pg_buf, field.start, MDB_TEXT, size)));
     case MDB_MEMO: {
-        if (!need(memoHeaderSize))
-            return fail("the value is cut short");
         const std::uint32_t header = le32(p);
         std::size_t stored = header & 0x3fffffff;
         if (header & 0x80000000)
@@ -432,13 +430,9 @@ bool AccessTable::readField(int column, const void* fieldPointer, Value* value, 
         if (stored > longValueLimit)
             return fail("the text is longer than 16 MB");
         mdb_set_bind_size(mdb, stored * 3 + 16);
-        value->kind = Value::Text;
-        value->bytes = takeGString(mdb_col_to_string(mdb, mdb->pg_buf, field.start, MDB_MEMO, size));
-        return true;
+        return text(takeGString(mdb_col_to_string(mdb, mdb->pg_buf, field.start, MDB_MEMO, size)));
     }
     case MDB_OLE: {
-        if (!need(memoHeaderSize))
-            return fail("the value is cut short");
         // Read here rather than through libmdb's OLE reader, which grows its buffer for as
         // long as a (damaged, circular) chain of pages goes on.
         const std::uint32_t header = le32(p);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "AccessSchema.h"
+#include "NonCopyable.h"
 
 #include <memory>
 #include <string>
@@ -15,12 +16,10 @@ class AccessTable;
 // reads, so this layer checks what it can (a regular, readable file with the Jet or ACE
 // mark and whole pages) and bounds every offset it reads itself; a file can still crash
 // or stall the reader, which is why the window runs conversions in a child process.
-class AccessFile
+class AccessFile : NonCopyable
 {
 public:
     ~AccessFile();
-    AccessFile(const AccessFile&) = delete;
-    AccessFile& operator=(const AccessFile&) = delete;
 
     // Opens path for reading only; nullptr with a one-line reason on failure.
     static std::unique_ptr<AccessFile> open(const std::string& path, std::string* error);
@@ -43,12 +42,10 @@ private:
 };
 
 // One table's columns, indexes and rows, read front to back.
-class AccessTable
+class AccessTable : NonCopyable
 {
 public:
     ~AccessTable();
-    AccessTable(const AccessTable&) = delete;
-    AccessTable& operator=(const AccessTable&) = delete;
 
     const TableInfo& info() const { return m_info; }
 

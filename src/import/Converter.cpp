@@ -99,13 +99,16 @@ bool verify(unsigned char* image, long long size, const ConversionReport& report
 
 } // namespace
 
-bool convertAccessFile(const std::string& source, const std::string& target, const ConversionOptions& options,
-                       ConversionReport* report, std::string* error)
+bool checkConversionTarget(const std::string& source, const std::string& target, bool overwrite,
+                           std::string* error)
+{
+    return checkTarget(source, target, overwrite, error);
+}
+
+bool readAccessFile(const std::string& source, const ConversionOptions& options, SqliteBuilder* builder,
+                    ConversionReport* report, std::string* error)
 {
     *report = ConversionReport{};
-    if (!checkTarget(source, target, options.overwrite, error))
-        return false;
-
     std::string why;
     const auto file = AccessFile::open(source, &why);
     if (!file) {
@@ -118,8 +121,7 @@ bool convertAccessFile(const std::string& source, const std::string& target, con
         return false;
     }
 
-    SqliteBuilder builder;
-    if (!builder.open(error) || !builder.begin(error))
+    if (!builder->open(error) || !builder->begin(error))
         return false;
     std::vector<Value> values;
     for (const std::string& name : file->tableNames()) {
@@ -131,10 +133,10 @@ bool convertAccessFile(const std::string& source, const std::string& target, con
             return false;
         }
         TableReport entry{name, 0, table->info().declaredRows, 0};
-        if (!builder.createTable(table->info(), error))
+        if (!builder->createTable(table->info(), error))
             return false;
         while (table->next(&values, &why)) {
-            if (!builder.insertRow(values, error)) {
+            if (!builder->insertRow(values, error)) {
                 *error = "a row of table \"" + name + "\" cannot be written: " + *error;
                 return false;
             }
@@ -144,7 +146,7 @@ bool convertAccessFile(const std::string& source, const std::string& target, con
             *error = "\"" + source + "\" cannot be converted: " + why;
             return false;
         }
-        if (!builder.createIndexes(table->info(), &entry.indexes, error))
+        if (!builder->createIndexes(table->info(), &entry.indexes, error))
             return false;
         if (entry.rowsRead != entry.declaredRows) {
             report->warnings.push_back("table \"" + name + "\": " + std::to_string(entry.rowsRead) +
@@ -152,19 +154,36 @@ bool convertAccessFile(const std::string& source, const std::string& target, con
         }
         report->tables.push_back(entry);
     }
-    if (!builder.commit(error))
-        return false;
+    return builder->commit(error);
+}
 
+bool verifyAndPublish(StagedFile* staged, const ConversionReport& report, bool overwrite, std::string* error)
+{
+    if (!staged->sync(error))
+        return false;
+    unsigned char* written = nullptr;
+    long long size = 0;
+    return staged->readBack(&written, &size, error) && verify(written, size, report, error) &&
+        staged->publish(overwrite, error);
+}
+
+bool convertAccessFile(const std::string& source, const std::string& target, const ConversionOptions& options,
+                       ConversionReport* report, std::string* error)
+{
+    *report = ConversionReport{};
+    if (!checkTarget(source, target, options.overwrite, error))
+        return false;
+    SqliteBuilder builder;
+    if (!readAccessFile(source, options, &builder, report, error))
+        return false;
     const unsigned char* data = nullptr;
     long long size = 0;
     StagedFile staged;
     if (!builder.image(&data, &size, error) || !staged.create(target, error) ||
-        !staged.write(data, size, error) || !staged.sync(error))
+        !staged.write(data, size, error))
         return false;
     builder.close();
-    unsigned char* written = nullptr;
-    return staged.readBack(&written, &size, error) && verify(written, size, *report, error) &&
-        staged.publish(options.overwrite, error);
+    return verifyAndPublish(&staged, *report, options.overwrite, error);
 }
 
 } // namespace access_import

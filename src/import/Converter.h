@@ -37,4 +37,18 @@ struct ConversionOptions
 bool convertAccessFile(const std::string& source, const std::string& target, const ConversionOptions& options,
                        ConversionReport* report, std::string* error);
 
+// The steps of a conversion, for running the reading apart from the rest (see
+// ChildConversion.h).
+class SqliteBuilder;
+class StagedFile;
+// The target may be new, or (with overwrite) an existing regular file that is not source.
+bool checkConversionTarget(const std::string& source, const std::string& target, bool overwrite,
+                           std::string* error);
+// Reads every user table of source into builder, committed; this is all the part that
+// runs libmdb.
+bool readAccessFile(const std::string& source, const ConversionOptions& options, SqliteBuilder* builder,
+                    ConversionReport* report, std::string* error);
+// Syncs the staged file, reads it back, checks it against report and gives it its name.
+bool verifyAndPublish(StagedFile* staged, const ConversionReport& report, bool overwrite, std::string* error);
+
 } // namespace access_import

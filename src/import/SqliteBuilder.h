@@ -2,6 +2,7 @@
 #pragma once
 
 #include "AccessSchema.h"
+#include "NonCopyable.h"
 
 #include <string>
 #include <vector>
@@ -13,13 +14,10 @@ namespace access_import {
 
 // The new catalogue-format file while it is built: an in-memory SQLite database, filled
 // in one transaction, then handed over as the bytes of a complete database file.
-class SqliteBuilder
+class SqliteBuilder : NonCopyable
 {
 public:
-    SqliteBuilder() = default;
     ~SqliteBuilder();
-    SqliteBuilder(const SqliteBuilder&) = delete;
-    SqliteBuilder& operator=(const SqliteBuilder&) = delete;
 
     bool open(std::string* error);
     bool begin(std::string* error);

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <csignal>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,6 +50,33 @@ std::string baseOf(const std::string& path)
 
 std::string errnoText(int number) { return std::strerror(number); }
 
+// A named temporary file is locked by its conversion for as long as that runs; one that
+// can be locked is left from a conversion that was killed, and goes.
+void removeAbandoned(const std::string& folder, const std::string& prefix)
+{
+    DIR* listing = ::opendir(folder.c_str());
+    if (!listing)
+        return;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const std::string path = folder + "/" + name;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat opened
+        {
+        }, named{};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+            ::lstat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
+            named.st_ino == opened.st_ino)
+            ::unlink(path.c_str());
+        ::close(fd);
+    }
+    ::closedir(listing);
+}
+
 } // namespace
 
 void installStopHandlers(int messageFd)
@@ -76,6 +105,8 @@ bool StagedFile::create(const std::string& target, std::string* error)
 {
     m_target = target;
     m_folder = folderOf(target);
+    const std::string prefix = "." + baseOf(target) + ".converting-";
+    removeAbandoned(m_folder, prefix);
     m_fd = ::open(m_folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
     if (m_fd >= 0)
         return true;
@@ -83,7 +114,7 @@ bool StagedFile::create(const std::string& target, std::string* error)
         *error = "the folder \"" + m_folder + "\" cannot take a new file: " + errnoText(errno);
         return false;
     }
-    std::string pattern = m_folder + "/." + baseOf(target) + ".converting-XXXXXX";
+    std::string pattern = m_folder + "/" + prefix + "XXXXXX";
     if (pattern.size() >= sizeof g_tempPath) {
         *error = "the target's name is too long";
         return false;
@@ -96,6 +127,7 @@ bool StagedFile::create(const std::string& target, std::string* error)
         return false;
     }
     m_tempPath = g_tempPath;
+    ::flock(m_fd, LOCK_EX | LOCK_NB);
     // mkstemp makes the file for its owner only; give it the usual permissions.
     const mode_t mask = ::umask(0);
     ::umask(mask);

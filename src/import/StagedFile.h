@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "NonCopyable.h"
+
 #include <string>
 
 namespace access_import {
@@ -8,15 +10,13 @@ namespace access_import {
 // A new file that appears under its name only when it is complete: it is written as an
 // unnamed file in the target's folder (O_TMPFILE; where the file system cannot, as a
 // hidden temporary name that is removed again on failure and on SIGTERM, SIGINT, SIGHUP
-// and the time limit), synced, and then linked to the name. Without overwrite the link
+// and the time limit, and that is locked while in use so that the next conversion into
+// the same folder removes one left by a kill -9), synced, and then linked to the name. Without overwrite the link
 // fails when the name is taken, so an existing file is never replaced by a race either.
-class StagedFile
+class StagedFile : NonCopyable
 {
 public:
-    StagedFile() = default;
     ~StagedFile();
-    StagedFile(const StagedFile&) = delete;
-    StagedFile& operator=(const StagedFile&) = delete;
 
     bool create(const std::string& target, std::string* error);
     bool write(const unsigned char* data, long long size, std::string* error);

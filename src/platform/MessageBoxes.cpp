@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <iterator>
+
 namespace platform {
 
 namespace {
@@ -16,21 +18,25 @@ WidgetMessageBoxes& widgetBoxes()
 
 MessageBoxes* current = nullptr;
 
+// The button that gives each answer, one row for every answer.
+struct AnswerButton
+{
+    Answer answer;
+    QMessageBox::StandardButton button;
+};
+
+constexpr AnswerButton answerButtons[] = {
+    {Answer::Ok, QMessageBox::Ok},           {Answer::Yes, QMessageBox::Yes},
+    {Answer::No, QMessageBox::No},           {Answer::Retry, QMessageBox::Retry},
+    {Answer::Discard, QMessageBox::Discard}, {Answer::Cancel, QMessageBox::Cancel},
+};
+static_assert(std::size(answerButtons) == std::size_t(Answer::Cancel) + 1, "a button for every answer");
+
 QMessageBox::StandardButton standardButton(Answer answer)
 {
-    switch (answer) {
-    case Answer::Ok:
-        return QMessageBox::Ok;
-    case Answer::Yes:
-        return QMessageBox::Yes;
-    case Answer::No:
-        return QMessageBox::No;
-    case Answer::Retry:
-        return QMessageBox::Retry;
-    case Answer::Discard:
-        return QMessageBox::Discard;
-    case Answer::Cancel:
-        return QMessageBox::Cancel;
+    for (const AnswerButton& entry : answerButtons) {
+        if (entry.answer == answer)
+            return entry.button;
     }
     return QMessageBox::Ok;
 }

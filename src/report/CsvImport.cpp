@@ -124,8 +124,10 @@ bool writeChange(CatalogueDatabase& db, const CardChange& change, QString* error
     if (change.writesCount)
         assignments << quoteIdentifier(db.columns().value(db.columnIndex(column::C_COUNT))) +
                 QStringLiteral(" = ?");
+    // OR ABORT overrides the table's own conflict rule: a REPLACE there would delete the
+    // other cards that hold the same value.
     SqliteStatement update(db.handle(),
-                           QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                           QStringLiteral("UPDATE OR ABORT %1 SET %2 WHERE rowid = ?")
                                .arg(quoteIdentifier(cardTableName), assignments.join(QStringLiteral(", "))));
     int index = 1;
     // As the window writes them: the tick as 1 or 0, the count as the checked number or NULL.
@@ -136,7 +138,10 @@ bool writeChange(CatalogueDatabase& db, const CardChange& change, QString* error
     update.bind(index, QVariant(qlonglong(change.rowid)));
     update.step();
     if (update.failed() || !update.isValid()) {
-        *error = update.error();
+        *error = QStringLiteral("card %1 %2 (%3) on line %4 cannot be written: %5")
+                     .arg(change.set, change.cardIndex, change.name)
+                     .arg(change.line)
+                     .arg(update.error());
         return false;
     }
     if (sqlite3_changes(db.handle()) != 1) {

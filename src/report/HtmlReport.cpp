@@ -20,6 +20,10 @@ namespace report {
 
 namespace {
 
+// The most of a card's index, name or stage the page shows, as much as the window shows of
+// a value.
+constexpr int maxShownCharacters = 16384;
+
 QByteArray number(qint64 value) { return QByteArray::number(value); }
 
 // Whole percent, rounded down, so a set one card short of complete never shows 100.
@@ -75,9 +79,13 @@ bool writeMissingRows(catalogue::CatalogueDatabase& db, const ReportTemplate& ht
                       const MissingList& missing, const QString& onlySet, QIODevice* out, QString* error)
 {
     using namespace catalogue;
+    // Cut by SQLite to what a page can sensibly show, so a crafted file whose many rows
+    // share one long name does not write it out once for every card.
     QStringList selected;
     for (const QString& name : {column::C_CARD_INDEX, column::P_NAME, column::C_STAGE})
-        selected << quoteIdentifier(db.columns().value(db.columnIndex(name)));
+        selected << QStringLiteral("substr(%1, 1, %2)")
+                        .arg(quoteIdentifier(db.columns().value(db.columnIndex(name))))
+                        .arg(maxShownCharacters);
     QString sqlText = QStringLiteral("SELECT %1 FROM %2 WHERE rowid BETWEEN ?1 AND ?2")
                           .arg(selected.join(QLatin1Char(',')), quoteIdentifier(cardTableName));
     if (!onlySet.isEmpty())

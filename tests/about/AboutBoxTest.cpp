@@ -9,11 +9,13 @@
 #include "Twips.h"
 #include "TestSuite.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -96,7 +98,12 @@ private slots:
     void lines();
     void icon();
 
+    void titleIsDrawnBold();
+    void accessibility_data();
+    void accessibility();
+
     void okHasTheFocusAtOpen();
+    void iconTakesNoFocus();
     void tabOrder();
     void enter_data();
     void enter();
@@ -157,9 +164,10 @@ void AboutBoxTest::controls_data()
     QTest::newRow("picIcon") << "picIcon"
                              << "QLabel" << twipsRect(240, 240, 540, 540) << QString() << sansSerif << 11
                              << false << false;
+    // A label that draws its bold text bold in a face without a bold weight of its own.
     QTest::newRow("lblTitle") << "lblTitle"
-                              << "QLabel" << twipsRect(1050, 240, 3885, 300) << "Zelviro TCG - V4.1"
-                              << sansSerif << 13 << true << true;
+                              << "about::EmboldenedLabel" << twipsRect(1050, 240, 3885, 300)
+                              << "Zelviro TCG - V4.1" << sansSerif << 13 << true << true;
     QTest::newRow("lblDescription") << "lblDescription"
                                     << "QLabel" << twipsRect(1020, 720, 3885, 330)
                                     << "We Caught 'em All - Now you can too!"
@@ -302,6 +310,102 @@ void AboutBoxTest::icon()
              picIcon->pixmap().toImage().convertToFormat(QImage::Format_ARGB32));
 }
 
+// How dark an image on white is: the sum of every pixel's darkness.
+qint64 ink(const QImage& image)
+{
+    qint64 sum = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            sum += 255 - qGray(image.pixel(x, y));
+    }
+    return sum;
+}
+
+// The title's strokes are thicker than the same text's in the regular weight: bold as it is
+// shown, not only asked for.
+void AboutBoxTest::titleIsDrawnBold()
+{
+    std::unique_ptr<frmAbout> box(new frmAbout);
+    auto* title = box->findChild<QLabel*>(QStringLiteral("lblTitle"));
+    QVERIFY(title);
+    auto inked = [](const QFont& font, const QString& text, const QSize& size) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignTop, text);
+        painter.end();
+        return ink(image);
+    };
+    QFont regular = title->font();
+    regular.setBold(false);
+    const qint64 plain = inked(regular, title->text(), title->size());
+    QVERIFY(plain > 0);
+    // The label as it paints itself, on white like the text above.
+    QImage painted(title->size(), QImage::Format_RGB32);
+    painted.fill(Qt::white);
+    title->render(&painted, QPoint(), QRegion(), QWidget::DrawChildren);
+    const qint64 shown = ink(painted);
+    QVERIFY2(shown * 100 >= plain * 140,
+             qPrintable(QStringLiteral("%1 of ink shown, %2 in the regular weight").arg(shown).arg(plain)));
+}
+
+void AboutBoxTest::accessibility_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<bool>("focusable");
+    QTest::newRow("picIcon") << "picIcon" << int(QAccessible::Graphic) << "Zelviro TCG icon" << QString()
+                             << false;
+    QTest::newRow("lblTitle") << "lblTitle" << int(QAccessible::StaticText) << "Zelviro TCG - V4.1"
+                              << QString() << false;
+    QTest::newRow("lblDescription") << "lblDescription" << int(QAccessible::StaticText)
+                                    << "We Caught 'em All - Now you can too!" << QString() << false;
+    QTest::newRow("lblVersion") << "lblVersion" << int(QAccessible::StaticText)
+                                << "Copyright © the Zelviro TCG authors" << QString() << false;
+    QTest::newRow("lblDisclaimer") << "lblDisclaimer" << int(QAccessible::StaticText)
+                                   << QStringLiteral(
+                                          "Zelviro TCG is neither endorsed nor authorised by the holders "
+                                          "of the rights in the Pokémon trading card game.")
+                                   << QString() << false;
+    QTest::newRow("cmdOK") << "cmdOK" << int(QAccessible::Button) << "OK"
+                           << "Closes this box" << true;
+    QTest::newRow("cmdSysInfo") << "cmdSysInfo" << int(QAccessible::Button) << "System Info..."
+                                << "Starts the system-information tool" << true;
+}
+
+// What a screen reader hears of each control: a name, a role, and what a button does.
+void AboutBoxTest::accessibility()
+{
+    QFETCH(QString, object);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QFETCH(bool, focusable);
+    std::unique_ptr<frmAbout> box(new frmAbout);
+    auto* control = box->findChild<QWidget*>(object);
+    QVERIFY(control);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+    QVERIFY(iface && iface->isValid());
+    QCOMPARE(int(iface->role()), role);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->text(QAccessible::Description), description);
+    QCOMPARE(bool(iface->state().focusable), focusable);
+}
+
+void AboutBoxTest::iconTakesNoFocus()
+{
+    BoxWithTool fixture;
+    QVERIFY(fixture.showActive());
+    auto* icon = fixture.child<QLabel>("picIcon");
+    QCOMPARE(icon->focusPolicy(), Qt::NoFocus);
+    QTest::mouseClick(icon, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), fixture.child<QPushButton>("cmdOK"));
+}
+
 void AboutBoxTest::okHasTheFocusAtOpen()
 {
     BoxWithTool fixture;
@@ -315,12 +419,13 @@ void AboutBoxTest::tabOrder()
 {
     BoxWithTool fixture;
     QVERIFY(fixture.showActive());
-    const QStringList forward = {"picIcon", "cmdSysInfo", "cmdOK", "picIcon"};
+    // The icon cannot show the focus, so only the two buttons take it.
+    const QStringList forward = {"cmdSysInfo", "cmdOK", "cmdSysInfo"};
     for (const QString& name : forward) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), name);
     }
-    const QStringList backward = {"cmdOK", "cmdSysInfo", "picIcon"};
+    const QStringList backward = {"cmdOK", "cmdSysInfo", "cmdOK"};
     for (const QString& name : backward) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget()->objectName(), name);
@@ -334,7 +439,6 @@ void AboutBoxTest::enter_data()
     QTest::addColumn<bool>("closes");
     QTest::addColumn<int>("starts");
     QTest::newRow("Enter on OK") << "cmdOK" << int(Qt::Key_Return) << true << 0;
-    QTest::newRow("Enter on the icon presses OK") << "picIcon" << int(Qt::Key_Return) << true << 0;
     QTest::newRow("Enter on System Info presses it") << "cmdSysInfo" << int(Qt::Key_Return) << false << 1;
     QTest::newRow("keypad Enter on System Info") << "cmdSysInfo" << int(Qt::Key_Enter) << false << 1;
 }
@@ -370,7 +474,6 @@ void AboutBoxTest::escapeCloses_data()
 {
     QTest::addColumn<QString>("focus");
     QTest::newRow("on OK") << "cmdOK";
-    QTest::newRow("on the icon") << "picIcon";
     QTest::newRow("on System Info") << "cmdSysInfo";
 }
 

@@ -2,6 +2,7 @@
 // Around the current card: the picture, the name picker's jump, the caught box and the
 // count box with its check, in the real window.
 #include "CardTable.h"
+#include "CatalogueDatabase.h"
 #include "DataControl.h"
 #include "WindowFixture.h"
 
@@ -15,6 +16,8 @@
 #include <QPixmap>
 #include <QScopeGuard>
 #include <QSignalSpy>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -61,6 +64,7 @@ private slots:
     void pickerJumpTellsCardsOfOneNameApart();
     void pickerWithoutSelectionDoesNotJump();
     void jumpToTheCurrentCardWritesItsEdit();
+    void pickerJumpToACardThatCannotBeRead();
     void emptySelectionShowsNothing();
 
 private:
@@ -416,6 +420,44 @@ void tst_CurrentCard::jumpToTheCurrentCardWritesItsEdit()
     QCOMPARE(repositions.count(), 1);
     QCOMPARE(m_f->catalogue.value(1, "Caught").toInt(), 1);
     QCOMPARE(m_f->catalogue.value(1, "C_COUNT").toInt(), 3);
+}
+
+// Another program holds the file locked past the bar's wait: the card chosen in the picker
+// cannot be read. It is named, the card before stays, and the picker shows it again.
+void tst_CurrentCard::pickerJumpToACardThatCannotBeRead()
+{
+    const int defaultTimeout = catalogue::CatalogueDatabase::busyTimeout();
+    const auto restoreTimeout =
+        qScopeGuard([=] { catalogue::CatalogueDatabase::setBusyTimeout(defaultTimeout); });
+    catalogue::CatalogueDatabase::setBusyTimeout(100);
+    cleanup();
+    init(); // opened again, waiting 100 ms for a lock
+    QCOMPARE(picker()->itemText(2), QStringLiteral("Caterpie"));
+    sqlite3* other = nullptr;
+    QCOMPARE(sqlite3_open_v2(QFile::encodeName(m_f->catalogue.cataloguePath()).constData(), &other,
+                             SQLITE_OPEN_READWRITE, nullptr),
+             SQLITE_OK);
+    const auto closeOther = qScopeGuard([&] { sqlite3_close_v2(other); });
+    QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    QSignalSpy repositions(bar(), &browser::DataControl::Reposition);
+    picker()->setCurrentIndex(2);
+    m_f->window->DBCombo1_MouseUp();
+    QCOMPARE(m_f->boxes.messages,
+             QStringList{"The card \"Caterpie\" could not be read:\ndatabase is locked\n\n"
+                         "The card \"Abra\" stays on screen. Try again in a moment."});
+    QCOMPARE(repositions.count(), 0);
+    QCOMPARE(bar()->recordset()->position(), 0);
+    QCOMPARE(name(), QStringLiteral("Abra"));
+    QCOMPARE(picker()->currentIndex(), 0);
+    QCOMPARE(picker()->currentText(), QStringLiteral("Abra"));
+
+    QCOMPARE(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    picker()->setCurrentIndex(2);
+    m_f->window->DBCombo1_MouseUp();
+    QCOMPARE(m_f->boxes.messages.size(), 1);
+    QCOMPARE(name(), QStringLiteral("Caterpie"));
+    QCOMPARE(picker()->currentIndex(), 2);
 }
 
 void tst_CurrentCard::emptySelectionShowsNothing()

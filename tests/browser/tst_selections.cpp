@@ -480,9 +480,19 @@ void tst_Selections::failingQueryKeepsThePreviousSelection()
     QCOMPARE(Module1::SelectedStage, QStringLiteral("Trainer"));
     QCOMPARE(Module1::SelectionCaption, QStringLiteral("Trainer Cards"));
     QCOMPARE(Module1::SelectionRecordset, shown);
-    // A set selection still works.
+    // A set selection's query still runs, but no card of it can be read without the
+    // column: it is refused the same way rather than shown as empty cards.
+    QTest::mouseClick(toolbar()->buttonWithKey("Base"), Qt::LeftButton);
+    QCOMPARE(m_f->boxes.messages.size(), 2);
+    QVERIFY2(m_f->boxes.messages[1].contains("Base Card Set"), qPrintable(m_f->boxes.messages[1]));
+    QVERIFY2(m_f->boxes.messages[1].contains("C_STAGE"), qPrintable(m_f->boxes.messages[1]));
+    QCOMPARE(bar()->recordset(), shown);
+    QCOMPARE(toolbar()->pressedKey(), QStringLiteral("Trainer"));
+    // With the column back, the set selection works.
+    m_f->catalogue.exec("ALTER TABLE tblPokemon_Info RENAME COLUMN C_STAGE_OLD TO C_STAGE");
     toolbar()->buttonWithKey("Base")->click();
     QCOMPARE(bar()->recordset()->recordCount(), 4);
+    QCOMPARE(m_f->boxes.messages.size(), 2);
 }
 
 void tst_Selections::pendingEditIsWrittenBeforeTheSwitch()

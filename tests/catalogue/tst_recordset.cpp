@@ -5,7 +5,10 @@
 #include "CatalogueFixture.h"
 #include "Recordset.h"
 
+#include <QFile>
 #include <QTest>
+
+#include <sqlite3.h>
 
 using catalogue::CardQuery;
 using catalogue::CatalogueDatabase;
@@ -32,6 +35,7 @@ private slots:
     void nameListTakesAnotherSelection();
     void keysInRowidOrderWhateverTheIndexHolds_data();
     void keysInRowidOrderWhateverTheIndexHolds();
+    void journalLeftByACrashedWriterIsRolledBack();
 
 private:
     std::unique_ptr<CatalogueFixture> m_fixture;
@@ -242,20 +246,25 @@ void tst_Recordset::nameListTakesAnotherSelection()
 }
 
 // The keys come from the smallest index that answers the query, grouped by its values;
-// the recordset must hold them in rowid order however many groups there are.
+// the recordset must hold them in rowid order however many groups there are, with rowids
+// close together or far apart.
 void tst_Recordset::keysInRowidOrderWhateverTheIndexHolds_data()
 {
     QTest::addColumn<int>("stages"); // distinct stage values, repeated in turn
     QTest::addColumn<QString>("filter"); // a stage to select, in other letters; empty: all cards
     QTest::addColumn<QString>("collation"); // of the file's index on the stage
-    for (const QString collation : {"BINARY", "NOCASE"}) {
-        const QByteArray suffix = ", index " + collation.toLatin1();
-        QTest::newRow("one value" + suffix) << 1 << QString() << collation;
-        QTest::newRow("three values" + suffix) << 3 << QString() << collation;
-        QTest::newRow("sixty-four values" + suffix) << 64 << QString() << collation;
-        QTest::newRow("seventy values" + suffix) << 70 << QString() << collation;
-        QTest::newRow("one value in three letter cases" + suffix)
-            << 5 << QStringLiteral("STAGE 1") << collation;
+    QTest::addColumn<qint64>("spacing"); // between neighbouring rowids
+    for (const qint64 spacing : {qint64(1), qint64(1) << 40}) {
+        for (const QString collation : {"BINARY", "NOCASE"}) {
+            const QByteArray suffix = ", index " + collation.toLatin1() +
+                (spacing == 1 ? ", rowids 1 apart" : ", rowids 2^40 apart");
+            QTest::newRow("one value" + suffix) << 1 << QString() << collation << spacing;
+            QTest::newRow("three values" + suffix) << 3 << QString() << collation << spacing;
+            QTest::newRow("sixty-four values" + suffix) << 64 << QString() << collation << spacing;
+            QTest::newRow("seventy values" + suffix) << 70 << QString() << collation << spacing;
+            QTest::newRow("one value in three letter cases" + suffix)
+                << 5 << QStringLiteral("STAGE 1") << collation << spacing;
+        }
     }
 }
 
@@ -264,6 +273,7 @@ void tst_Recordset::keysInRowidOrderWhateverTheIndexHolds()
     QFETCH(int, stages);
     QFETCH(QString, filter);
     QFETCH(QString, collation);
+    QFETCH(qint64, spacing);
     const int total = 1000;
     QList<QVariantMap> rows;
     QList<qint64> expected;
@@ -274,10 +284,12 @@ void tst_Recordset::keysInRowidOrderWhateverTheIndexHolds()
             stage = QStringList{"Stage 1", "stage 1", "STAGE 1"}.at(i % 3);
         rows << CatalogueFixture::card(QStringLiteral("Card %1").arg(i), stage);
         if (filter.isEmpty() || i % stages == 1)
-            expected << i + 1;
+            expected << (i + 1) * spacing;
     }
     CatalogueFixture fixture;
     fixture.create(rows);
+    if (spacing != 1)
+        fixture.exec(QStringLiteral("UPDATE tblPokemon_Info SET rowid = rowid * %1").arg(spacing));
     fixture.exec(QStringLiteral("CREATE INDEX stage ON tblPokemon_Info (C_STAGE COLLATE %1)").arg(collation));
     auto db = CatalogueDatabase::open(fixture.cataloguePath(), nullptr);
     QVERIFY(db);
@@ -287,6 +299,60 @@ void tst_Recordset::keysInRowidOrderWhateverTheIndexHolds()
     QString error;
     QVERIFY2(db->selectKeys(query, &keys, &error), qPrintable(error));
     QCOMPARE(QList<qint64>(keys.begin(), keys.end()), expected);
+}
+
+// Another program died in the middle of a write after the catalogue was opened: its
+// journal is beside the file, and the file holds half its write. The keyset is read on a
+// connection that only reads and so cannot roll that back; the selection still opens, on
+// the rows as they were before the write.
+void tst_Recordset::journalLeftByACrashedWriterIsRolledBack()
+{
+    QList<QVariantMap> rows;
+    for (int i = 0; i < 2000; ++i)
+        rows << CatalogueFixture::card(QStringLiteral("Card %1").arg(i), "Basic");
+    CatalogueFixture fixture;
+    fixture.create(rows);
+    auto db = CatalogueDatabase::open(fixture.cataloguePath(), nullptr);
+    QVERIFY(db);
+
+    // A write caught half done: a copy of the file taken while a writer with a tiny cache
+    // has spilled its changed pages into it, with that writer's journal.
+    const QString copy = fixture.path("crashed.mdb");
+    QVERIFY(QFile::copy(fixture.cataloguePath(), copy));
+    sqlite3* writer = nullptr;
+    QCOMPARE(sqlite3_open_v2(QFile::encodeName(copy).constData(), &writer, SQLITE_OPEN_READWRITE, nullptr),
+             SQLITE_OK);
+    QCOMPARE(sqlite3_exec(writer,
+                          "PRAGMA cache_size=2; BEGIN; UPDATE tblPokemon_Info SET P_NAME = 'Half' || rowid",
+                          nullptr, nullptr, nullptr),
+             SQLITE_OK);
+    QFile halfWritten(copy);
+    QFile journal(copy + "-journal");
+    QVERIFY(halfWritten.open(QIODevice::ReadOnly) && journal.open(QIODevice::ReadOnly));
+    const QByteArray fileBytes = halfWritten.readAll();
+    const QByteArray journalBytes = journal.readAll();
+    QVERIFY(!journalBytes.isEmpty());
+    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
+
+    // Laid over the open catalogue, in place.
+    QFile catalogueFile(fixture.cataloguePath());
+    QVERIFY(catalogueFile.open(QIODevice::ReadWrite));
+    QCOMPARE(catalogueFile.write(fileBytes), fileBytes.size());
+    catalogueFile.close();
+    QFile hotJournal(fixture.cataloguePath() + "-journal");
+    QVERIFY(hotJournal.open(QIODevice::WriteOnly));
+    QCOMPARE(hotJournal.write(journalBytes), journalBytes.size());
+    hotJournal.close();
+
+    QString error;
+    auto rs = Recordset::open(db, CardQuery::matching("text", "C_STAGE", "basic"), Recordset::Kind::Dynaset,
+                              &error);
+    QVERIFY2(rs, qPrintable(error));
+    QCOMPARE(rs->recordCount(), 2000);
+    QVERIFY(rs->setPosition(1999));
+    QCOMPARE(rs->field("P_NAME").toString(), QStringLiteral("Card 1999"));
+    QVERIFY(!QFile::exists(fixture.cataloguePath() + "-journal"));
 }
 
 QTEST_GUILESS_MAIN(tst_Recordset)

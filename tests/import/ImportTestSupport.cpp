@@ -7,14 +7,24 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <linux/capability.h>
 #include <sqlite3.h>
+#include <sys/prctl.h>
 
 namespace importtest {
 
-QString accessDataDir()
+QString accessDataDir() { return QStringLiteral(ZELVIRO_SOURCE_DIR "/tests/import/data"); }
+
+QString missingAccessData()
 {
-    const QString dir = QStringLiteral(ZELVIRO_ACCESS_DATA);
-    return QFileInfo(dir + QStringLiteral("/nwind.mdb")).isFile() ? QDir(dir).absolutePath() : QString();
+    QStringList missing;
+    for (const char* name : {"nwind.mdb", "DateTestDatabase.mdb", "ASampleDatabase.accdb"}) {
+        if (!QFileInfo(QDir(accessDataDir()).filePath(QLatin1String(name))).isFile())
+            missing << QLatin1String(name);
+    }
+    return missing.isEmpty() ? QString()
+                             : QStringLiteral("the public Access files %1 are missing from %2")
+                                   .arg(missing.join(QStringLiteral(", ")), accessDataDir());
 }
 
 QString copyAccessFile(const QString& file, const QString& folder, const QString& name)
@@ -27,10 +37,18 @@ QString copyAccessFile(const QString& file, const QString& folder, const QString
     return target;
 }
 
-ToolRun runTool(const QStringList& arguments, int timeoutMs)
+ToolRun runTool(const QStringList& arguments, int timeoutMs, Privileges privileges)
 {
     ToolRun run;
     QProcess process;
+    if (privileges == Privileges::WithoutFilePrivileges) {
+        // Out of the bounding set, root's program gets neither capability at exec; for
+        // anyone else the calls fail and change nothing, as there is nothing to drop.
+        process.setChildProcessModifier([] {
+            ::prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
+            ::prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
+        });
+    }
     process.start(QStringLiteral(ZELVIRO_IMPORT_TOOL), arguments);
     if (!process.waitForStarted(10000)) {
         run.err = process.errorString();

@@ -10,13 +10,17 @@
 // reading a converted file back through SQLite alone.
 namespace importtest {
 
-// The folder of the public Access files; empty when it is not beside the clone.
+// The folder of the public Access files in the source tree (tests/import/data).
 QString accessDataDir();
 
+// Empty when the three public files are all there, else which are missing.
+QString missingAccessData();
+
+// A test without its fixtures fails: it never passes by skipping.
 #define REQUIRE_ACCESS_DATA()                                                                                \
     do {                                                                                                     \
-        if (importtest::accessDataDir().isEmpty())                                                           \
-            QSKIP("the public Access files (../shared/data/access) are not beside the clone");               \
+        const QString missing = importtest::missingAccessData();                                             \
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));                                                    \
     } while (false)
 
 // Copies a public file into folder (as name, or its own name); returns the new path.
@@ -31,8 +35,12 @@ struct ToolRun
     QString err;
 };
 
-// Runs zelviro-import with arguments; kills it after timeoutMs.
-ToolRun runTool(const QStringList& arguments, int timeoutMs = 60000);
+// Runs zelviro-import with arguments; kills it after timeoutMs. Without file privileges
+// the tool runs without the capabilities that let root read and write any file, so that
+// permissions hold for it whoever runs the test.
+enum class Privileges { AsGiven, WithoutFilePrivileges };
+ToolRun runTool(const QStringList& arguments, int timeoutMs = 60000,
+                Privileges privileges = Privileges::AsGiven);
 
 // The row counts the tool said it read, table by table.
 QMap<QString, long long> reportedRows(const QString& out);

@@ -4,7 +4,7 @@
 //
 //   mkdir /tmp/golden-maker && cd /tmp/golden-maker && npm init -y && npm install mdb-reader
 //   NODE_PATH=/tmp/golden-maker/node_modules node tests/import/make-golden.mjs \
-//       ../shared/data/access tests/import/golden
+//       tests/import/data tests/import/golden
 //
 // Value forms, the same as the converter writes them: null; integers and bools (0/1) and
 // floating-point numbers as JSON numbers; currency as exact decimal text with four places;

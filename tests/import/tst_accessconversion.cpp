@@ -183,7 +183,8 @@ void AccessConversionTest::matchesGoldenCopy()
     const QString target = convert(file, dir, &report);
     QVERIFY(!target.isEmpty());
 
-    QFile goldenFile(QStringLiteral(ZELVIRO_IMPORT_GOLDEN "/") + file + QStringLiteral(".json"));
+    QFile goldenFile(QStringLiteral(ZELVIRO_SOURCE_DIR "/tests/import/golden/") + file +
+                     QStringLiteral(".json"));
     QVERIFY(goldenFile.open(QIODevice::ReadOnly));
     const QJsonArray tables =
         QJsonDocument::fromJson(goldenFile.readAll()).object().value("tables").toArray();

@@ -8,8 +8,11 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -42,6 +45,8 @@ private slots:
     void yesConverts();
     void converterFails_data();
     void converterFails();
+    void damagedFileIsSaidSo();
+    void abandonedConversionGoes();
     void originalNames();
 
 private:
@@ -185,6 +190,62 @@ void AccessFrontTest::converterFails()
              qPrintable(f.boxes.messages[1]));
     QCOMPARE(f.catalogue.snapshot(), before);
     QCOMPARE(importtest::entries(f.catalogue.folder()), QStringList({"Zelviro2.mdb"}));
+}
+
+void AccessFrontTest::damagedFileIsSaidSo()
+{
+    REQUIRE_ACCESS_DATA();
+    // The real converter on a copy of nwind.mdb with one byte of a usage map changed, on
+    // which libmdb crashes.
+    WindowFixture f;
+    const QString source = importtest::copyAccessFile("nwind.mdb", f.catalogue.folder(), "Zelviro2.mdb");
+    {
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(550 * 2048 + 35));
+        QVERIFY(file.putChar(0x10));
+    }
+    const auto before = f.catalogue.snapshot();
+    f.boxes.answers = {platform::Answer::Yes};
+    QVERIFY(!f.open());
+    QCOMPARE(f.boxes.messages.size(), 2);
+    QVERIFY2(
+        f.boxes.messages[1].contains("was not converted: ") &&
+            f.boxes.messages[1].contains("cannot be converted: the Access file is damaged: the reader ") &&
+            f.boxes.messages[1].contains("The original is unchanged."),
+        qPrintable(f.boxes.messages[1]));
+    QCOMPARE(f.catalogue.snapshot(), before);
+    QCOMPARE(importtest::entries(f.catalogue.folder()), QStringList({"Zelviro2.mdb"}));
+}
+
+void AccessFrontTest::abandonedConversionGoes()
+{
+    REQUIRE_ACCESS_DATA();
+    // A converted file left by a program that died before it could put the file in place
+    // goes with the next conversion of that catalogue; one of a program still running
+    // (this one's parent stands in for it) stays.
+    WindowFixture f;
+    importtest::copyAccessFile("DateTestDatabase.mdb", f.catalogue.folder(), "Zelviro2.mdb");
+    QProcess gone;
+    gone.start(QStringLiteral("/bin/true"));
+    QVERIFY(gone.waitForStarted());
+    const qint64 deadPid = gone.processId();
+    QVERIFY(gone.waitForFinished());
+    const QString abandoned = QStringLiteral(".Zelviro2.mdb.converted-%1-0").arg(deadPid);
+    const QString living = QStringLiteral(".Zelviro2.mdb.converted-%1-0").arg(qint64(::getppid()));
+    for (const QString& name : {abandoned, living}) {
+        QFile file(f.catalogue.path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("a converted catalogue");
+    }
+    f.boxes.answers = {platform::Answer::No};
+    QVERIFY(!f.open());
+    QStringList all = {living, abandoned, "Zelviro2.mdb"};
+    all.sort();
+    QCOMPARE(importtest::entries(f.catalogue.folder()), all);
+    f.boxes.answers = {platform::Answer::Yes};
+    QVERIFY(!f.open()); // converted, but not a card catalogue
+    QCOMPARE(importtest::entries(f.catalogue.folder()), QStringList({living, "Zelviro2.mdb"}));
 }
 
 void AccessFrontTest::originalNames()

@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: MIT
 // zelviro-import on the command line: what it says, what it leaves in the folder, an
-// existing target with and without --force, bad input, and a conversion killed halfway.
+// existing target with and without --force, bad input, damaged files that make the reader
+// crash or run out, a conversion killed halfway, and one whose caller dies.
 #include "ImportTestSupport.h"
+#include "ReaderLimits.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 using importtest::entries;
@@ -25,9 +31,64 @@ private slots:
     void badInput();
     void usageErrors_data();
     void usageErrors();
+    void helpAndVersion();
+    void readerLimits_data();
+    void readerLimits();
+    void damagedFilesAreReported_data();
+    void damagedFilesAreReported();
     void killedHalfwayLeavesNoTarget_data();
     void killedHalfwayLeavesNoTarget();
+    void endsWithItsCaller();
+    void callerGoneBeforeStart();
+    void abandonedTemporaryFilesGo();
 };
+
+namespace {
+
+// Whether pid is a process that still runs (a zombie has ended).
+bool running(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = stat.readAll();
+    const qsizetype close = text.lastIndexOf(')');
+    return close > 0 && text.size() > close + 2 && text[close + 2] != 'Z';
+}
+
+// The running children of pid.
+QList<qint64> childrenOf(qint64 pid)
+{
+    QList<qint64> children;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 candidate = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields[0] != "Z" && fields[1].toLongLong() == pid)
+            children << candidate;
+    }
+    return children;
+}
+
+// The damaged copies of the public files that made libmdb run out or crash, made here
+// from the public files: one byte set, or the file cut short.
+QByteArray damagedCopy(const QString& file, qint64 offset, int value)
+{
+    QByteArray bytes = importtest::fileBytes(importtest::accessDataDir() + "/" + file);
+    if (value < 0)
+        bytes.truncate(offset);
+    else if (offset < bytes.size())
+        bytes[offset] = char(value);
+    return bytes;
+}
+
+} // namespace
 
 void ImportToolTest::converts_data()
 {
@@ -135,8 +196,6 @@ void ImportToolTest::badInput()
     REQUIRE_ACCESS_DATA();
     QFETCH(QString, kind);
     QFETCH(QString, reason);
-    if (kind == "unreadable" && ::geteuid() == 0)
-        QSKIP("root reads any file, so no file is unreadable here");
     QTemporaryDir dir;
     const QString source = dir.filePath(QStringLiteral("Zelviro2.mdb"));
     const QByteArray dates = importtest::fileBytes(importtest::accessDataDir() + "/DateTestDatabase.mdb");
@@ -164,7 +223,8 @@ void ImportToolTest::badInput()
         QFile::setPermissions(source, {});
     }
     const QStringList before = entries(dir.path());
-    const auto run = runTool({source, dir.filePath(QStringLiteral("new.sqlite"))});
+    const auto run = runTool({source, dir.filePath(QStringLiteral("new.sqlite"))}, 60000,
+                             importtest::Privileges::WithoutFilePrivileges);
     QVERIFY(!run.crashed);
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.out.isEmpty());
@@ -186,6 +246,10 @@ void ImportToolTest::usageErrors_data()
     QTest::newRow("bad limit")
         << QStringList({"--time-limit", "0", "a", "b"})
         << "zelviro-import: --time-limit needs a number of seconds from 1 to 86400, not \"0\"";
+    QTest::newRow("no parent") << QStringList({"--parent-pid"})
+                               << "zelviro-import: --parent-pid needs a process id";
+    QTest::newRow("bad parent") << QStringList({"--parent-pid", "12x", "a", "b"})
+                                << "zelviro-import: --parent-pid needs a process id, not \"12x\"";
 }
 
 void ImportToolTest::usageErrors()
@@ -201,6 +265,105 @@ void ImportToolTest::usageErrors()
     QCOMPARE(run.err.section(QLatin1Char('\n'), 0, 0), firstLine);
     QVERIFY(run.err.contains(QStringLiteral("usage: zelviro-import")));
     QVERIFY(entries(dir.path()).isEmpty());
+}
+
+void ImportToolTest::helpAndVersion()
+{
+    const auto help = runTool({"--help"});
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY2(help.out.startsWith(QStringLiteral("usage: zelviro-import")), qPrintable(help.out));
+    QVERIFY(help.out.contains(QStringLiteral("--parent-pid PID")));
+    QVERIFY(help.err.isEmpty());
+    const auto version = runTool({"--version"});
+    QCOMPARE(version.exitCode, 0);
+    QCOMPARE(version.out, QStringLiteral("zelviro-import " ZELVIRO_VERSION "\n"));
+    QVERIFY(version.err.isEmpty());
+}
+
+void ImportToolTest::readerLimits_data()
+{
+    // 256 MiB + 8 x the size; 4 x that; 5 s + 1 s a MiB begun; 2 x that + 10 s.
+    QTest::addColumn<quint64>("size");
+    QTest::addColumn<quint64>("memoryMiB");
+    QTest::addColumn<unsigned>("cpuSeconds");
+    QTest::addColumn<unsigned>("wallSeconds");
+    QTest::newRow("empty") << quint64(0) << quint64(256) << 5u << 20u;
+    QTest::newRow("one byte") << quint64(1) << quint64(256) << 6u << 22u;
+    QTest::newRow("one MiB") << quint64(1 << 20) << quint64(264) << 6u << 22u;
+    QTest::newRow("nwind.mdb") << quint64(3002368) << quint64(278) << 8u << 26u;
+    QTest::newRow("2 GiB") << (quint64(2) << 30) << quint64(256 + 16384) << 2053u << 4116u;
+    QTest::newRow("more than Access allows") << (quint64(1) << 40) << quint64(256 + 32768) << 4101u << 8212u;
+}
+
+void ImportToolTest::readerLimits()
+{
+    QFETCH(quint64, size);
+    QFETCH(quint64, memoryMiB);
+    QFETCH(unsigned, cpuSeconds);
+    QFETCH(unsigned, wallSeconds);
+    const auto limits = access_import::readerLimitsFor(size);
+    QCOMPARE(limits.memoryBytes >> 20, memoryMiB);
+    QCOMPARE(limits.addressSpaceBytes, 4 * limits.memoryBytes);
+    QCOMPARE(limits.cpuSeconds, cpuSeconds);
+    QCOMPARE(limits.wallSeconds, wallSeconds);
+}
+
+void ImportToolTest::damagedFilesAreReported_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<qint64>("offset");
+    QTest::addColumn<int>("value"); // -1: cut at offset
+    QTest::addColumn<QStringList>("reasons"); // what the message may give as the cause
+    const QStringList memory = {"the reader needed more than its "};
+    QTest::newRow("an OLE value that never ends (memory)")
+        << "nwind.mdb" << qint64(1521677) << 0xE7 << memory;
+    QTest::newRow("properties read in a loop (memory or time)")
+        << "ASampleDatabase.accdb" << qint64(438272) << -1
+        << (memory + QStringList({"the reader used up its "}));
+    // Under the address sanitizer the crash is caught by it, and the reader ends with its
+    // exit status instead of the signal.
+    QTest::newRow("a broken usage map (crash)")
+        << "nwind.mdb" << qint64(550 * 2048 + 35) << 0x10
+        << QStringList({"the reader crashed (signal 11, ", "the reader ended without a result"});
+}
+
+void ImportToolTest::damagedFilesAreReported()
+{
+    REQUIRE_ACCESS_DATA();
+    QFETCH(QString, file);
+    QFETCH(qint64, offset);
+    QFETCH(int, value);
+    QFETCH(QStringList, reasons);
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("Zelviro2.mdb"));
+    const QByteArray bytes = damagedCopy(file, offset, value);
+    QVERIFY(!bytes.isEmpty());
+    {
+        QFile out(source);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(bytes), bytes.size());
+    }
+    // The tool ends by itself within its clock limit; the caller's limit is a margin
+    // beyond that, and reaching it is a failure.
+    const int limitMs = int(access_import::readerLimitsFor(quint64(bytes.size())).wallSeconds) * 1000 + 15000;
+    QElapsedTimer clock;
+    clock.start();
+    const auto run = runTool({source, dir.filePath(QStringLiteral("new.sqlite"))}, limitMs);
+    QVERIFY2(!run.timedOut, "the tool did not end within its own limits");
+    QVERIFY(!run.crashed);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.out.isEmpty());
+    const QString prefix =
+        QStringLiteral("zelviro-import: \"%1\" cannot be converted: the Access file is damaged: ")
+            .arg(source);
+    QVERIFY2(run.err.startsWith(prefix) && run.err.count(QLatin1Char('\n')) == 1, qPrintable(run.err));
+    const QString reason = run.err.mid(prefix.size());
+    QVERIFY2(
+        std::any_of(reasons.begin(), reasons.end(), [&](const QString& r) { return reason.startsWith(r); }),
+        qPrintable(reason));
+    QVERIFY(clock.elapsed() < limitMs);
+    QCOMPARE(entries(dir.path()), QStringList({"Zelviro2.mdb"}));
+    QCOMPARE(importtest::fileBytes(source), bytes);
 }
 
 void ImportToolTest::killedHalfwayLeavesNoTarget_data()
@@ -240,6 +403,86 @@ void ImportToolTest::killedHalfwayLeavesNoTarget()
                  importtest::fileBytes(importtest::accessDataDir() + "/nwind.mdb"));
     }
     QVERIFY2(killedHalfway > 0, "no run was stopped before it finished");
+}
+
+void ImportToolTest::endsWithItsCaller()
+{
+    REQUIRE_ACCESS_DATA();
+    // A slow file: the ACE file cut short, padded with empty pages to 32 MiB. libmdb goes
+    // round in circles on it for about five seconds before its memory limit (sized from
+    // the padded size) stops it, far longer than the tool may outlive its caller.
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("Zelviro2.mdb"));
+    {
+        QByteArray bytes = damagedCopy(QStringLiteral("ASampleDatabase.accdb"), 438272, -1);
+        bytes.append(QByteArray(32 * 1024 * 1024 - bytes.size(), '\0'));
+        QFile out(source);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(bytes), bytes.size());
+    }
+    // The caller: a shell that starts the tool as the program does, tied to itself.
+    QProcess caller;
+    caller.start(QStringLiteral("/bin/sh"),
+                 {"-c", "\"$0\" --parent-pid $$ \"$1\" \"$2\" & echo $!; wait",
+                  QStringLiteral(ZELVIRO_IMPORT_TOOL), source, dir.filePath(QStringLiteral("new.sqlite"))});
+    QVERIFY(caller.waitForStarted());
+    QVERIFY(caller.waitForReadyRead(10000));
+    const qint64 tool = caller.readLine().trimmed().toLongLong();
+    QVERIFY(tool > 0);
+    QList<qint64> readers;
+    QTRY_VERIFY_WITH_TIMEOUT(!(readers = childrenOf(tool)).isEmpty() || !running(tool), 10000);
+    QVERIFY2(running(tool), "the conversion ended before its caller could be killed");
+    ::kill(pid_t(caller.processId()), SIGKILL);
+    QVERIFY(caller.waitForFinished(10000));
+    QElapsedTimer clock;
+    clock.start();
+    QTRY_VERIFY_WITH_TIMEOUT(!running(tool), 1000);
+    for (const qint64 reader : readers)
+        QTRY_VERIFY_WITH_TIMEOUT(!running(reader), 1000);
+    qInfo("the tool and its reader were gone %lld ms after their caller", clock.elapsed());
+    QCOMPARE(entries(dir.path()), QStringList({"Zelviro2.mdb"}));
+}
+
+void ImportToolTest::callerGoneBeforeStart()
+{
+    REQUIRE_ACCESS_DATA();
+    QTemporaryDir dir;
+    const QString source = importtest::copyAccessFile(QStringLiteral("DateTestDatabase.mdb"), dir.path());
+    // A process id that is not the tool's parent: one that has ended.
+    QProcess gone;
+    gone.start(QStringLiteral("/bin/true"));
+    QVERIFY(gone.waitForStarted());
+    const qint64 pid = gone.processId();
+    QVERIFY(gone.waitForFinished());
+    const auto run = runTool({"--parent-pid", QString::number(pid), source, dir.filePath("new.sqlite")});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, QStringLiteral("zelviro-import: the program that started the conversion has ended\n"));
+    QCOMPARE(entries(dir.path()), QStringList({"DateTestDatabase.mdb"}));
+}
+
+void ImportToolTest::abandonedTemporaryFilesGo()
+{
+    REQUIRE_ACCESS_DATA();
+    // Where the file system has no unnamed files, a conversion writes under a hidden name
+    // and holds a lock on it; a kill -9 leaves the name, and the next conversion into the
+    // same folder removes it. One still locked belongs to a conversion under way and stays,
+    // as do other targets' files.
+    QTemporaryDir dir;
+    const QString source = importtest::copyAccessFile(QStringLiteral("DateTestDatabase.mdb"), dir.path());
+    const QStringList names = {".new.sqlite.converting-AbAnDn", ".new.sqlite.converting-InUse1",
+                               ".other.sqlite.converting-AbAnDn"};
+    for (const QString& name : names) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("half a database");
+    }
+    const int held = ::open(QFile::encodeName(dir.filePath(names[1])).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(held >= 0);
+    QCOMPARE(::flock(held, LOCK_EX), 0);
+    const auto run = runTool({source, dir.filePath(QStringLiteral("new.sqlite"))});
+    ::close(held);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(entries(dir.path()), QStringList({names[1], names[2], "DateTestDatabase.mdb", "new.sqlite"}));
 }
 
 QTEST_GUILESS_MAIN(ImportToolTest)

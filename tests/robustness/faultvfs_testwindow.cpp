@@ -28,11 +28,17 @@ TestWindow::TestWindow(catalogue::Recordset::Kind kind) : window(std::make_uniqu
         return catalogue::countValueToStore(catalogue::checkCount(text));
     });
     bar->bindLabel(name, column::P_NAME);
-    // A leave that could not write is told as the main window tells it.
+    // A leave that could not write, or a card that could not be read, is told as the main
+    // window tells it.
     QObject::connect(bar, &browser::DataControl::writeFailed, window.get(),
                      [this](const QString& card, const QString& reason) {
                          platform::messageBoxes().inform(window.get(),
                                                          browser::unsavedOnLeaveMessage(card, reason));
+                     });
+    QObject::connect(bar, &browser::DataControl::readFailed, window.get(),
+                     [this](const QString& card, const QString& reason) {
+                         platform::messageBoxes().inform(window.get(),
+                                                         browser::unreadableCardMessage({}, card, reason));
                      });
 }
 

@@ -12,7 +12,8 @@
 
 // A window holding a navigation bar over the catalogue of the working directory, with a
 // caught box and a count box bound to it as the main window binds them (the caught box
-// first, the count stored as the count check reads it) and a label showing the name.
+// first, the count stored as the count check reads it) and a label showing the name; what
+// the bar reports is told through the message boxes as the main window tells it.
 struct TestWindow
 {
     explicit TestWindow(catalogue::Recordset::Kind kind = catalogue::Recordset::Kind::Dynaset);

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Opens each catalogue folder given on the command line through the program's own start:
 // the main window over the folder's Zelviro2.mdb, its load, a walk through cards and
-// selections (or every card, with --every-card first). Prints each folder's outcome in the line protocol of hostile_child_runner.h.
+// selections (or every card, with --every-card first), the name picker opened and every name
+// in it read. With --set-count N first it instead types N into the first card's count box
+// and moves on, saying whether the edit was saved. Prints each folder's outcome in the
+// line protocol of hostile_child_runner.h.
 #include "hostile_child_runner.h"
 
 #include "DataControl.h"
@@ -10,8 +13,10 @@
 #include "frmZelviro.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 
 using browser::frmZelviro;
@@ -39,6 +44,36 @@ void walk(frmZelviro& window)
         window.Toolbar1_ButtonClick(QLatin1String(key));
         moves();
     }
+    // The picker open, and every name in it, as scrolling through the whole list would.
+    auto* picker = window.findChild<QComboBox*>(QStringLiteral("DBCombo1"));
+    if (!picker)
+        qFatal("no DBCombo1");
+    picker->showPopup();
+    QCoreApplication::processEvents();
+    const QAbstractItemModel* names = picker->model();
+    for (int row = 0; row < names->rowCount(); ++row)
+        names->data(names->index(row, 0));
+    picker->hidePopup();
+    QCoreApplication::processEvents();
+}
+
+// Types count into the first card's count box, as the user would, and leaves the card.
+void editCount(frmZelviro& window, int item, const QString& count)
+{
+    auto* bar = window.findChild<browser::DataControl*>(QStringLiteral("datZelviro"));
+    auto* box = window.findChild<QLineEdit*>(QStringLiteral("txtCount"));
+    if (!bar || !box)
+        qFatal("no datZelviro or txtCount");
+    bar->moveFirst();
+    box->setText(count);
+    const bool left = bar->moveNext();
+    hostile::itemLine(item,
+                      left ? QStringLiteral("edit saved")
+                           : QStringLiteral("edit %1 on card %2")
+                                 .arg(bar->hasPendingEdit() ? "pending" : "lost")
+                                 .arg(bar->recordset()->position()));
+    // What closing would otherwise ask about.
+    bar->discardPendingEdit();
 }
 
 // Every card from the first to the last, saying for each whether its picture shows.
@@ -72,6 +107,11 @@ int main(int argc, char** argv)
     const bool everyCard = !folders.isEmpty() && folders.first() == QLatin1String("--every-card");
     if (everyCard)
         folders.removeFirst();
+    QString count;
+    if (folders.size() >= 2 && folders.first() == QLatin1String("--set-count")) {
+        count = folders[1];
+        folders.remove(0, 2);
+    }
     for (int i = 0; i < folders.size(); ++i) {
         hostile::beginItem(i);
         if (!QDir::setCurrent(folders[i]))
@@ -86,7 +126,9 @@ int main(int argc, char** argv)
                 window.show();
                 QCoreApplication::processEvents();
                 window.grab(); // draws every control with what it holds
-                if (everyCard)
+                if (!count.isEmpty())
+                    editCount(window, i, count);
+                else if (everyCard)
                     walkEveryCard(window, i);
                 else
                     walk(window);

@@ -79,9 +79,138 @@ struct Random
 };
 
 void add(QList<HostileCatalogue>* list, const QString& kind, const QString& detail, const QByteArray& bytes,
-         const QString& expected = QString())
+         const QString& expected = QString(), const QString& messageSays = QString())
 {
-    list->append({kind + u'-' + detail, kind, bytes, expected});
+    HostileCatalogue entry;
+    entry.name = kind + u'-' + detail;
+    entry.kind = kind;
+    entry.bytes = bytes;
+    entry.expected = expected;
+    entry.messageSays = messageSays;
+    list->append(entry);
+}
+
+// Four cards with card indexes and distinct counts, so a table may hold C_COUNT unique and
+// an import can find each card.
+QString numberedCards()
+{
+    return cardInsert(QStringLiteral("('Bulbasaur', 'Basic', 'BASE', 1, 1, NULL, NULL),"
+                                     "('Ivysaur', 'Stage 1', 'BASE', 1, 2, NULL, NULL),"
+                                     "('Venusaur', 'Stage 2', 'BASE', 1, 3, NULL, NULL),"
+                                     "('Bill', 'Trainer', 'BASE', 1, 4, NULL, NULL)")) +
+        QStringLiteral("UPDATE tblPokemon_Info SET C_CARD_INDEX = rowid;\n");
+}
+
+// The card table as the program makes it, with one column's definition replaced.
+QString tableWith(const QString& column, const QString& definition)
+{
+    QString schema = standardTable();
+    const QString plain = column == catalogue::column::C_COUNT ? QStringLiteral("C_COUNT INTEGER")
+        : column == catalogue::column::Caught ? QStringLiteral("Caught INTEGER NOT NULL DEFAULT 0")
+                                              : column + QStringLiteral(" TEXT");
+    if (!schema.contains(plain))
+        qFatal("hostile: no column %s", qPrintable(column));
+    return schema.replace(plain, column + u' ' + definition);
+}
+
+// --- the b-tree, as far as sharedOverflowCatalogue() needs it ---
+
+quint64 readVarint(const QByteArray& bytes, int at, int* length)
+{
+    quint64 value = 0;
+    for (int i = 0; i < 9; ++i) {
+        const quint8 byte = quint8(bytes[at + i]);
+        if (i == 8) {
+            *length = 9;
+            return (value << 8) | byte;
+        }
+        value = (value << 7) | (byte & 0x7f);
+        if (!(byte & 0x80)) {
+            *length = i + 1;
+            return value;
+        }
+    }
+    return value;
+}
+
+int varintLength(quint64 value)
+{
+    int length = 1;
+    while (length < 9 && value >= (quint64(1) << (7 * length)))
+        ++length;
+    return length;
+}
+
+// value in exactly length bytes (leading groups of zero where it is short), length < 9.
+void writeVarint(QByteArray* bytes, int at, quint64 value, int length)
+{
+    for (int i = 0; i < length; ++i) {
+        const int shift = 7 * (length - 1 - i);
+        (*bytes)[at + i] = char(((value >> shift) & 0x7f) | (i < length - 1 ? 0x80 : 0));
+    }
+}
+
+int bigEndian(const QByteArray& bytes, int at, int width)
+{
+    int value = 0;
+    for (int i = 0; i < width; ++i)
+        value = (value << 8) | quint8(bytes[at + i]);
+    return value;
+}
+
+struct LeafCell
+{
+    int offset; // in the file
+    qint64 rowid;
+    quint64 payload;
+    int headerLength; // the two varints
+};
+
+void collectCells(const QByteArray& file, int pageSize, int page, QList<LeafCell>* cells)
+{
+    const int base = (page - 1) * pageSize;
+    const int header = base + (page == 1 ? 100 : 0);
+    const int type = quint8(file[header]);
+    const int count = bigEndian(file, header + 3, 2);
+    if (type == 0x05) {
+        for (int i = 0; i < count; ++i)
+            collectCells(file, pageSize, bigEndian(file, base + bigEndian(file, header + 12 + 2 * i, 2), 4),
+                         cells);
+        collectCells(file, pageSize, bigEndian(file, header + 8, 4), cells);
+    } else if (type == 0x0D) {
+        for (int i = 0; i < count; ++i) {
+            const int offset = base + bigEndian(file, header + 8 + 2 * i, 2);
+            int a = 0;
+            int b = 0;
+            const quint64 payload = readVarint(file, offset, &a);
+            const qint64 rowid = qint64(readVarint(file, offset + a, &b));
+            cells->append({offset, rowid, payload, a + b});
+        }
+    } else {
+        qFatal("hostile: page %d is not a table page", page);
+    }
+}
+
+// Runs one query on a copy of the file held in memory; the first column of its first row.
+QVariant queryBytes(const QByteArray& bytes, const char* sql)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(":memory:", &db);
+    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(sqlite3_uint64(bytes.size())));
+    memcpy(copy, bytes.constData(), size_t(bytes.size()));
+    if (sqlite3_deserialize(db, "main", copy, bytes.size(), bytes.size(),
+                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) != SQLITE_OK)
+        qFatal("hostile: cannot read the crafted file back");
+    sqlite3_stmt* statement = nullptr;
+    QVariant value;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
+        value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    else
+        qFatal("hostile: %s: %s", sql, sqlite3_errmsg(db));
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return value;
 }
 
 void setBigEndian(QByteArray* bytes, int offset, int width, quint64 value)
@@ -111,6 +240,120 @@ QByteArray catalogueFromSql(const QString& sql)
     if (!file.open(QIODevice::ReadOnly))
         qFatal("hostile: cannot read %s", qPrintable(path));
     return file.readAll();
+}
+
+QByteArray sharedOverflowCatalogue(int nameBytes, int rows)
+{
+    // Rowids from 1000 on, so every rowid is a varint of two bytes and every cell the same size.
+    constexpr int firstRowid = 1000;
+    constexpr int pageSize = 4096;
+    if (rows < 2 || firstRowid + rows > 16383)
+        qFatal("hostile: %d rows", rows);
+    const auto build = [&](int bigName, int smallName, int smallRows) {
+        return catalogueFromSql(
+            QStringLiteral("PRAGMA page_size=%1;\n").arg(pageSize) + standardTable() +
+            QStringLiteral("BEGIN;\n"
+                           "INSERT INTO tblPokemon_Info (ID, P_NAME, C_STAGE, C_SET, Caught) VALUES "
+                           "(%1, printf('%.*c', %2, 'n'), 'Basic', 'BASE', 0);\n"
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %4) "
+                           "INSERT INTO tblPokemon_Info (ID, P_NAME, C_STAGE, C_SET, Caught) "
+                           "SELECT %1 + i, printf('%.*c', %3, 's'), 'Basic', 'BASE', 0 FROM n;\n"
+                           "COMMIT;\n")
+                .arg(firstRowid)
+                .arg(bigName)
+                .arg(smallName)
+                .arg(smallRows));
+    };
+    const auto cellsOf = [&](const QByteArray& file) {
+        QList<LeafCell> cells;
+        collectCells(
+            file, pageSize,
+            queryBytes(file, "SELECT rootpage FROM sqlite_schema WHERE name = 'tblPokemon_Info'").toInt(),
+            &cells);
+        std::sort(cells.begin(), cells.end(),
+                  [](const LeafCell& a, const LeafCell& b) { return a.rowid < b.rowid; });
+        return cells;
+    };
+    // How much of a payload of p bytes a table leaf cell holds on its page.
+    const auto local = [](quint64 p) {
+        const quint64 usable = pageSize, most = usable - 35, least = (usable - 12) * 32 / 255 - 23;
+        if (p <= most)
+            return p;
+        const quint64 k = least + (p - least) % (usable - 4);
+        return k <= most ? k : least;
+    };
+    // A big cell: payload size, rowid, local part, overflow page number. A small row is
+    // given a payload that makes its cell exactly as long, so the big cell fits in its place.
+    const auto smallPayloadFor = [&](quint64 big) { return varintLength(big) + 2 + local(big) + 4 - 2 - 2; };
+
+    constexpr int probeName = 200;
+    const QList<LeafCell> probe = cellsOf(build(nameBytes, probeName, 1));
+    quint64 big = probe[0].payload;
+    int grow = 0;
+    while (smallPayloadFor(big + grow) > pageSize - 35)
+        ++grow;
+    nameBytes += grow;
+    big += grow;
+    const int smallName = probeName + int(smallPayloadFor(big) - probe[1].payload);
+
+    QByteArray file = build(nameBytes, smallName, rows - 1);
+    const QList<LeafCell> cells = cellsOf(file);
+    if (cells.size() != rows || cells[0].rowid != firstRowid || cells[0].payload != big)
+        qFatal("hostile: the shared-overflow file came out otherwise than planned");
+    const int cellSize = cells[0].headerLength + int(local(big)) + 4;
+    const QByteArray bigCell = file.mid(cells[0].offset, cellSize);
+    for (int i = 1; i < cells.size(); ++i) {
+        if (cells[i].headerLength + int(cells[i].payload) != cellSize)
+            qFatal("hostile: cell %d is %d bytes, not %d", i, cells[i].headerLength + int(cells[i].payload),
+                   cellSize);
+        file.replace(cells[i].offset, cellSize, bigCell);
+        writeVarint(&file, cells[i].offset + varintLength(big), quint64(cells[i].rowid), 2);
+    }
+    const QString check =
+        queryBytes(file,
+                   "SELECT count(*) || ' ' || min(length(P_NAME)) || ' ' || max(length(P_NAME)) FROM "
+                   "tblPokemon_Info")
+            .toString();
+    if (check != QStringLiteral("%1 %2 %2").arg(rows).arg(nameBytes))
+        qFatal("hostile: the shared-overflow file reads %s", qPrintable(check));
+    return file;
+}
+
+HostileCatalogue walCatalogue(const QString& name, bool withIndex)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(catalogue::catalogueFileName);
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr) != SQLITE_OK)
+        qFatal("hostile: cannot make %s", qPrintable(path));
+    const QString sql =
+        QStringLiteral("PRAGMA journal_mode=WAL;") + standardTable() + ordinaryCards() +
+        QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE);") +
+        cardInsert(
+            QStringLiteral("('%1', 'Basic', 'BASE', 1, 7, NULL, NULL)").arg(QLatin1String(loggedCardName)));
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK)
+        qFatal("hostile: %s", error);
+    // Taken while the writer is still there, as a kill would leave them.
+    const auto read = [&](const QString& suffix) {
+        QFile file(path + suffix);
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("hostile: no %s", qPrintable(path + suffix));
+        return file.readAll();
+    };
+    HostileCatalogue entry;
+    entry.name = QStringLiteral("crafted-") + name;
+    entry.kind = QStringLiteral("crafted");
+    entry.bytes = read(QString());
+    entry.expected = QStringLiteral("window");
+    entry.beside.insert(QStringLiteral("-wal"), read(QStringLiteral("-wal")));
+    if (withIndex)
+        entry.beside.insert(QStringLiteral("-shm"), read(QStringLiteral("-shm")));
+    sqlite3_close(db);
+    if (entry.beside.value(QStringLiteral("-wal")).isEmpty())
+        qFatal("hostile: the log holds nothing");
+    return entry;
 }
 
 QByteArray baseCatalogue()
@@ -491,6 +734,93 @@ QList<HostileCatalogue> hostileCatalogues(quint32 seed)
     for (const Crafted& entry : crafted)
         add(&list, QStringLiteral("crafted"), QLatin1String(entry.name), catalogueFromSql(entry.sql),
             entry.expected);
+
+    // Tables that would make our own write do more than write: delete other cards through a
+    // conflict rule, or build gigabytes in an expression. Refused at open, naming what.
+    const QString bomb =
+        QStringLiteral("printf('%.*c', CASE WHEN C_COUNT + 0 BETWEEN 100 AND 998 THEN 1000000000 "
+                       "ELSE 1 END, 'x')");
+    struct Refused
+    {
+        const char* name;
+        QString expected;
+        QString says;
+        QString sql;
+    };
+    const QList<Refused> refused = {
+        {"conflict-replace-unique-count", message, QStringLiteral("ON CONFLICT REPLACE"),
+         cardTable(QStringLiteral("TEXT"), QStringLiteral("UNIQUE (C_COUNT) ON CONFLICT REPLACE")) +
+             numberedCards()},
+        {"conflict-replace-column", message, QStringLiteral("ON CONFLICT REPLACE"),
+         tableWith(QStringLiteral("C_COUNT"),
+                   QStringLiteral("INTEGER UNIQUE on /* a comment */ Conflict -- and another\n replace")) +
+             numberedCards()},
+        {"conflict-replace-not-null", message, QStringLiteral("ON CONFLICT REPLACE"),
+         tableWith(QStringLiteral("C_COUNT"),
+                   QStringLiteral("INTEGER NOT NULL ON CONFLICT REPLACE DEFAULT 5")) +
+             numberedCards()},
+        {"conflict-replace-primary-key", message, QStringLiteral("ON CONFLICT REPLACE"),
+         standardTable().replace(QStringLiteral("ID INTEGER PRIMARY KEY"),
+                                 QStringLiteral("ID INTEGER PRIMARY KEY ON CONFLICT REPLACE")) +
+             numberedCards()},
+        // Only the words, where they are no rule: a string, a quoted name, a comment.
+        {"conflict-replace-words-only",
+         window,
+         {},
+         tableWith(QStringLiteral("P_TYPE"),
+                   QStringLiteral("TEXT DEFAULT 'ON CONFLICT REPLACE' /* ON CONFLICT "
+                                  "REPLACE */, \"on conflict replace\" TEXT")) +
+             numberedCards()},
+        {"conflict-ignore-unique-count",
+         window,
+         {},
+         cardTable(QStringLiteral("TEXT"), QStringLiteral("UNIQUE (C_COUNT) ON CONFLICT IGNORE")) +
+             numberedCards()},
+        {"conflict-rollback-unique-count",
+         window,
+         {},
+         cardTable(QStringLiteral("TEXT"), QStringLiteral("UNIQUE (C_COUNT) ON CONFLICT ROLLBACK")) +
+             numberedCards()},
+        {"conflict-abort-unique-count",
+         window,
+         {},
+         cardTable(QStringLiteral("TEXT"), QStringLiteral("UNIQUE (C_COUNT)")) + numberedCards()},
+        {"printf-generated-stored", message, QStringLiteral("generated column"),
+         cardTable(QStringLiteral("TEXT"), QStringLiteral("G TEXT AS (%1) STORED").arg(bomb)) +
+             numberedCards()},
+        {"printf-generated-virtual", message, QStringLiteral("generated column"),
+         cardTable(QStringLiteral("TEXT"), QStringLiteral("G TEXT GENERATED ALWAYS AS (%1)").arg(bomb)) +
+             numberedCards()},
+        {"printf-expression-index", message, QStringLiteral("on an expression"),
+         standardTable() + numberedCards() +
+             QStringLiteral("CREATE INDEX bomb ON tblPokemon_Info (C_SET, %1);").arg(bomb)},
+        {"printf-partial-index", message, QStringLiteral("partial index"),
+         standardTable() + numberedCards() +
+             QStringLiteral("CREATE INDEX bomb ON tblPokemon_Info (C_SET) WHERE length(%1) > 0;").arg(bomb)},
+        {"printf-check", message, QStringLiteral("CHECK constraint that calls the function length"),
+         tableWith(QStringLiteral("C_COUNT"), QStringLiteral("INTEGER CHECK (length(%1) > 0)").arg(bomb)) +
+             numberedCards()},
+        {"check-without-function",
+         window,
+         {},
+         tableWith(QStringLiteral("C_COUNT"),
+                   QStringLiteral("INTEGER CHECK (C_COUNT IS NULL OR (C_COUNT BETWEEN 0 AND 999 AND "
+                                  "C_COUNT NOT IN (13)) OR CAST(C_COUNT AS TEXT) = 'printf(x)')")) +
+             numberedCards()},
+    };
+    for (const Refused& entry : refused)
+        add(&list, QStringLiteral("crafted"), QLatin1String(entry.name), catalogueFromSql(entry.sql),
+            entry.expected, entry.says);
+
+    // A long name stored once and read by every row: over the bound of a value, and under it.
+    add(&list, QStringLiteral("crafted"), QStringLiteral("shared-overflow-name-10MB"),
+        sharedOverflowCatalogue(10'000'000, 512), window);
+    add(&list, QStringLiteral("crafted"), QStringLiteral("shared-overflow-name-1MB"),
+        sharedOverflowCatalogue(1'000'000, 2048), window);
+
+    // A finished change still in the write-ahead log, with and without the log's index.
+    list.append(walCatalogue(QStringLiteral("wal-beside-with-index"), true));
+    list.append(walCatalogue(QStringLiteral("wal-beside-without-index"), false));
     return list;
 }
 

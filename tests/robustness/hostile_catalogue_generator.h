@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QString>
 
 // Damaged and crafted catalogue files, made from one small catalogue and a fixed seed, so
@@ -16,7 +17,14 @@ struct HostileCatalogue
     QByteArray bytes; // the whole file
     // What opening it must end in, where that is known: "window", "message" or "" (either).
     QString expected;
+    // Words the message must hold, where it is one.
+    QString messageSays;
+    // Files that lie beside the catalogue, by the suffix of their name ("-wal", "-shm").
+    QMap<QString, QByteArray> beside;
 };
+
+// The card the write-ahead log of a "wal-" catalogue adds, and no file without its log holds.
+inline constexpr char loggedCardName[] = "Written to the log";
 
 // The small catalogue every mutation starts from: a few cards over several pages of
 // 1024 bytes, one card with a description long enough for an overflow page.
@@ -29,5 +37,15 @@ QList<HostileCatalogue> hostileCatalogues(quint32 seed);
 // A catalogue made by running sql on an empty file (with the collation ZELVIRO_FOREIGN and
 // the function zelviro_foreign() registered while it runs, so the schema may name them).
 QByteArray catalogueFromSql(const QString& sql);
+
+// A catalogue of rows cards whose names are one text of nameBytes bytes, stored once: every
+// row's cell points to the same chain of overflow pages, so the file is about nameBytes
+// long while reading every name reads rows * nameBytes.
+QByteArray sharedOverflowCatalogue(int nameBytes, int rows);
+
+// A catalogue in WAL mode as a writer killed after a finished change leaves it: the file,
+// its -wal holding the change (one card more, named loggedCardName) and, with withIndex,
+// the -shm index.
+HostileCatalogue walCatalogue(const QString& name, bool withIndex);
 
 } // namespace hostile

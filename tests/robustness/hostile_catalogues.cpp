@@ -2,15 +2,24 @@
 // Every damaged or crafted catalogue from the generator, opened by the program's own start
 // in a child process with a time limit: it ends in the window or in a message naming the
 // file, never in a crash or a hang, and the file is left exactly as it was with nothing
-// beside it.
+// beside it; a file with a write-ahead log beside it has the log folded in, and nothing
+// beside it afterwards. The crafted files are also opened one to a child to hold the
+// window's peak memory against a bound of the file's size, edited where their table has a
+// conflict rule, and given to zelviro-report, which must leave them and their logs as they
+// were unless it applies an import.
 #include "hostile_catalogue_generator.h"
 #include "hostile_child_runner.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -37,6 +46,48 @@ QMap<QString, QByteArray> folderContents(const QString& folder)
     return contents;
 }
 
+// The catalogue and whatever lies beside it, written into folder.
+bool writeCatalogue(const QString& folder, const hostile::HostileCatalogue& entry)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    QMap<QString, QByteArray> files = entry.beside;
+    files.insert(QString(), entry.bytes);
+    for (auto file = files.cbegin(); file != files.cend(); ++file) {
+        QFile out(QDir(folder).filePath(kCatalogueName + file.key()));
+        if (!out.open(QIODevice::WriteOnly) || out.write(file.value()) != file.value().size())
+            return false;
+    }
+    return true;
+}
+
+// The first column of the first row of sql on the catalogue in folder, read-only.
+QString queryCatalogue(const QString& folder, const char* sql)
+{
+    sqlite3* db = nullptr;
+    QString value = QStringLiteral("<cannot open>");
+    const QByteArray path = QFile::encodeName(QDir(folder).filePath(kCatalogueName));
+    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
+            value = QString::fromUtf8(sqlite3_errmsg(db));
+        else if (sqlite3_step(statement) == SQLITE_ROW)
+            value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        else
+            value = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+QProcessEnvironment childEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return environment;
+}
+
 } // namespace
 
 class HostileCatalogues : public QObject
@@ -47,9 +98,17 @@ private slots:
     void initTestCase();
     void opens_data();
     void opens();
+    void memoryBound_data();
+    void memoryBound();
+    void conflictingEdit_data();
+    void conflictingEdit();
+    void reportTool_data();
+    void reportTool();
     void cleanupTestCase();
 
 private:
+    const hostile::HostileCatalogue* findCase(const QString& name) const;
+
     QTemporaryDir m_dir;
     QList<hostile::HostileCatalogue> m_cases;
     QVector<hostile::ItemResult> m_results;
@@ -66,17 +125,20 @@ void HostileCatalogues::initTestCase()
         QVERIFY2(!names.contains(entry.name), qPrintable(entry.name));
         names.insert(entry.name);
         const QString folder = m_dir.filePath(QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')));
-        QVERIFY(QDir().mkpath(folder));
-        QFile file(QDir(folder).filePath(kCatalogueName));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(entry.bytes), entry.bytes.size());
-        file.close();
+        QVERIFY(writeCatalogue(folder, entry));
         m_folders << folder;
     }
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     m_results = hostile::runItems(QStringLiteral(HOSTILE_CATALOGUE_CHILD), {}, m_folders, kItemTimeoutMs,
-                                  environment);
+                                  childEnvironment());
+}
+
+const hostile::HostileCatalogue* HostileCatalogues::findCase(const QString& name) const
+{
+    for (const hostile::HostileCatalogue& entry : m_cases) {
+        if (entry.name == name)
+            return &entry;
+    }
+    return nullptr;
 }
 
 void HostileCatalogues::opens_data()
@@ -112,13 +174,213 @@ void HostileCatalogues::opens()
         QVERIFY2(result.lines.first().contains(kCatalogueName), qPrintable(result.lines.first()));
         QVERIFY2(result.lines.first().contains(QDir::toNativeSeparators(QDir(folder).absolutePath())),
                  qPrintable(result.lines.first()));
+        QVERIFY2(result.lines.first().contains(entry.messageSays), qPrintable(result.lines.first()));
     }
 
     // Opened, browsed and closed: the file as it was and nothing beside it (no journal, no
     // -wal or -shm).
     const QMap<QString, QByteArray> after = folderContents(folder);
     QCOMPARE(after.keys(), QStringList{kCatalogueName});
+    if (entry.beside.contains(QStringLiteral("-wal"))) {
+        // The window's last connection folds the finished change into the file and removes
+        // the log and its index; the card it added is in the file now.
+        QCOMPARE(queryCatalogue(folder, "PRAGMA integrity_check"), QStringLiteral("ok"));
+        QCOMPARE(queryCatalogue(folder, "SELECT group_concat(P_NAME, '|') FROM tblPokemon_Info"),
+                 QStringLiteral("Bulbasaur|Ivysaur|Venusaur|Bill|") + QLatin1String(hostile::loggedCardName));
+        return;
+    }
     QVERIFY2(after.value(kCatalogueName) == entry.bytes, "the catalogue file was changed");
+}
+
+// The window's peak memory on a crafted file of N bytes, each in a child of its own, stays
+// under what it takes on a small catalogue plus kMemoryPerFileByte * N plus kMemorySlackKib.
+// A guard against memory bombs, far above what the window takes: not a measure of speed.
+void HostileCatalogues::memoryBound_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name :
+         {"crafted-shared-overflow-name-10MB", "crafted-shared-overflow-name-1MB", "crafted-enormous-name",
+          "crafted-enormous-description", "crafted-enormous-lines", "crafted-enormous-word",
+          "crafted-enormous-stage", "crafted-many-rows", "crafted-printf-generated-stored"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void HostileCatalogues::memoryBound()
+{
+    QFETCH(QString, name);
+    const hostile::HostileCatalogue* entry = findCase(name);
+    QVERIFY2(entry, qPrintable(name));
+    constexpr qint64 kMemoryPerFileByte = 4;
+#ifdef HOSTILE_SLOW_BUILD
+    // The sanitizers keep freed memory for a while (up to 256 MiB) to catch its use, and
+    // pad every allocation.
+    constexpr qint64 kMemorySlackKib = 512 * 1024;
+#else
+    constexpr qint64 kMemorySlackKib = 64 * 1024;
+#endif
+    const auto peakOn = [&](const QString& folderName, const hostile::HostileCatalogue& catalogue) -> qint64 {
+        const QString folder = m_dir.filePath(folderName);
+        if (!writeCatalogue(folder, catalogue))
+            return -1;
+        const QVector<hostile::ItemResult> results = hostile::runItems(
+            QStringLiteral(HOSTILE_CATALOGUE_CHILD), {}, {folder}, kItemTimeoutMs, childEnvironment());
+        return results.value(0).status == hostile::ItemResult::Finished ? results.value(0).peakKib : -1;
+    };
+    hostile::HostileCatalogue small;
+    small.bytes = hostile::baseCatalogue();
+    const qint64 reference = peakOn(QStringLiteral("memory-reference-") + name, small);
+    QVERIFY(reference > 0);
+    const qint64 peak = peakOn(QStringLiteral("memory-") + name, *entry);
+    QVERIFY2(peak > 0, "the child did not finish");
+    const qint64 bound = reference + kMemoryPerFileByte * entry->bytes.size() / 1024 + kMemorySlackKib;
+    qInfo("  %-40s file %lld KiB, peak %lld KiB (small catalogue %lld KiB), bound %lld KiB", qPrintable(name),
+          qlonglong(entry->bytes.size() / 1024), qlonglong(peak), qlonglong(reference), qlonglong(bound));
+    QVERIFY2(peak <= bound, qPrintable(QStringLiteral("peak %1 KiB over %2 KiB").arg(peak).arg(bound)));
+}
+
+// A typed count that another card holds, in a table that declares C_COUNT unique under each
+// conflict rule but REPLACE (which is refused at open): the write fails and says why and of
+// which card, the edit stays pending on the card, and no card is gone; a count no other card
+// holds is saved.
+void HostileCatalogues::conflictingEdit_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<bool>("saved");
+    for (const char* rule : {"ignore", "rollback", "abort"}) {
+        const QString name = QStringLiteral("crafted-conflict-%1-unique-count").arg(QLatin1String(rule));
+        QTest::addRow("%s-clash", rule) << name << QStringLiteral("3") << false;
+        QTest::addRow("%s-free", rule) << name << QStringLiteral("9") << true;
+    }
+}
+
+void HostileCatalogues::conflictingEdit()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, count);
+    QFETCH(bool, saved);
+    const hostile::HostileCatalogue* entry = findCase(name);
+    QVERIFY2(entry, qPrintable(name));
+    const QString folder = m_dir.filePath(QStringLiteral("edit-%1-%2").arg(name, count));
+    QVERIFY(writeCatalogue(folder, *entry));
+    const QVector<hostile::ItemResult> results =
+        hostile::runItems(QStringLiteral(HOSTILE_CATALOGUE_CHILD), {QStringLiteral("--set-count"), count},
+                          {folder}, kItemTimeoutMs, childEnvironment());
+    const hostile::ItemResult& result = results.value(0);
+    QCOMPARE(hostile::statusName(result.status), hostile::statusName(hostile::ItemResult::Finished));
+    QCOMPARE(result.outcome, QStringLiteral("window"));
+    QCOMPARE(
+        queryCatalogue(folder, "SELECT group_concat(P_NAME || '=' || C_COUNT, ' ') FROM tblPokemon_Info"),
+        saved ? QStringLiteral("Bulbasaur=%1 Ivysaur=2 Venusaur=3 Bill=4").arg(count)
+              : QStringLiteral("Bulbasaur=1 Ivysaur=2 Venusaur=3 Bill=4"));
+    QCOMPARE(folderContents(folder).keys(), QStringList{kCatalogueName});
+    if (saved) {
+        QCOMPARE(result.lines, QStringList{QStringLiteral("edit saved")});
+        return;
+    }
+    QVERIFY2(folderContents(folder).value(kCatalogueName) == entry->bytes, "the catalogue file was changed");
+    QCOMPARE(result.lines.value(0), QStringLiteral("edit pending on card 0"));
+    QCOMPARE(result.lines.size(), 2);
+    QVERIFY2(result.lines[1].contains(QLatin1String("\"Bulbasaur\"")) &&
+                 result.lines[1].contains(QLatin1String("UNIQUE constraint failed")),
+             qPrintable(result.lines[1]));
+}
+
+// zelviro-report on crafted files: an import into a table whose conflict rule would delete
+// cards is refused, and one that collides names the card and changes nothing; the report,
+// the export and a dry run leave a catalogue with a write-ahead log beside it exactly as it
+// was, log and index included, and read the change the log holds.
+void HostileCatalogues::reportTool_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("arguments"); // CSV and OUT stand for files outside the folder
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<int>("exitCode"); // 1: refused, nothing written
+    QTest::addColumn<QString>("says");
+
+    const QByteArray allTwo =
+        "C_SET,C_CARD_INDEX,Caught,C_COUNT\nBASE,1,1,2\nBASE,2,1,2\nBASE,3,1,2\nBASE,4,1,2\n";
+    const QStringList import{QStringLiteral("--import"), QStringLiteral("CSV")};
+    const QStringList dryRun = import + QStringList{QStringLiteral("--dry-run")};
+    QTest::newRow("import-replace") << "crafted-conflict-replace-unique-count" << import << allTwo << 1
+                                    << "ON CONFLICT REPLACE";
+    QTest::newRow("import-ignore")
+        << "crafted-conflict-ignore-unique-count" << import << allTwo << 1
+        << "card BASE 1 (Bulbasaur) on line 2 cannot be written: UNIQUE constraint failed";
+    QTest::newRow("dry-run-ignore") << "crafted-conflict-ignore-unique-count" << dryRun << allTwo << 0
+                                    << "3 to change";
+
+    // A long name that every row shares: over the bound of a value it is refused at once,
+    // under it the page shows it cut.
+    QTest::newRow("report-shared-name-10MB")
+        << "crafted-shared-overflow-name-10MB" << QStringList{QStringLiteral("OUT")} << QByteArray() << 1
+        << "string or blob too big";
+    QTest::newRow("report-shared-name-1MB")
+        << "crafted-shared-overflow-name-1MB" << QStringList{QStringLiteral("OUT")} << QByteArray() << 0
+        << "0 of 2048 cards caught";
+
+    const QByteArray jungle = "C_SET,C_CARD_INDEX,Caught,C_COUNT\nJUNGLE,,1,5\n";
+    const QString logged = QStringLiteral("crafted-wal-beside-with-index");
+    QTest::newRow("report-log") << logged << QStringList{QStringLiteral("OUT")} << QByteArray() << 0
+                                << "3 of 5 cards caught";
+    QTest::newRow("export-log") << logged << QStringList{QStringLiteral("--export"), QStringLiteral("OUT")}
+                                << QByteArray() << 0 << "5 cards";
+    QTest::newRow("dry-run-log") << logged << dryRun << jungle << 0 << "1 to change";
+    // The file says WAL mode and has no log: nothing may be made beside it.
+    QTest::newRow("report-wal-mode") << "crafted-wal-mode" << QStringList{QStringLiteral("OUT")}
+                                     << QByteArray() << 0 << "2 of 4 cards caught";
+    QTest::newRow("dry-run-wal-mode") << "crafted-wal-mode" << dryRun << jungle << 0 << "1 to change";
+    const QString unindexed = QStringLiteral("crafted-wal-beside-without-index");
+    QTest::newRow("report-log-without-index")
+        << unindexed << QStringList{QStringLiteral("OUT")} << QByteArray() << 1 << "Zelviro2.mdb-wal";
+    QTest::newRow("dry-run-log-without-index") << unindexed << dryRun << jungle << 1 << "Zelviro2.mdb-wal";
+}
+
+void HostileCatalogues::reportTool()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, csv);
+    QFETCH(int, exitCode);
+    QFETCH(QString, says);
+    const hostile::HostileCatalogue* entry = findCase(name);
+    QVERIFY2(entry, qPrintable(name));
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    const QString folder = m_dir.filePath(QStringLiteral("tool-") + tag);
+    const QString outside = m_dir.filePath(QStringLiteral("tool-out-") + tag);
+    QVERIFY(writeCatalogue(folder, *entry));
+    QVERIFY(QDir().mkpath(outside));
+    QFile csvFile(QDir(outside).filePath(QStringLiteral("rows.csv")));
+    QVERIFY(csvFile.open(QIODevice::WriteOnly));
+    csvFile.write(csv);
+    csvFile.close();
+    for (QString& argument : arguments) {
+        if (argument == QLatin1String("CSV"))
+            argument = csvFile.fileName();
+        else if (argument == QLatin1String("OUT"))
+            argument = QDir(outside).filePath(QStringLiteral("out"));
+    }
+    const QMap<QString, QByteArray> before = folderContents(folder);
+
+    QProcess tool;
+    tool.setProcessChannelMode(QProcess::MergedChannels);
+    tool.start(QStringLiteral(ZELVIRO_REPORT),
+               QStringList{QStringLiteral("--catalogue"), QDir(folder).filePath(kCatalogueName)} + arguments);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(tool.waitForFinished(kItemTimeoutMs));
+    const QString output = QString::fromUtf8(tool.readAll());
+    qInfo("  %-28s exit %d after %lld ms", qPrintable(tag), tool.exitCode(), qlonglong(clock.elapsed()));
+    QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(tool.exitCode() == exitCode, qPrintable(output));
+    QVERIFY2(output.contains(says), qPrintable(output));
+    // Byte for byte, the catalogue and everything beside it, and nothing new.
+    const QMap<QString, QByteArray> after = folderContents(folder);
+    QCOMPARE(after.keys(), before.keys());
+    QVERIFY2(after == before, "the catalogue folder was changed");
+    // Nothing the tool wrote outside is larger than the cut texts of every card allow.
+    QVERIFY2(QFileInfo(QDir(outside).filePath(QStringLiteral("out"))).size() < 64 << 20,
+             "the output is huge");
 }
 
 void HostileCatalogues::cleanupTestCase()

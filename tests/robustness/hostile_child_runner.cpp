@@ -2,7 +2,10 @@
 #include "hostile_child_runner.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
+
+#include <sys/resource.h>
 
 #include <cstdio>
 
@@ -61,6 +64,11 @@ QVector<ItemResult> runItems(const QString& program, const QStringList& argument
                         lastEnded = index;
                     }
                     current = -1;
+                } else if (line.startsWith(QLatin1String("PEAK "))) {
+                    const QStringList parts = line.split(u' ');
+                    const int index = next + parts.value(1).toInt();
+                    if (index >= 0 && index < results.size())
+                        results[index].peakKib = parts.value(2).toLongLong();
                 } else if (line.startsWith(QLatin1String("LINE "))) {
                     const int space = line.indexOf(u' ', 5);
                     const int index = next + line.mid(5, space - 5).toInt();
@@ -94,6 +102,25 @@ QVector<ItemResult> runItems(const QString& program, const QStringList& argument
 }
 
 namespace {
+
+// The peak resident memory of this program's own image. getrusage() will not do: its
+// ru_maxrss keeps the high-water mark of the process before exec, which is the parent test
+// holding every hostile file, far above what a child takes. The kernel's VmHWM starts
+// afresh at exec.
+qlonglong peakResidentKib()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        }
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
 void writeLine(const QString& text)
 {
     const QByteArray bytes = text.toUtf8() + '\n';
@@ -117,6 +144,7 @@ void itemLine(int index, const QString& text)
 }
 void endItem(int index, const QString& outcome)
 {
+    writeLine(QStringLiteral("PEAK %1 %2").arg(index).arg(peakResidentKib()));
     writeLine(QStringLiteral("END %1 %2").arg(index).arg(oneLine(outcome)));
 }
 

@@ -20,6 +20,9 @@ struct ItemResult
     QString outcome; // the words after "END <i>"
     QStringList lines; // what the child printed for the item
     QString diagnostic; // the end of the child's error output when it crashed or hung
+    // The child's peak resident memory when it ended the item, in KiB, -1 when not told.
+    // It counts from the child's start, so it is the item's own only for a child's first.
+    qint64 peakKib = -1;
 };
 
 QString statusName(ItemResult::Status status);
@@ -30,7 +33,8 @@ QVector<ItemResult> runItems(const QString& program, const QStringList& argument
                              int itemTimeoutMs, const QProcessEnvironment& environment);
 
 // Child side: the line protocol above, written and flushed at once so nothing is lost when
-// the child dies.
+// the child dies. endItem() also tells the child's peak resident memory so far (the
+// kernel's VmHWM) as "PEAK <i> <KiB>" before "END".
 void beginItem(int index);
 void itemLine(int index, const QString& text);
 void endItem(int index, const QString& outcome);

@@ -8,7 +8,7 @@
 // the write must be there whole and nothing said; where the fault came after the commit
 // (the folder's sync after the journal's deletion), the edit may be there whole and the
 // user is still told. Also: a lock held by another program, short and past the busy
-// timeout; the file or its folder made read-only while open; and a power cut right after
+// timeout, on a write and on the read of the card to go to; the file or its folder made read-only while open; and a power cut right after
 // a finished write, through the VFS's model of what a power cut keeps.
 #include "CardTable.h"
 #include "CatalogueFixture.h"
@@ -98,6 +98,9 @@ private slots:
     void faultThatOutlastsTheNextLeave();
     void shortLockByAnotherProgramIsWaitedFor();
     void lockPastTheBusyTimeoutInAnotherProcess();
+    void unreadableCardCancelsTheMove_data();
+    void unreadableCardCancelsTheMove();
+    void cardDeletedByAnotherProgramIsShownEmpty();
     void madeReadOnlyWhileOpen_data();
     void madeReadOnlyWhileOpen();
     void finishedWriteSurvivesAPowerCut_data();
@@ -350,6 +353,108 @@ void tst_FaultInjection::lockPastTheBusyTimeoutInAnotherProcess()
     checkFailedLeave(Edit::Both, 1, repositions);
     checkRetryWrites(Edit::Both, 1);
     QCOMPARE(m_fixture->value(2, "C_COUNT"), QVariant(4));
+}
+
+void tst_FaultInjection::unreadableCardCancelsTheMove_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("next") << "moveNext"
+                          << "Blastoise";
+    QTest::newRow("last") << "moveLast"
+                          << "Dewgong";
+    QTest::newRow("jump to another card") << "jump"
+                                          << "Chansey";
+    QTest::newRow("jump to the card shown") << "jump to the same"
+                                            << "Alakazam";
+}
+
+// Another program holds the file locked for longer than the bar waits: the card to go to
+// cannot be read. It is never shown empty: the move is cancelled, the card before stays
+// as it was and is named; an edit made then keeps that name in its own failure; once the
+// lock is gone the same move writes the edit and shows the card.
+void tst_FaultInjection::unreadableCardCancelsTheMove()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, target);
+    const int defaultTimeout = CatalogueDatabase::busyTimeout();
+    QCOMPARE(defaultTimeout, 3000);
+    CatalogueDatabase::setBusyTimeout(200);
+    const auto restoreTimeout = qScopeGuard([=] { CatalogueDatabase::setBusyTimeout(defaultTimeout); });
+    start();
+    auto leave = [&] {
+        if (route == "moveNext")
+            return m_window->bar->moveNext();
+        if (route == "moveLast")
+            return m_window->bar->moveLast();
+        const auto& rows = m_window->bar->recordset();
+        return m_window->bar->setBookmark(rows->bookmarkAt(route == "jump" ? 2 : 0));
+    };
+
+    sqlite3* other = nullptr;
+    QCOMPARE(sqlite3_open_v2(QFile::encodeName(m_fixture->cataloguePath()).constData(), &other,
+                             SQLITE_OPEN_READWRITE, nullptr),
+             SQLITE_OK);
+    const auto closeOther = qScopeGuard([&] { sqlite3_close_v2(other); });
+    QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    QSignalSpy repositions(m_window->bar, &DataControl::Reposition);
+    QSignalSpy readFailures(m_window->bar, &DataControl::readFailed);
+
+    QVERIFY(!leave());
+    QCOMPARE(m_boxes->messages.size(), 1);
+    const QString unread = m_boxes->messages[0];
+    QVERIFY2(unread.contains(QStringLiteral("could not be read:\ndatabase is locked")), qPrintable(unread));
+    QVERIFY2(unread.contains(QStringLiteral("The card \"Alakazam\" stays on screen.")), qPrintable(unread));
+    QCOMPARE(readFailures.count(), 1);
+    QCOMPARE(readFailures[0][0].toString(), QStringLiteral("Alakazam"));
+    QCOMPARE(repositions.count(), 0);
+    QCOMPARE(m_window->bar->recordset()->position(), 0);
+    QCOMPARE(m_window->name->text(), QStringLiteral("Alakazam"));
+    QCOMPARE(m_window->bar->recordset()->field("P_NAME").toString(), QStringLiteral("Alakazam"));
+    QVERIFY(!m_window->caught->isChecked());
+    QVERIFY(!m_window->bar->hasPendingEdit());
+
+    // An edit of the card shown: its write fails under the same lock and names the card.
+    makeEdit(*m_window, Edit::Both);
+    QVERIFY(!leave());
+    QCOMPARE(m_boxes->messages.size(), 2);
+    QVERIFY2(m_boxes->messages[1].startsWith(QStringLiteral(
+                 "Your change to the card \"Alakazam\" could not be saved:\ndatabase is locked")),
+             qPrintable(m_boxes->messages[1]));
+    QCOMPARE(readFailures.count(), 1);
+
+    QCOMPARE(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    checkFailedLeave(Edit::Both, 2, repositions);
+    QVERIFY(leave());
+    QCOMPARE(m_boxes->messages.size(), 2);
+    QCOMPARE(repositions.count(), 1);
+    QCOMPARE(m_window->name->text(), target);
+    QVERIFY(!m_window->bar->hasPendingEdit());
+    QCOMPARE(m_fixture->value(1, "Caught").toInt(), 1);
+    QCOMPARE(m_fixture->value(1, "C_COUNT"), QVariant(7));
+}
+
+// A card that another program deleted is no read failure: it is gone for good, the bar
+// shows it empty, and an edit of it cannot be written and says so.
+void tst_FaultInjection::cardDeletedByAnotherProgramIsShownEmpty()
+{
+    start();
+    m_fixture->exec(QStringLiteral("DELETE FROM tblPokemon_Info WHERE rowid = 2"));
+    QSignalSpy readFailures(m_window->bar, &DataControl::readFailed);
+    QVERIFY(m_window->bar->moveNext());
+    QCOMPARE(readFailures.count(), 0);
+    QVERIFY(m_boxes->messages.isEmpty());
+    QCOMPARE(m_window->bar->recordset()->position(), 1);
+    QCOMPARE(m_window->name->text(), QString());
+    QVERIFY(!m_window->caught->isChecked());
+    QTest::keyClicks(m_window->count, QStringLiteral("7"));
+    QVERIFY(!m_window->bar->moveNext());
+    QCOMPARE(m_boxes->messages.size(), 1);
+    QVERIFY2(m_boxes->messages[0].startsWith(
+                 QStringLiteral("Your change to a card no longer in the catalogue could not be saved:\n"
+                                "the card is no longer in the catalogue")),
+             qPrintable(m_boxes->messages[0]));
+    QCOMPARE(m_fixture->rowCount(), 3);
 }
 
 void tst_FaultInjection::madeReadOnlyWhileOpen_data()

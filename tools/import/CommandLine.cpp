@@ -6,10 +6,23 @@
 namespace importtool {
 
 const char* const importUsage =
-    "usage: zelviro-import [--force] [--progress] [--verbose] [--time-limit SECONDS] OLD.mdb NEW.sqlite\n"
+    "usage: zelviro-import [OPTIONS] [--] OLD.mdb NEW.sqlite\n"
     "Converts every table of a Microsoft Access file (Jet 3, Jet 4 or ACE) to a new SQLite\n"
-    "file. The Access file is only read. An existing NEW.sqlite is replaced only with --force.\n"
-    "--verbose lets the Access reader's own warnings through to stderr.\n";
+    "file. The Access file is only read. NEW.sqlite appears only when it is complete and\n"
+    "checked. The Access file is read in a child process held to a memory and a processor\n"
+    "time limit sized from the file (256 MiB + 8 x its size; 5 s + 1 s a MiB); a file that\n"
+    "makes the reader crash, loop or run out is reported as damaged.\n"
+    "\n"
+    "  --force               replace an existing NEW.sqlite\n"
+    "  --progress            say each table as it is read\n"
+    "  --verbose             let the Access reader's own warnings through to stderr\n"
+    "  --time-limit SECONDS  stop after this many seconds in all (exit status 3)\n"
+    "  --parent-pid PID      end when process PID, which started this one, ends\n"
+    "  --help                show this text\n"
+    "  --version             show the version\n"
+    "\n"
+    "Exit status: 0 converted, 1 not converted (the reason on stderr), 2 usage error,\n"
+    "3 time limit.\n";
 
 bool parseImportCommand(const std::vector<std::string>& arguments, ImportCommand* command, std::string* error)
 {
@@ -30,6 +43,22 @@ bool parseImportCommand(const std::vector<std::string>& arguments, ImportCommand
         } else if (argument == "--help" || argument == "-h") {
             command->help = true;
             return true;
+        } else if (argument == "--version") {
+            command->version = true;
+            return true;
+        } else if (argument == "--parent-pid") {
+            if (i + 1 >= arguments.size()) {
+                *error = "--parent-pid needs a process id";
+                return false;
+            }
+            const std::string& text = arguments[++i];
+            char* end = nullptr;
+            const long pid = std::strtol(text.c_str(), &end, 10);
+            if (text.empty() || *end != '\0' || pid <= 1 || pid > 0x3fffffff) {
+                *error = "--parent-pid needs a process id, not \"" + text + "\"";
+                return false;
+            }
+            command->parentPid = pid;
         } else if (argument == "--time-limit") {
             if (i + 1 >= arguments.size()) {
                 *error = "--time-limit needs a number of seconds";

@@ -14,7 +14,9 @@ struct ImportCommand
     bool progress = false; // say each table as it is read
     bool verbose = false; // let the reader's own warnings through
     unsigned timeLimit = 0; // seconds; 0 for none
+    long parentPid = 0; // the process that started this one and that this one ends with; 0 for none
     bool help = false;
+    bool version = false;
 };
 
 // Reads the arguments; false with a reason for a usage error.

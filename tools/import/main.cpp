@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // zelviro-import: converts an old Access catalogue (or any Access file) to the catalogue
 // format, every table. One line on stderr and a non-zero exit status when it cannot.
+#include "ChildConversion.h"
 #include "CommandLine.h"
 #include "Converter.h"
 #include "StagedFile.h"
@@ -21,6 +22,16 @@ int main(int argc, char** argv)
     if (command.help) {
         std::fputs(importtool::importUsage, stdout);
         return 0;
+    }
+    if (command.version) {
+        std::puts("zelviro-import " ZELVIRO_VERSION);
+        return 0;
+    }
+    // Started by the program: gone with it, and not started at all when it is gone
+    // already, so no conversion finishes for nobody.
+    if (command.parentPid && !access_import::dieWithParent(command.parentPid)) {
+        std::fputs("zelviro-import: the program that started the conversion has ended\n", stderr);
+        return 1;
     }
     // libmdb writes its own diagnostics to stderr, several lines for one damaged file;
     // they go to /dev/null unless asked for, so a failure says one clear line.
@@ -51,7 +62,7 @@ int main(int argc, char** argv)
         };
     }
     access_import::ConversionReport report;
-    if (!access_import::convertAccessFile(command.source, command.target, options, &report, &error)) {
+    if (!access_import::convertInChild(command.source, command.target, options, &report, &error)) {
         std::fprintf(err, "zelviro-import: %s\n", error.c_str());
         std::fflush(err);
         return 1;

@@ -5,7 +5,7 @@
 # table; OLE columns as hex text, since raw bytes break the SQL mdb-export writes
 # there), side by side on the same files. Not a test: it prints a table of medians.
 #
-#   tools/import/measure-speed.sh build/bin/zelviro-import ../shared/data/access [RUNS]
+#   tools/import/measure-speed.sh build/bin/zelviro-import tests/import/data [RUNS]
 set -eu
 tool=$1
 data=$2

@@ -92,8 +92,14 @@ int main(int argc, char* argv[])
     if (options.asked != commandline::Asked::Work)
         return commandline::answer(options.asked, command, usageText());
 
+    // Only an import that applies its changes writes; the report, the export and a dry run
+    // leave the file and anything beside it (a -wal, a -shm) as they were.
+    const bool writes = options.action == Action::Import && !options.dryRun;
     catalogue::OpenError openError;
-    const auto db = catalogue::CatalogueDatabase::open(options.catalogue, &openError);
+    const auto db =
+        catalogue::CatalogueDatabase::open(options.catalogue, &openError,
+                                           writes ? catalogue::CatalogueDatabase::Access::ReadWrite
+                                                  : catalogue::CatalogueDatabase::Access::ReadOnly);
     if (!db)
         return failWith(
             catalogue::openErrorMessage(QFileInfo(options.catalogue).absoluteFilePath(), openError));

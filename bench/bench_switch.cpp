@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: MIT
+// What a user waits for in a window already open, on the X server of $DISPLAY: a selection
+// switch (query, hand-over, name list, first card repainted), and one move to the next
+// card (picture loaded, controls refreshed, not counting the screen paint) beside decoding
+// and scaling that picture alone. One process per catalogue size, interleaved:
+//   bench_switch measure FOLDER        prints this process's medians
+//   bench_switch compare N FOLDER...   N interleaved rounds over the folders (the first
+//                                      is the 228-card one); prints medians and ratios
+#include "StoredValue.h"
+#include "CardPicture.h"
+#include "DataControl.h"
+#include "Fonts.h"
+#include "Module1.h"
+#include "frmZelviro.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProcess>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+using browser::frmZelviro;
+
+namespace {
+
+// Each is switched to from the one before it, in turn.
+const char* const switches[] = {"Full", "Base", "Basic"};
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+int measure(const QString& folder)
+{
+    platform::registerFonts();
+    QDir::setCurrent(folder);
+    std::map<std::string, std::vector<double>> times;
+    {
+        frmZelviro window;
+        if (!window.load())
+            return 1;
+        window.show();
+        while (!window.windowHandle() || !window.windowHandle()->isExposed())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents();
+        auto* bar = window.findChild<browser::DataControl*>(QStringLiteral("datZelviro"));
+        auto* image = window.findChild<QLabel*>(QStringLiteral("Image1"));
+        QElapsedTimer clock;
+        for (int round = -1; round < 5; ++round) { // the first round warms up
+            for (const char* key : switches) {
+                clock.start();
+                window.Toolbar1_ButtonClick(QString::fromLatin1(key));
+                window.repaint();
+                const double shown = clock.nsecsElapsed() / 1e6;
+                // The rest of the keys arrive in the background; they are in before the
+                // next switch, so one size's loader never runs into another's figures.
+                bar->recordset()->recordCount();
+                const double allKeys = clock.nsecsElapsed() / 1e6;
+                QCoreApplication::processEvents();
+                if (round >= 0) {
+                    times[std::string("switch ") + key].push_back(shown);
+                    times[std::string("keys ") + key].push_back(allKeys);
+                }
+            }
+        }
+        window.Toolbar1_ButtonClick(QStringLiteral("Full"));
+        bar->recordset()->recordCount();
+        QCoreApplication::processEvents();
+        const QSize area = image->contentsRect().size();
+        for (int i = 0; i < 101; ++i) {
+            clock.start();
+            bar->moveNext();
+            times["move"].push_back(clock.nsecsElapsed() / 1e6);
+            const QString picture =
+                catalogue::displayText(bar->recordset()->field(QStringLiteral("Z_PICTURE")));
+            clock.start();
+            const QImage decoded = browser::loadCardPicture(picture, QDir::current(), area);
+            times["picture"].push_back(clock.nsecsElapsed() / 1e6);
+            if (decoded.isNull())
+                qFatal("no picture %s", qPrintable(picture));
+        }
+    }
+    Module1::Reset();
+    for (const auto& [name, values] : times)
+        std::printf("%s %.4f\n", name.c_str(), median(values));
+    return 0;
+}
+
+std::map<std::string, double> runOnce(const QString& folder)
+{
+    QProcess process;
+    process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("measure"), folder});
+    process.waitForFinished(300000);
+    if (process.exitCode() != 0)
+        qFatal("measure %s failed: %s", qPrintable(folder), process.readAllStandardError().constData());
+    std::map<std::string, double> figures;
+    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+        const qsizetype space = line.lastIndexOf(' ');
+        if (space > 0)
+            figures[line.left(space).toStdString()] = line.mid(space + 1).toDouble();
+    }
+    return figures;
+}
+
+int compare(int rounds, const QStringList& folders)
+{
+    // figure -> folder -> one value a round
+    std::map<std::string, std::vector<std::vector<double>>> rows;
+    for (int round = 0; round < rounds; ++round) {
+        for (int f = 0; f < folders.size(); ++f) {
+            for (const auto& [name, value] : runOnce(folders[f])) {
+                auto& row = rows[name];
+                row.resize(folders.size());
+                row[f].push_back(value);
+            }
+        }
+    }
+    auto ratio = [](const std::vector<double>& a, const std::vector<double>& b) {
+        std::vector<double> r;
+        for (size_t i = 0; i < a.size(); ++i)
+            r.push_back(a[i] / b[i]);
+        return median(r);
+    };
+    std::printf("in the open window, %d interleaved rounds of one process per size; medians, ratios to %s "
+                "cards (medians of each round's)\n",
+                rounds, qPrintable(QDir(folders[0]).dirName()));
+    for (const auto& [name, row] : rows) {
+        std::printf("  %-14s", name.c_str());
+        for (int f = 0; f < folders.size(); ++f) {
+            std::printf("  %s: %7.3f ms", qPrintable(QDir(folders[f]).dirName()), median(row[f]));
+            if (f > 0)
+                std::printf(" (%.2fx)", ratio(row[f], row[0]));
+        }
+        std::printf("\n");
+    }
+    const auto& move = rows["move"];
+    const auto& picture = rows["picture"];
+    std::printf("  a move against decoding and scaling its picture alone:");
+    for (int f = 0; f < folders.size(); ++f)
+        std::printf("  %s: %.2fx", qPrintable(QDir(folders[f]).dirName()), ratio(move[f], picture[f]));
+    std::printf("\n");
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (mode == QLatin1String("compare") && argc > 3) {
+        QCoreApplication app(argc, argv);
+        QStringList folders;
+        for (int i = 3; i < argc; ++i)
+            folders << QString::fromLocal8Bit(argv[i]);
+        return compare(std::max(1, atoi(argv[2])), folders);
+    }
+    if (mode == QLatin1String("measure") && argc > 2) {
+        QApplication app(argc, argv);
+        return measure(QString::fromLocal8Bit(argv[2]));
+    }
+    std::fprintf(stderr, "usage: bench_switch measure FOLDER | compare N FOLDER...\n");
+    return 2;
+}

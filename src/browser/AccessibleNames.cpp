@@ -1,0 +1,368 @@
+// SPDX-License-Identifier: MIT
+#include "AccessibleNames.h"
+
+#include "DataControl.h"
+#include "NamePicker.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWidget>
+
+namespace browser {
+
+namespace {
+
+// The controls a screen reader meets, by object name. A value box or text area is named
+// by the caption that stands above it on screen; a value box is described by the value it
+// shows (kept current on every move), since its name no longer says it.
+struct Entry
+{
+    const char* objectName;
+    const char* name;
+    const char* description;
+};
+
+constexpr Entry fixedNames[] = {
+    {"Toolbar1", "Selections", "Choose which cards to show"},
+    {"Frame1", "Pokemon Info", nullptr},
+    {"Frame2", "TCG Card Info", nullptr},
+    {"Image1", "Card picture", nullptr},
+    {"DBCombo1", "Choose a Pokemon", "Jump to a card of the selection by its name"},
+    {"Check1", "Caught it?", nullptr},
+    {"CmdExit", "Exit", nullptr},
+    {"txtDescription", "Poke - Facts", nullptr},
+    {"txtPower", "PokeMon Power or Attack", nullptr},
+    {"txtAttack", "Additional Attack", nullptr},
+    {"txtCount", "How Many?", nullptr}, // described by its tool tip
+};
+
+constexpr Entry valueBoxes[] = {
+    {"LblP_Name(0)", "Name", nullptr},
+    {"lblC_EVOLVES_FROM(1)", "Evolves From", nullptr},
+    {"lblP_Element", "Element", nullptr},
+    {"lblP_Type", "Type", nullptr},
+    {"lblP_Number", "Zelviro #", nullptr},
+    {"lblP_Technique", "Techniques", nullptr},
+    {"lblP_Other", "Other Techniques", nullptr},
+    {"lblP_EvMode", "Evolution", nullptr},
+    {"Label2", "Stage", nullptr},
+    {"lblP_EvLevel", "Evolves at", nullptr},
+    {"lblC_Rare_Symbol", "Rarity", nullptr},
+    {"lblC_Set", "Card Set", nullptr},
+    {"lblC_HITPOINTS", "Hit Points", nullptr},
+    {"lblC_Height", "Height", nullptr},
+    {"lblC_Weight", "Weight", nullptr},
+    {"lblC_Card_Index", "Card Index", nullptr},
+};
+
+// The arrow buttons of either navigation bar, by their object names inside the bar.
+constexpr Entry arrows[] = {
+    {"moveFirst", "First card", nullptr},
+    {"movePrevious", "Previous card", nullptr},
+    {"moveNext", "Next card", nullptr},
+    {"moveLast", "Last card", nullptr},
+};
+
+const char* const navigationBars[] = {"datZelviro", "datCaught"};
+
+bool isNavigationBar(const QObject* object) { return qobject_cast<const DataControl*>(object) != nullptr; }
+
+// A button of the selection toolbar. Qt reads a checkable tool button as a check box; these
+// are buttons of one exclusive group, so they read as buttons that are pressed or not, as
+// a toolbar's toggle buttons do, with Press doing exactly what a click does.
+class ToggleButtonAccessible : public QAccessibleWidget
+{
+public:
+    explicit ToggleButtonAccessible(QToolButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QToolButton* button() const { return static_cast<QToolButton*>(widget()); }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (button()->isCheckable()) {
+            s.checkable = true;
+            s.checked = button()->isChecked();
+        }
+        s.pressed = button()->isDown() || button()->isChecked();
+        return s;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && button()->accessibleName().isEmpty())
+            return button()->text().trimmed();
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (button()->isEnabled())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && button()->isEnabled())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+// A navigation bar: a bar of four arrow buttons named by the caption it shows now, which
+// the selection toolbar changes.
+class NavigationBarAccessible : public QAccessibleWidget
+{
+public:
+    explicit NavigationBarAccessible(QWidget* bar) : QAccessibleWidget(bar, QAccessible::ToolBar) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            if (const auto* caption = widget()->findChild<QLabel*>(QStringLiteral("caption")))
+                return caption->text();
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// The name picker. On Linux Qt names a combo box by its current text and leaves its label to
+// a relation; the picker is named by its caption instead, as every other control, and its
+// current name is its value. Otherwise it is what Qt makes of a combo box: its list as its
+// one child, opened by Press or Show Menu.
+class NamePickerAccessible : public QAccessibleWidget
+{
+public:
+    explicit NamePickerAccessible(QComboBox* picker) : QAccessibleWidget(picker, QAccessible::ComboBox) {}
+
+    QComboBox* picker() const { return static_cast<QComboBox*>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value || (t == QAccessible::Name && picker()->accessibleName().isEmpty()))
+            return picker()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+
+    int childCount() const override { return 1; }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(picker()->view()) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() == picker()->view() ? 0 : -1;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        const bool open = picker()->view()->isVisible();
+        s.expandable = true;
+        s.expanded = open;
+        s.collapsed = !open;
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action == showMenuAction() || action == pressAction()) {
+            if (picker()->view()->isVisible())
+                picker()->hidePopup();
+            else
+                picker()->showPopup();
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+};
+
+// The card picture: a picture area, empty or not. Qt reads an empty label as text, so the
+// area would change its role with every card that has no picture.
+class PictureAccessible : public QAccessibleWidget, public QAccessibleImageInterface
+{
+public:
+    explicit PictureAccessible(QLabel* picture) : QAccessibleWidget(picture, QAccessible::Graphic) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ImageInterface)
+            return static_cast<QAccessibleImageInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString imageDescription() const override { return text(QAccessible::Description); }
+    QSize imageSize() const override { return widget()->contentsRect().size(); }
+    QPoint imagePosition() const override
+    {
+        return widget()->mapToGlobal(widget()->contentsRect().topLeft());
+    }
+};
+
+const QLatin1String pictureName("Image1");
+
+QAccessibleInterface* zelviroAccessibleFactory(const QString& className, QObject* object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    // Only plain tool buttons: the toolbar's own extension button is a subclass of its own.
+    if (className == QLatin1String("QToolButton") &&
+        object->metaObject()->className() == QByteArrayView("QToolButton") &&
+        qobject_cast<QToolBar*>(object->parent()))
+        return new ToggleButtonAccessible(static_cast<QToolButton*>(object));
+    if (className == QLatin1String("QLabel") && object->objectName() == pictureName)
+        return new PictureAccessible(static_cast<QLabel*>(object));
+    if (className == QLatin1String(NamePicker::staticMetaObject.className())) {
+        if (auto* picker = qobject_cast<QComboBox*>(object))
+            return new NamePickerAccessible(picker);
+    }
+    if (isNavigationBar(object) && className == QLatin1String(object->metaObject()->className()))
+        return new NavigationBarAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+void tellChanged(QObject* object, QAccessible::Event change)
+{
+    QAccessibleEvent event(object, change);
+    QAccessible::updateAccessibility(&event);
+}
+
+// Sets the description, and tells assistive tools even when they have not asked yet: the
+// card picture's description is how a screen reader hears that the card changed.
+void describe(QWidget* widget, const QString& description)
+{
+    if (widget->accessibleDescription() == description)
+        return;
+    widget->setAccessibleDescription(description);
+    tellChanged(widget, QAccessible::DescriptionChanged);
+}
+
+// The name the card picture is described by: what the Name value box shows.
+QString currentCardName(const QWidget* window)
+{
+    const auto* box = window->findChild<QLabel*>(QStringLiteral("LblP_Name(0)"));
+    return box ? box->text() : QString();
+}
+
+// Keeps what a move changes current: the card picture's description, the value boxes'
+// descriptions, and the bar's name when the selection toolbar has set a new caption.
+class CardFollower : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CardFollower(QWidget* window) : QObject(window), m_window(window)
+    {
+        if ((m_bar = window->findChild<QWidget*>(QStringLiteral("datZelviro"))))
+            m_caption = m_bar->findChild<QLabel*>(QStringLiteral("caption"));
+        if (m_caption)
+            m_shownCaption = m_caption->text();
+    }
+
+public slots:
+    void follow()
+    {
+        for (const Entry& entry : valueBoxes) {
+            if (auto* box = m_window->findChild<QLabel*>(QLatin1String(entry.objectName)))
+                describe(box, box->text());
+        }
+        if (auto* picture = m_window->findChild<QWidget*>(QStringLiteral("Image1")))
+            describe(picture, currentCardName(m_window));
+        // A new selection's caption is set after its first card is shown.
+        QTimer::singleShot(0, this, [this] { followCaption(); });
+    }
+
+private:
+    void followCaption()
+    {
+        if (!m_caption || m_caption->text() == m_shownCaption)
+            return;
+        m_shownCaption = m_caption->text();
+        tellChanged(m_bar, QAccessible::NameChanged);
+    }
+
+    QWidget* m_window;
+    QPointer<QWidget> m_bar;
+    QPointer<QLabel> m_caption;
+    QString m_shownCaption;
+};
+
+void name(QWidget* widget, const Entry& entry)
+{
+    if (!widget)
+        return;
+    widget->setAccessibleName(QLatin1String(entry.name));
+    if (entry.description)
+        widget->setAccessibleDescription(QLatin1String(entry.description));
+}
+
+} // namespace
+
+void installAccessibleFactory()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(zelviroAccessibleFactory);
+}
+
+void applyAccessibleNames(QWidget* window)
+{
+    installAccessibleFactory();
+    // The picture is told apart by its name, which it gets only after it is made: an
+    // interface Qt made before that is dropped, so the next one asked for is the picture's.
+    if (auto* picture = window->findChild<QLabel*>(pictureName)) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(picture);
+        if (iface && !dynamic_cast<PictureAccessible*>(iface))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    }
+    for (const Entry& entry : fixedNames)
+        name(window->findChild<QWidget*>(QLatin1String(entry.objectName)), entry);
+    for (const Entry& entry : valueBoxes)
+        name(window->findChild<QWidget*>(QLatin1String(entry.objectName)), entry);
+    for (const char* barName : navigationBars) {
+        QWidget* bar = window->findChild<QWidget*>(QLatin1String(barName));
+        if (!bar)
+            continue;
+        for (const Entry& entry : arrows)
+            name(bar->findChild<QWidget*>(QLatin1String(entry.objectName)), entry);
+    }
+    // The selection buttons read their captions, without the blank some of them end in.
+    if (auto* toolbar = window->findChild<QToolBar*>(QStringLiteral("Toolbar1"))) {
+        for (QToolButton* button : toolbar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+            if (button->metaObject()->className() == QByteArrayView("QToolButton"))
+                button->setAccessibleName(button->text().trimmed());
+        }
+    }
+
+    auto* follower = new CardFollower(window);
+    // By the signal's name: the bar is reached through the window's objects alone. Made
+    // after the window's own handler, so the picture follows the refreshed window.
+    QWidget* bar = window->findChild<QWidget*>(QStringLiteral("datZelviro"));
+    if (!bar || !QObject::connect(bar, SIGNAL(Reposition()), follower, SLOT(follow())))
+        qWarning("The card picture cannot follow the navigation bar's moves");
+    follower->follow();
+}
+
+} // namespace browser
+
+#include "AccessibleNames.moc"

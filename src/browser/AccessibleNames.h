@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+class QWidget;
+
+// What a screen reader hears of the main window: every control's accessible name, and a
+// description where it helps, from one table keyed by the controls' object names.
+namespace browser {
+
+// Makes the selection toolbar's buttons read as buttons with their pressed state, the
+// navigation bars as bars named by their current caption, the name picker by its caption
+// with the card's name as its value, and the card picture as a picture even when it is
+// empty. Call it before
+// the window's controls are made: an accessible interface, once made for a control, is
+// kept for the control's life. Harmless when called again.
+void installAccessibleFactory();
+
+// Names and describes the controls of the built main window, and keeps the card picture's
+// description on the current card's name, telling assistive tools of every change.
+void applyAccessibleNames(QWidget* window);
+
+} // namespace browser

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+struct sqlite3;
+
+namespace catalogue {
+
+// Whether the card table's schema holds something that would make our own writes do more
+// than write the two columns the collector owns: a conflict rule that deletes other rows
+// (ON CONFLICT REPLACE), or expressions SQLite evaluates on every write (generated columns,
+// expression and partial indexes, CHECK constraints that call functions) and that a crafted
+// file can make take minutes and gigabytes. Returns why the table is refused, or an empty
+// string for a table the program can work on. error is set when the schema cannot be read.
+QString refusedCardTableFeature(sqlite3* db, const QString& tableName, QString* error);
+
+// The same judgement on the text of a CREATE TABLE statement alone: ON CONFLICT REPLACE
+// anywhere, or a CHECK constraint that calls a function. Comments, strings and quoted
+// names are skipped, so neither hides nor forges one.
+QString refusedTableSqlFeature(const QString& createTableSql);
+
+} // namespace catalogue

@@ -1,0 +1,359 @@
+// SPDX-License-Identifier: MIT
+#include "ChildConversion.h"
+
+#include "ReaderLimits.h"
+#include "SqliteBuilder.h"
+#include "StagedFile.h"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ZELVIRO_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZELVIRO_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+namespace access_import {
+
+namespace {
+
+constexpr std::size_t reportLimit = 16 * 1024 * 1024; // more than this from the child is damage
+
+// The child's report: fields as netstrings ("5:Jet 3,"), one record a line of them.
+void putField(std::string* out, const std::string& field)
+{
+    *out += std::to_string(field.size()) + ":" + field + ",";
+}
+
+std::string encodeReport(const ConversionReport& report, bool ok, const std::string& error)
+{
+    std::string out;
+    putField(&out, ok ? "ok" : "error");
+    putField(&out, ok ? report.format : error);
+    putField(&out, std::to_string(report.tables.size()));
+    for (const TableReport& table : report.tables) {
+        putField(&out, table.name);
+        putField(&out, std::to_string(table.rowsRead));
+        putField(&out, std::to_string(table.declaredRows));
+        putField(&out, std::to_string(table.indexes));
+    }
+    putField(&out, std::to_string(report.warnings.size()));
+    for (const std::string& warning : report.warnings)
+        putField(&out, warning);
+    putField(&out, "end");
+    return out;
+}
+
+class FieldReader
+{
+public:
+    explicit FieldReader(const std::string& text) : m_text(text) {}
+    bool next(std::string* field)
+    {
+        const auto colon = m_text.find(':', m_at);
+        if (colon == std::string::npos || colon == m_at || colon - m_at > 10)
+            return false;
+        std::size_t length = 0;
+        for (std::size_t i = m_at; i < colon; ++i) {
+            if (m_text[i] < '0' || m_text[i] > '9')
+                return false;
+            length = length * 10 + std::size_t(m_text[i] - '0');
+        }
+        if (length > m_text.size() - colon - 1 || m_text.size() - colon - 1 - length < 1 ||
+            m_text[colon + 1 + length] != ',')
+            return false;
+        *field = m_text.substr(colon + 1, length);
+        m_at = colon + 2 + length;
+        return true;
+    }
+    bool number(long long* value)
+    {
+        std::string field;
+        if (!next(&field) || field.empty() || field.size() > 18)
+            return false;
+        char* end = nullptr;
+        *value = std::strtoll(field.c_str(), &end, 10);
+        return *end == '\0' && *value >= 0;
+    }
+    bool atEnd() const { return m_at == m_text.size(); }
+
+private:
+    const std::string& m_text;
+    std::size_t m_at = 0;
+};
+
+// True for a whole, well-formed report; ok tells a conversion from a refusal.
+bool decodeReport(const std::string& text, ConversionReport* report, bool* ok, std::string* error)
+{
+    FieldReader reader(text);
+    std::string kind, first, field;
+    long long count = 0;
+    if (!reader.next(&kind) || (kind != "ok" && kind != "error") || !reader.next(&first) ||
+        !reader.number(&count) || count > 100000)
+        return false;
+    *ok = kind == "ok";
+    (*ok ? report->format : *error) = first;
+    for (long long i = 0; i < count; ++i) {
+        TableReport table;
+        long long indexes = 0;
+        if (!reader.next(&table.name) || !reader.number(&table.rowsRead) ||
+            !reader.number(&table.declaredRows) || !reader.number(&indexes) || indexes > 100000)
+            return false;
+        table.indexes = int(indexes);
+        report->tables.push_back(table);
+    }
+    if (!reader.number(&count) || count > 1000000)
+        return false;
+    for (long long i = 0; i < count; ++i) {
+        if (!reader.next(&field))
+            return false;
+        report->warnings.push_back(field);
+    }
+    return reader.next(&field) && field == "end" && reader.atEnd();
+}
+
+bool writeAll(int fd, const std::string& bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += std::size_t(n);
+    }
+    return true;
+}
+
+void setLimit(int resource, rlim_t soft, rlim_t hard)
+{
+    struct rlimit limit
+    {
+    };
+    limit.rlim_cur = soft;
+    limit.rlim_max = hard;
+    ::setrlimit(resource, &limit);
+}
+
+// The child: held to the limits, reads, writes the database into the staged file and
+// the report into the pipe, and ends.
+[[noreturn]] void runReader(pid_t parent, int reportFd, const ReaderLimits& limits, const std::string& source,
+                            const ConversionOptions& options, StagedFile* staged)
+{
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent)
+        _exit(1);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGALRM, SIGXCPU, SIGXFSZ})
+        std::signal(signal, SIG_DFL);
+    ::alarm(0);
+    setLimit(RLIMIT_CORE, 0, 0);
+    setLimit(RLIMIT_CPU, limits.cpuSeconds, limits.cpuSeconds + 1);
+    setLimit(RLIMIT_FSIZE, limits.memoryBytes, limits.memoryBytes);
+#ifndef ZELVIRO_ADDRESS_SANITIZER
+    setLimit(RLIMIT_AS, limits.addressSpaceBytes, limits.addressSpaceBytes);
+#endif
+
+    ConversionReport report;
+    std::string error;
+    bool ok = false;
+    {
+        SqliteBuilder builder;
+        const unsigned char* data = nullptr;
+        long long size = 0;
+        ok = readAccessFile(source, options, &builder, &report, &error) &&
+            builder.image(&data, &size, &error) && staged->write(data, size, &error);
+    }
+    std::fflush(stdout);
+    const bool sent = writeAll(reportFd, encodeReport(report, ok, error));
+    ::close(reportFd);
+    // exit, not _exit: the sanitizer's leak check runs at exit.
+    std::exit(sent ? 0 : 1);
+}
+
+std::string signalText(int signal)
+{
+    const char* name = ::sigdescr_np(signal);
+    return "signal " + std::to_string(signal) + (name ? std::string(", ") + name : std::string());
+}
+
+long long residentBytes(pid_t child)
+{
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/statm", int(child));
+    FILE* file = std::fopen(path, "re");
+    if (!file)
+        return 0;
+    long long size = 0, resident = 0;
+    const int read = std::fscanf(file, "%lld %lld", &size, &resident);
+    std::fclose(file);
+    return read == 2 ? resident * ::sysconf(_SC_PAGESIZE) : 0;
+}
+
+double seconds(const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; }
+
+} // namespace
+
+bool dieWithParent(long parentPid)
+{
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    return long(::getppid()) == parentPid;
+}
+
+bool convertInChild(const std::string& source, const std::string& target, const ConversionOptions& options,
+                    ConversionReport* report, std::string* error)
+{
+    *report = ConversionReport{};
+    if (!checkConversionTarget(source, target, options.overwrite, error))
+        return false;
+    struct stat status
+    {
+    };
+    const std::uint64_t size =
+        ::stat(source.c_str(), &status) == 0 && S_ISREG(status.st_mode) ? std::uint64_t(status.st_size) : 0;
+    const ReaderLimits limits = readerLimitsFor(size);
+
+    StagedFile staged;
+    if (!staged.create(target, error))
+        return false;
+    int pipeFds[2];
+    if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
+        *error = std::string("the reader cannot be started: ") + std::strerror(errno);
+        return false;
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t parent = ::getpid();
+    const pid_t child = ::fork();
+    if (child < 0) {
+        *error = std::string("the reader cannot be started: ") + std::strerror(errno);
+        ::close(pipeFds[0]);
+        ::close(pipeFds[1]);
+        return false;
+    }
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        runReader(parent, pipeFds[1], limits, source, options, &staged);
+    }
+    ::close(pipeFds[1]);
+
+    // Waits for the child, reading its report as it comes and watching its memory and
+    // the clock; kills it when it goes past either.
+    enum { None, Memory, Clock, TooMuchReport } killedFor = None;
+    std::string received;
+    int reportFd = pipeFds[0];
+    int childStatus = 0;
+    rusage usage{};
+    long long peak = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limits.wallSeconds);
+    // The child's end wakes the wait at once through its pidfd; without one (kernels
+    // before 5.3) the next look, 10 ms on, sees it.
+    const int childFd = int(::syscall(SYS_pidfd_open, child, 0));
+    for (;;) {
+        const pid_t done = ::wait4(child, &childStatus, WNOHANG, &usage);
+        if (done == child)
+            break;
+        if (done < 0 && errno != EINTR) {
+            *error = std::string("the reader cannot be waited for: ") + std::strerror(errno);
+            ::kill(child, SIGKILL);
+            ::close(reportFd);
+            if (childFd >= 0)
+                ::close(childFd);
+            return false;
+        }
+        if (killedFor == None) {
+            peak = std::max(peak, residentBytes(child));
+            if (std::uint64_t(peak) > limits.memoryBytes)
+                killedFor = Memory;
+            else if (std::chrono::steady_clock::now() > deadline)
+                killedFor = Clock;
+            else if (received.size() > reportLimit)
+                killedFor = TooMuchReport;
+            if (killedFor != None)
+                ::kill(child, SIGKILL);
+        }
+        pollfd watch[2] = {{reportFd, POLLIN, 0}, {childFd, POLLIN, 0}};
+        if (::poll(watch, 2, 10) > 0 && reportFd >= 0 && watch[0].revents) {
+            char buffer[65536];
+            const ssize_t n = ::read(reportFd, buffer, sizeof buffer);
+            if (n > 0 && received.size() <= reportLimit) {
+                received.append(buffer, std::size_t(n));
+            } else if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) {
+                ::close(reportFd);
+                reportFd = -1;
+            }
+        }
+    }
+    if (childFd >= 0)
+        ::close(childFd);
+    while (reportFd >= 0) {
+        char buffer[65536];
+        const ssize_t n = ::read(reportFd, buffer, sizeof buffer);
+        if (n > 0 && received.size() <= reportLimit)
+            received.append(buffer, std::size_t(n));
+        else if (n <= 0 && !(n < 0 && errno == EINTR)) {
+            ::close(reportFd);
+            reportFd = -1;
+        }
+    }
+
+    const std::string damaged = "\"" + source + "\" cannot be converted: the Access file is damaged: ";
+    const std::uint64_t peakBytes =
+        std::max<std::uint64_t>(std::uint64_t(peak), std::uint64_t(usage.ru_maxrss) * 1024);
+    const double cpu = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    if (killedFor == Memory || peakBytes > limits.memoryBytes) {
+        *error = damaged + "the reader needed more than its " + std::to_string(limits.memoryBytes >> 20) +
+            " MiB of memory and was stopped";
+        return false;
+    }
+    if (killedFor == Clock) {
+        *error = damaged + "the reader ran past its " + std::to_string(limits.wallSeconds) +
+            " seconds and was stopped";
+        return false;
+    }
+    if (cpu >= double(limits.cpuSeconds) || (WIFSIGNALED(childStatus) && WTERMSIG(childStatus) == SIGXCPU)) {
+        *error = damaged + "the reader used up its " + std::to_string(limits.cpuSeconds) +
+            " seconds of processor time and was stopped";
+        return false;
+    }
+    if (killedFor == TooMuchReport) {
+        *error = damaged + "the reader said more than it could have read";
+        return false;
+    }
+    if (WIFSIGNALED(childStatus)) {
+        *error = damaged + "the reader crashed (" + signalText(WTERMSIG(childStatus)) + ")";
+        return false;
+    }
+    bool ok = false;
+    std::string refusal;
+    if (!WIFEXITED(childStatus) || WEXITSTATUS(childStatus) != 0 ||
+        !decodeReport(received, report, &ok, &refusal)) {
+        *error = damaged + "the reader ended without a result (exit status " +
+            std::to_string(WIFEXITED(childStatus) ? WEXITSTATUS(childStatus) : -1) + ")";
+        *report = ConversionReport{};
+        return false;
+    }
+    if (!ok) {
+        *error = refusal;
+        *report = ConversionReport{};
+        return false;
+    }
+    return verifyAndPublish(&staged, *report, options.overwrite, error);
+}
+
+} // namespace access_import
