@@ -233,10 +233,13 @@ void DataControl::bindCheckBox(QCheckBox* box, const QString& column)
 }
 
 void DataControl::bindLineEdit(QLineEdit* edit, const QString& column,
-                               std::function<QVariant(const QString&)> toValue)
+                               std::function<QVariant(const QString&)> toValue,
+                               std::function<QString(const QVariant&)> toText)
 {
     auto* binding = new Binding{Binding::TextBoxes, edit, column,
-                                [edit](const QVariant& value) { edit->setText(displayText(value)); },
+                                [edit, toText = std::move(toText)](const QVariant& value) {
+                                    edit->setText(toText ? toText(value) : displayText(value));
+                                },
                                 [edit, toValue = std::move(toValue)] {
                                     return toValue ? toValue(edit->text()) : QVariant(edit->text());
                                 }};

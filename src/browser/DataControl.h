@@ -74,9 +74,10 @@ public:
     // Editable: the user's click marks the row changed; written as 1 or 0.
     void bindCheckBox(QCheckBox* box, const QString& column);
     // Editable: a change of text made by the user, or by the program outside a change of
-    // row, marks the row changed; the text is written as toValue makes it.
-    void bindLineEdit(QLineEdit* edit, const QString& column,
-                      std::function<QVariant(const QString&)> toValue);
+    // row, marks the row changed; the text is written as toValue makes it and the stored
+    // value shown as toText makes it (as text, NULL empty, when not given).
+    void bindLineEdit(QLineEdit* edit, const QString& column, std::function<QVariant(const QString&)> toValue,
+                      std::function<QString(const QVariant&)> toText = {});
 
     // The current card's name as it was last read; empty with no current row.
     const QString& shownCard() const { return m_shownCard; }

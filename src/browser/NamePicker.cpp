@@ -2,10 +2,31 @@
 #include "NamePicker.h"
 
 #include <QAbstractItemView>
+#include <QFocusEvent>
 #include <QListView>
 #include <QMouseEvent>
 
 namespace browser {
+
+// Sees a release over the list after the list itself: it gets there only when the release
+// chose no entry (the release of the click that opened the list, one beside the entries),
+// and ends the release so a later choice by key is not taken for the mouse's.
+class NamePicker::ReleaseEnd : public QObject
+{
+public:
+    explicit ReleaseEnd(NamePicker* picker) : QObject(picker), m_picker(picker) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease)
+            m_picker->m_releasingOverList = false;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    NamePicker* m_picker;
+};
 
 NamePicker::NamePicker(QWidget* parent) : QComboBox(parent)
 {
@@ -15,11 +36,14 @@ NamePicker::NamePicker(QWidget* parent) : QComboBox(parent)
     auto* list = new QListView(this);
     list->setUniformItemSizes(true);
     list->setLayoutMode(QListView::Batched);
+    // Event filters run last installed first: this one after the list's own handling of a
+    // release, which the picker takes over with setView, and the picker's filter before it.
+    list->viewport()->installEventFilter(new ReleaseEnd(this));
     setView(list);
     view()->viewport()->installEventFilter(this);
     connect(this, &QComboBox::activated, this, [this] {
-        if (m_choosingWithMouse) {
-            m_choosingWithMouse = false;
+        if (m_releasingOverList) {
+            m_releasingOverList = false;
             emit mouseReleased();
         }
     });
@@ -29,7 +53,6 @@ void NamePicker::setBoundText(const QString& text) { setPlaceholderText(text); }
 
 void NamePicker::showPopup()
 {
-    m_choosingWithMouse = false;
     // The open list shows the whole selection, its end included, even while its keys are
     // still arriving.
     if (model()->canFetchMore(rootModelIndex()))
@@ -43,13 +66,18 @@ void NamePicker::mouseReleaseEvent(QMouseEvent* event)
     emit mouseReleased();
 }
 
+void NamePicker::focusOutEvent(QFocusEvent* event)
+{
+    QComboBox::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+        emit left();
+}
+
 bool NamePicker::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == view()->viewport()) {
-        // Seen before the list acts on the release and chooses the entry under it.
-        if (event->type() == QEvent::MouseButtonRelease)
-            m_choosingWithMouse = true;
-    }
+    // Seen before the list acts on the release and chooses the entry under it.
+    if (watched == view()->viewport() && event->type() == QEvent::MouseButtonRelease)
+        m_releasingOverList = true;
     return QComboBox::eventFilter(watched, event);
 }
 

@@ -23,13 +23,21 @@ public:
 
 signals:
     void mouseReleased();
+    // The focus has gone to another control of the window; not raised when it goes to the
+    // picker's own list or to another window.
+    void left();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool m_choosingWithMouse = false;
+    class ReleaseEnd;
+
+    // True only while a mouse release over the open list is being delivered, so that the
+    // entry it chooses is told from one chosen by key.
+    bool m_releasingOverList = false;
 };
 
 } // namespace browser

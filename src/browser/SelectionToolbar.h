@@ -28,6 +28,11 @@ private:
 
 // The nine selection buttons across the top of the main window, one exclusive group: the
 // button clicked last is shown pressed, and clicking it again keeps it pressed.
+//
+// By keyboard the toolbar is one tab stop: one button at a time takes the focus, Left and
+// Right move it to the neighbour (stopping at either end, as desktop toolbars do), Home and
+// End to the first and last, and Space or Enter clicks it. The mouse never gives a button
+// the focus.
 class SelectionToolbar : public QToolBar
 {
     Q_OBJECT
@@ -43,12 +48,27 @@ public:
     void setPressedKey(const QString& key);
     QString pressedKey() const;
 
+    // The one button the keyboard reaches the toolbar by: the pressed one when the window
+    // opens, later the one the keys last moved the focus to.
+    QToolButton* tabStop() const;
+
 signals:
     // Once for every click on a button, with the button's key.
     void buttonClicked(const QString& key);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The first shown button from index from on in steps of step (0-based), or otherwise.
+    int shownButton(int from, int step, int otherwise) const;
+    // Makes button index the toolbar's one tab stop.
+    void moveTabStop(int index);
+    // Moves the focus, and the tab stop with it, to button index.
+    void focusButton(int index);
+
     QButtonGroup* m_group;
+    int m_tabStop = 0;
     QList<QToolButton*> m_buttons;
 };
 

@@ -16,6 +16,7 @@
 #include "StoredValue.h"
 #include "Twips.h"
 #include "UnsavedChange.h"
+#include "WindowKeys.h"
 #include "frmAbout.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
+#include <QToolButton>
 
 #include <cstdio>
 
@@ -62,9 +64,12 @@ void frmZelviro::bindControls()
 {
     // The caught box before the count box: see DataControl.
     datZelviro->bindCheckBox(Check1, column::Caught);
-    datZelviro->bindLineEdit(txtCount, column::C_COUNT, [](const QString& text) {
-        return catalogue::countValueToStore(catalogue::checkCount(text));
-    });
+    // Shown back in the form the check reads in the running locale: a count the box stored
+    // never raises its message when the card comes back.
+    datZelviro->bindLineEdit(
+        txtCount, column::C_COUNT,
+        [](const QString& text) { return catalogue::countValueToStore(catalogue::checkCount(text)); },
+        [](const QVariant& stored) { return catalogue::countText(stored); });
     const struct
     {
         const char* name;
@@ -109,6 +114,9 @@ void frmZelviro::connectHandlers()
     m_names = new catalogue::CardNameModel(nullptr, column::P_NAME, DBCombo1);
     DBCombo1->setModel(m_names);
     connect(DBCombo1, &NamePicker::mouseReleased, this, &frmZelviro::DBCombo1_MouseUp);
+    // What was chosen without a jump goes when the user moves on, so the picker never names
+    // another card than the one the boxes tick and count.
+    connect(DBCombo1, &NamePicker::left, this, &frmZelviro::showCurrentName);
     connect(Check1, &QCheckBox::stateChanged, this, &frmZelviro::Check1_Click);
     connect(txtCount, &QLineEdit::textChanged, this, &frmZelviro::txtCount_Change);
     connect(Toolbar1, &SelectionToolbar::buttonClicked, this, &frmZelviro::Toolbar1_ButtonClick);
@@ -116,11 +124,18 @@ void frmZelviro::connectHandlers()
     connect(mnuFExit, &QAction::triggered, this, &frmZelviro::mnuFExit_Click);
     connect(mnuHContents, &QAction::triggered, this, &frmZelviro::mnuHContents_Click);
     connect(mnuHAbout, &QAction::triggered, this, &frmZelviro::mnuHAbout_Click);
+    installNavigationKeys(this, datZelviro);
+    // Help Contents by its usual key from anywhere in the window; the menu shows no key.
+    installHelpKey(this, [this] { mnuHContents_Click(); });
 }
 
 void frmZelviro::setTabOrder()
 {
-    const QList<QWidget*> order = {DBCombo1, txtDescription, txtPower, txtAttack, CmdExit, Check1, txtCount};
+    // The toolbar's buttons in a row, only one of them a tab stop at a time.
+    QList<QWidget*> order;
+    for (int n = 1; Toolbar1->button(n); ++n)
+        order << Toolbar1->button(n);
+    order << QList<QWidget*>{DBCombo1, txtDescription, txtPower, txtAttack, CmdExit, Check1, txtCount};
     for (int i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 }
@@ -154,7 +169,7 @@ bool frmZelviro::load()
                 .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath())));
         datZelviro->setReadOnly(true);
     }
-    DBCombo1->setFocus(Qt::OtherFocusReason);
+    Toolbar1->tabStop()->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
@@ -173,8 +188,7 @@ void frmZelviro::showCurrentCard()
         Image1->clear();
         Check1->setEnabled(false);
         txtCount->setEnabled(false);
-        DBCombo1->setCurrentIndex(-1);
-        DBCombo1->setBoundText(QString());
+        showCurrentName();
         return;
     }
     const bool readOnly = isCatalogueReadOnly();
@@ -188,6 +202,17 @@ void frmZelviro::showCurrentCard()
     else
         Image1->setPixmap(QPixmap::fromImage(image));
     txtCount->setEnabled(caught && !readOnly);
+    showCurrentName();
+}
+
+void frmZelviro::showCurrentName()
+{
+    const auto& recordset = datZelviro->recordset();
+    if (!recordset || !recordset->hasCurrent()) {
+        DBCombo1->setCurrentIndex(-1);
+        DBCombo1->setBoundText(QString());
+        return;
+    }
     // Select the card's own entry, so cards that share a name are told apart.
     DBCombo1->setCurrentIndex(recordset->position());
     DBCombo1->setBoundText(displayText(recordset->field(column::P_NAME)));

@@ -81,6 +81,8 @@ private:
     // name picker's list, entry and text, and which of the collector's boxes are enabled.
     // Runs on every change of the current card, the first included.
     void showCurrentCard();
+    // The name picker's part of it: the current card's entry selected.
+    void showCurrentName();
     // Writes a pending edit before the window goes; asks what to do when that fails.
     bool saveBeforeClosing(bool mayAsk);
     void applySelection(const QString& key);

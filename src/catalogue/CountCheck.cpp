@@ -455,4 +455,25 @@ QVariant countValueToStore(const CountCheckResult& result)
     return QVariant(value);
 }
 
+QString countText(const QVariant& stored, const QLocale& locale)
+{
+    if (!stored.isValid() || stored.isNull())
+        return {};
+    QLocale plain(locale);
+    plain.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    switch (stored.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return plain.toString(stored.toLongLong());
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return plain.toString(stored.toULongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return plain.toString(stored.toDouble(), 'g', QLocale::FloatingPointShortest);
+    default:
+        return stored.toString();
+    }
+}
+
 } // namespace catalogue

@@ -60,4 +60,10 @@ QString countMessage(CountVerdict verdict);
 // is no accepted number, a qlonglong when the number is whole, a double otherwise.
 QVariant countValueToStore(const CountCheckResult& result);
 
+// How a stored count shows in the count box: a number in the locale's own way of writing it
+// ("12,5" in de_DE), without digit grouping and in the shortest form that reads back as the
+// same number, so checkCount() under that locale accepts every count the box ever stored. A
+// text is shown as it is and NULL as the empty text.
+QString countText(const QVariant& stored, const QLocale& locale = QLocale());
+
 } // namespace catalogue

@@ -57,7 +57,9 @@ private slots:
     void storedBadCountIsClearedOnScreenOnly_data();
     void storedBadCountIsClearedOnScreenOnly();
     void typedCountIsStoredAsItsNumber();
+    void storedCountComesBackInTheLocalesForm();
     void clearingTheTickStoresTheEmptyCount();
+    void pickerJumps_data();
     void pickerJumps();
     void pickerJumpTellsCardsOfOneNameApart();
     void pickerWithoutSelectionDoesNotJump();
@@ -276,6 +278,32 @@ void tst_CurrentCard::typedCountIsStoredAsItsNumber()
     QCOMPARE(m_f->catalogue.value(4, "C_COUNT"), QVariant(qlonglong(7)));
 }
 
+void tst_CurrentCard::storedCountComesBackInTheLocalesForm()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto restore =
+        qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); });
+    bar()->setBookmark(bar()->recordset()->bookmarkAt(3)); // Abra, caught, no count
+    QTest::keyClicks(count(), "12,5");
+    QCOMPARE(count()->text(), QStringLiteral("12,5"));
+    bar()->moveFirst();
+    QCOMPARE(m_f->catalogue.value(4, "C_COUNT"), QVariant(12.5));
+    // Back on the card: the count as it was typed, and no message about it.
+    bar()->setBookmark(bar()->recordset()->bookmarkAt(3));
+    QCOMPARE(count()->text(), QStringLiteral("12,5"));
+    QCOMPARE(m_f->boxes.messages, QStringList());
+    QVERIFY(!bar()->hasPendingEdit());
+    // Leaving once more writes nothing.
+    const auto before = m_f->catalogue.snapshot();
+    bar()->moveFirst();
+    QCOMPARE(m_f->catalogue.snapshot(), before);
+    // A count stored elsewhere as a whole number reads as one.
+    m_f->catalogue.exec("UPDATE tblPokemon_Info SET C_COUNT = 5.0 WHERE rowid = 4");
+    bar()->setBookmark(bar()->recordset()->bookmarkAt(3));
+    QCOMPARE(count()->text(), QStringLiteral("5"));
+    QCOMPARE(m_f->boxes.messages, QStringList());
+}
+
 void tst_CurrentCard::clearingTheTickStoresTheEmptyCount()
 {
     bar()->setBookmark(bar()->recordset()->bookmarkAt(2)); // Caterpie: caught, 2
@@ -285,18 +313,76 @@ void tst_CurrentCard::clearingTheTickStoresTheEmptyCount()
     QVERIFY(m_f->catalogue.value(3, "C_COUNT").isNull());
 }
 
+void tst_CurrentCard::pickerJumps_data()
+{
+    // Steps: "open" clicks the picker so its list opens, "choose N" clicks entry N of the
+    // open list, "focus" gives the picker the focus by Tab; any other step is a key, to the
+    // open list if there is one.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("position"); // the card shown afterwards; 0 is no jump
+    QTest::newRow("mouse choice") << QStringList{"open", "choose 2"} << 2;
+    QTest::newRow("mouse opens, Esc, Down") << QStringList{"open", "Esc", "Down"} << 0;
+    QTest::newRow("mouse opens, Down, Down, Enter") << QStringList{"open", "Down", "Down", "Enter"} << 0;
+    QTest::newRow("Down") << QStringList{"focus", "Down"} << 0;
+    QTest::newRow("End") << QStringList{"focus", "End"} << 0;
+    QTest::newRow("keys open, Down, Enter") << QStringList{"focus", "Alt+Down", "Down", "Enter"} << 0;
+    QTest::newRow("mouse opens, Esc, mouse choice") << QStringList{"open", "Esc", "open", "choose 3"} << 3;
+    QTest::newRow("Down, then mouse choice") << QStringList{"focus", "Down", "open", "choose 4"} << 4;
+    QTest::newRow("mouse choice, then Down") << QStringList{"open", "choose 2", "Down"} << 2;
+}
+
 void tst_CurrentCard::pickerJumps()
 {
-    // Choosing a name in the open list with the mouse is a release over the picker.
-    picker()->showPopup();
+    QFETCH(QStringList, steps);
+    QFETCH(int, position);
+    // A pending edit on the first card: a jump writes it, anything else leaves it pending.
+    QTest::mouseClick(check(), Qt::LeftButton);
+    QVERIFY(bar()->hasPendingEdit());
     auto* list = picker()->view();
-    QTRY_VERIFY(list->isVisible());
-    const QRect item = list->visualRect(list->model()->index(2, 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
-    QTRY_COMPARE(bar()->recordset()->position(), 2);
-    QCOMPARE(name(), QStringLiteral("Caterpie"));
-    QCOMPARE(count()->text(), QStringLiteral("2"));
-    QCOMPARE(picture()->pixmap().toImage().pixelColor(1, 1), QColor(Qt::red));
+    for (const QString& step : steps) {
+        if (step == "open") {
+            // The list opens on the press, over the picker, and takes the release: the
+            // pointer is then over the entry of the card shown.
+            QTest::mousePress(picker(), Qt::LeftButton);
+            QTRY_VERIFY(list->isVisible());
+            const QRect current = list->visualRect(list->currentIndex());
+            QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, current.center());
+            QVERIFY(list->isVisible());
+            // The list takes no click at once after opening: it would be the opening
+            // click's own release, or a double click.
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+        } else if (step.startsWith("choose ")) {
+            const QRect item = list->visualRect(list->model()->index(step.mid(7).toInt(), 0));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+            QTRY_VERIFY(!list->isVisible());
+        } else if (step == "focus") {
+            picker()->setFocus(Qt::TabFocusReason);
+        } else {
+            const QKeySequence key(step);
+            QWidget* target = list->isVisible() ? static_cast<QWidget*>(list) : picker();
+            QTest::keyClick(target, key[0].key(), key[0].keyboardModifiers());
+        }
+    }
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(bar()->recordset()->position(), position);
+    // A jump writes the edit. Without one only a release over the picker itself may have
+    // written it, as a jump to the card on screen: the keys never do.
+    if (position != 0 || !steps.contains("open")) {
+        QCOMPARE(m_f->catalogue.value(1, "Caught").toInt(), position == 0 ? 0 : 1);
+        QCOMPARE(bar()->hasPendingEdit(), position == 0);
+    }
+    QCOMPARE(m_f->boxes.messages, QStringList());
+    // Leaving the picker shows the card on screen in it again, whatever the keys chose.
+    picker()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(picker(), Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != picker());
+    QCOMPARE(picker()->currentIndex(), position);
+    QCOMPARE(picker()->currentText(), name());
+    if (position == 2) {
+        QCOMPARE(name(), QStringLiteral("Caterpie"));
+        QCOMPARE(count()->text(), QStringLiteral("2"));
+        QCOMPARE(picture()->pixmap().toImage().pixelColor(1, 1), QColor(Qt::red));
+    }
 }
 
 void tst_CurrentCard::pickerJumpTellsCardsOfOneNameApart()

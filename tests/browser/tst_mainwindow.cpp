@@ -319,10 +319,17 @@ void tst_MainWindow::menus()
 
 void tst_MainWindow::focusOrder()
 {
-    auto* picker = m_f->child<QWidget>("DBCombo1");
-    QCOMPARE(QApplication::focusWidget(), picker);
+    // The toolbar holds the opening focus, by its pressed button.
+    auto* toolbar = m_f->child<SelectionToolbar>("Toolbar1");
+    QCOMPARE(QApplication::focusWidget(), toolbar->button(9));
+    // A toolbar button has the focus for the toolbar.
     auto focusedName = [] {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused)
+            return QString();
+        if (focused->parentWidget() && focused->parentWidget()->objectName() == "Toolbar1")
+            return QStringLiteral("Toolbar1");
+        return focused->objectName();
     };
     auto walk = [&](Qt::KeyboardModifiers modifiers, int steps) {
         QStringList seen;
@@ -334,15 +341,26 @@ void tst_MainWindow::focusOrder()
     };
     // The first card is not caught: the count box is disabled and passed over.
     QVERIFY(!m_f->child<QWidget>("txtCount")->isEnabled());
-    QCOMPARE(walk(Qt::NoModifier, 7),
-             QStringList({"txtDescription", "txtPower", "txtAttack", "CmdExit", "Check1", "DBCombo1",
-                          "txtDescription"}));
+    QCOMPARE(walk(Qt::NoModifier, 8),
+             QStringList({"DBCombo1", "txtDescription", "txtPower", "txtAttack", "CmdExit", "Check1",
+                          "Toolbar1", "DBCombo1"}));
+    QCOMPARE(walk(Qt::ShiftModifier, 3), QStringList({"Toolbar1", "Check1", "CmdExit"}));
     m_f->child<browser::DataControl>("datZelviro")->moveNext(); // caught: the box is enabled
-    picker->setFocus();
-    QCOMPARE(walk(Qt::NoModifier, 7),
-             QStringList(
-                 {"txtDescription", "txtPower", "txtAttack", "CmdExit", "Check1", "txtCount", "DBCombo1"}));
-    QCOMPARE(walk(Qt::ShiftModifier, 3), QStringList({"txtCount", "Check1", "CmdExit"}));
+    toolbar->tabStop()->setFocus();
+    QCOMPARE(walk(Qt::NoModifier, 8),
+             QStringList({"DBCombo1", "txtDescription", "txtPower", "txtAttack", "CmdExit", "Check1",
+                          "txtCount", "Toolbar1"}));
+    QCOMPARE(walk(Qt::ShiftModifier, 4), QStringList({"txtCount", "Check1", "CmdExit", "txtAttack"}));
+    // The toolbar is one stop however many buttons it has: Tab leaves it from the button the
+    // arrow keys moved to, and Shift+Tab comes back to that button.
+    toolbar->tabStop()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QCOMPARE(QApplication::focusWidget(), toolbar->button(7));
+    QCOMPARE(walk(Qt::NoModifier, 1), QStringList({"DBCombo1"}));
+    QCOMPARE(walk(Qt::ShiftModifier, 1), QStringList({"Toolbar1"}));
+    QCOMPARE(QApplication::focusWidget(), toolbar->button(7));
+    QCOMPARE(walk(Qt::ShiftModifier, 1), QStringList({"txtCount"}));
 }
 
 void tst_MainWindow::resizingMovesNothing()
@@ -419,7 +437,8 @@ void tst_MainWindow::startState()
     QVERIFY(caught->isReadOnly());
     QCOMPARE(caught->recordset()->kind(), catalogue::Recordset::Kind::Snapshot);
     QVERIFY(m_f->boxes.messages.isEmpty());
-    // Only the eight tab stops take the focus.
+    // Only the eight tab stops take the focus, the toolbar by one button at a time: the
+    // pressed one at first.
     QStringList focusable;
     for (QWidget* w : m_f->window->findChildren<QWidget*>())
         if (w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(m_f->window.get()) &&
@@ -427,8 +446,8 @@ void tst_MainWindow::startState()
             focusable << w->objectName();
     focusable.sort();
     QCOMPARE(focusable,
-             QStringList(
-                 {"Check1", "CmdExit", "DBCombo1", "txtAttack", "txtCount", "txtDescription", "txtPower"}));
+             QStringList({"Check1", "CmdExit", "DBCombo1", "Toolbar1.Buttons(9)", "txtAttack", "txtCount",
+                          "txtDescription", "txtPower"}));
 }
 
 void tst_MainWindow::nameListHasEveryCardWithRepeats()

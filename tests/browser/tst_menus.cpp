@@ -27,10 +27,14 @@ private slots:
     void exitStoresThePendingTick();
     void aboutShowsOneBoxThatOutlivesTheWindow();
     void helpStartsTheViewerEachTime();
+    void helpKeyFromAnywhere();
     void helpWithoutTheHelpFileSaysSo();
 
 private:
     std::unique_ptr<WindowFixture> m_f;
+    // A viewer of our own that notes each start in a file beside the help file.
+    bool installNotingViewer();
+    int viewerStarts() const;
 };
 
 void tst_Menus::init()
@@ -102,6 +106,28 @@ void tst_Menus::aboutShowsOneBoxThatOutlivesTheWindow()
     QTRY_VERIFY(first.isNull());
 }
 
+bool tst_Menus::installNotingViewer()
+{
+    QFile help(m_f->catalogue.path("zelvirotcg.txt"));
+    if (!help.open(QIODevice::WriteOnly) || help.write("Help\n") != 5)
+        return false;
+    help.close();
+    const QString viewer = m_f->catalogue.path("viewer.sh");
+    QFile script(viewer);
+    if (!script.open(QIODevice::WriteOnly))
+        return false;
+    script.write("#!/bin/sh\necho \"$1\" >> \"$(dirname \"$0\")/started.txt\"\n");
+    script.close();
+    m_f->window->setHelpViewer(platform::TextViewer(viewer));
+    return script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+int tst_Menus::viewerStarts() const
+{
+    QFile started(m_f->catalogue.path("started.txt"));
+    return started.open(QIODevice::ReadOnly) ? int(started.readAll().trimmed().split('\n').size()) : 0;
+}
+
 void tst_Menus::helpStartsTheViewerEachTime()
 {
     // A viewer of our own that notes each start in a file beside the help file.
@@ -129,6 +155,25 @@ void tst_Menus::helpStartsTheViewerEachTime()
     QVERIFY(lines[0].endsWith("zelvirotcg.txt"));
     QTest::qWait(100);
     QVERIFY(m_f->boxes.messages.isEmpty());
+}
+
+void tst_Menus::helpKeyFromAnywhere()
+{
+    QVERIFY(installNotingViewer());
+    int expected = 0;
+    for (const char* name : {"", "DBCombo1", "txtDescription", "txtAttack", "CmdExit", "Check1"}) {
+        // The opening focus first: the toolbar.
+        if (*name)
+            m_f->window->findChild<QWidget*>(name)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        ++expected;
+        QTRY_COMPARE(viewerStarts(), expected);
+    }
+    QVERIFY(m_f->boxes.messages.isEmpty());
+    // The menu item shows no key.
+    auto* item = m_f->window->findChild<QAction*>("mnuHContents");
+    QCOMPARE(item->text(), QStringLiteral("&Help Contents"));
+    QVERIFY(item->shortcut().isEmpty());
 }
 
 void tst_Menus::helpWithoutTheHelpFileSaysSo()

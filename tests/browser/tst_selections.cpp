@@ -48,6 +48,12 @@ private slots:
     void everyButtonOnAFixture_data();
     void everyButtonOnAFixture();
     void clickingThePressedButtonRunsItAgain();
+    void keysPressWhatAClickPresses_data();
+    void keysPressWhatAClickPresses();
+    void arrowKeysMoveTheFocusOnly();
+    void keyboardFocusIsShown();
+    void narrowWindowKeepsTheToolbarReachable();
+    void mouseLeavesTheFocusWhereItWas();
     void fullAfterFossilLeavesModule1();
     void keysCompareExactly_data();
     void keysCompareExactly();
@@ -61,6 +67,13 @@ private:
     void openFixture();
     browser::DataControl* bar() const { return m_f->child<browser::DataControl>("datZelviro"); }
     SelectionToolbar* toolbar() const { return m_f->child<SelectionToolbar>("Toolbar1"); }
+    // What a selection left on screen and in Module1.
+    QStringList selectionState() const
+    {
+        return QStringList{toolbar()->pressedKey(), bar()->caption(), Module1::SelectedStage,
+                           Module1::SelectedSet, Module1::SelectionCaption}
+        << namesOf(bar()->recordset()) << pickerNames();
+    }
     QStringList pickerNames() const
     {
         auto* picker = m_f->child<QComboBox>("DBCombo1");
@@ -272,6 +285,131 @@ void tst_Selections::clickingThePressedButtonRunsItAgain()
     QVERIFY(bar()->recordset() != first);
     QCOMPARE(bar()->recordset()->position(), 0);
     QCOMPARE(bar()->caption(), QStringLiteral("Base Card Set (102)"));
+}
+
+void tst_Selections::keysPressWhatAClickPresses_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("press");
+    // Reached from the opening focus (the pressed ninth button) by Home and Right, by End
+    // and Left, or where it already is.
+    const int space = Qt::Key_Space, enter = Qt::Key_Return;
+    for (int n = 1; n <= 9; ++n)
+        QTest::addRow("button %d, Space", n) << n << space;
+    QTest::newRow("button 4, Enter") << 4 << enter;
+    QTest::newRow("button 9, Enter") << 9 << enter;
+    QTest::newRow("button 1, keypad Enter") << 1 << int(Qt::Key_Enter);
+}
+
+void tst_Selections::keysPressWhatAClickPresses()
+{
+    QFETCH(int, button);
+    QFETCH(int, press);
+    // Another selection first, so that each button shows a change.
+    const QString first = button == 6 ? "Trainer" : "Fossil";
+    openFixture();
+    QCOMPARE(QApplication::focusWidget(), toolbar()->button(9));
+    toolbar()->buttonWithKey(first)->click();
+    const QStringList before = selectionState();
+    auto keyTo = [&](int key) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(key)); };
+    if (button <= 5) {
+        keyTo(Qt::Key_Home);
+        for (int n = 1; n < button; ++n)
+            keyTo(Qt::Key_Right);
+    } else if (button < 9) {
+        keyTo(Qt::Key_End);
+        for (int n = 9; n > button; --n)
+            keyTo(Qt::Key_Left);
+    }
+    QCOMPARE(QApplication::focusWidget(), toolbar()->button(button));
+    QCOMPARE(selectionState(), before);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(press),
+                    press == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    const QStringList pressed = selectionState();
+    QVERIFY(pressed != before);
+    QCOMPARE(toolbar()->pressedKey(), toolbar()->button(button)->property("key").toString());
+    QCOMPARE(m_f->boxes.messages, QStringList());
+
+    // The same by the mouse, in a window opened afresh.
+    m_f.reset();
+    openFixture();
+    toolbar()->buttonWithKey(first)->click();
+    QCOMPARE(selectionState(), before);
+    QTest::mouseClick(toolbar()->button(button), Qt::LeftButton);
+    QCOMPARE(pressed, selectionState());
+}
+
+void tst_Selections::arrowKeysMoveTheFocusOnly()
+{
+    openFixture();
+    auto focusedButton = [&] {
+        for (int n = 1; n <= 9; ++n)
+            if (QApplication::focusWidget() == toolbar()->button(n))
+                return n;
+        return 0;
+    };
+    const QStringList before = selectionState();
+    // Stopping at either end, as the desktop's toolbars do.
+    const struct
+    {
+        Qt::Key key;
+        int focused;
+    } steps[] = {{Qt::Key_Right, 9}, {Qt::Key_Left, 8},  {Qt::Key_Left, 7}, {Qt::Key_Home, 1},
+                 {Qt::Key_Left, 1},  {Qt::Key_Right, 2}, {Qt::Key_Up, 2},   {Qt::Key_Down, 2},
+                 {Qt::Key_End, 9},   {Qt::Key_Right, 9}};
+    for (const auto& step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        QCOMPARE(focusedButton(), step.focused);
+        // Only the focused button is a tab stop.
+        for (int n = 1; n <= 9; ++n)
+            QCOMPARE(bool(toolbar()->button(n)->focusPolicy() & Qt::TabFocus), n == step.focused);
+    }
+    QCOMPARE(selectionState(), before);
+    QCOMPARE(toolbar()->tabStop(), toolbar()->button(9));
+}
+
+void tst_Selections::keyboardFocusIsShown()
+{
+    openFixture();
+    QToolButton* seventh = toolbar()->button(7);
+    const QImage unfocused = seventh->grab().toImage();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QCOMPARE(QApplication::focusWidget(), seventh);
+    QVERIFY(seventh->grab().toImage() != unfocused);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QCOMPARE(seventh->grab().toImage(), unfocused);
+}
+
+void tst_Selections::narrowWindowKeepsTheToolbarReachable()
+{
+    openFixture();
+    m_f->window->resize(300, 400);
+    QTRY_VERIFY(!toolbar()->button(9)->isVisible());
+    int lastShown = 0;
+    while (toolbar()->button(lastShown + 1)->isVisible())
+        ++lastShown;
+    QVERIFY(lastShown >= 2);
+    QCOMPARE(toolbar()->tabStop(), toolbar()->button(lastShown));
+    auto* picker = m_f->child<QWidget>("DBCombo1");
+    picker->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(picker, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), toolbar()->button(lastShown));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QCOMPARE(QApplication::focusWidget(), toolbar()->button(lastShown));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), toolbar()->button(lastShown));
+}
+
+void tst_Selections::mouseLeavesTheFocusWhereItWas()
+{
+    openFixture();
+    auto* area = m_f->child<QWidget>("txtPower");
+    area->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(toolbar()->buttonWithKey("Jungle"), Qt::LeftButton);
+    QCOMPARE(toolbar()->pressedKey(), QStringLiteral("Jungle"));
+    QCOMPARE(QApplication::focusWidget(), area);
 }
 
 void tst_Selections::fullAfterFossilLeavesModule1()

@@ -54,6 +54,10 @@ private slots:
     void boundIsTheMaxCount();
     void storesTheCheckedNumber_data();
     void storesTheCheckedNumber();
+    void showsAStoredCount_data();
+    void showsAStoredCount();
+    void everyStoredCountReadsBack_data();
+    void everyStoredCountReadsBack();
 
 private:
     static void row(const char* locale, const QString& text, CountVerdict verdict, double value);
@@ -395,6 +399,58 @@ void CountCheckTest::storesTheCheckedNumber()
     }
     QCOMPARE(value.metaType(), stored.metaType());
     QCOMPARE(value, stored);
+}
+
+void CountCheckTest::showsAStoredCount_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("NULL") << "de_DE" << QVariant() << "";
+    QTest::newRow("de_DE whole") << "de_DE" << QVariant(qlonglong(7)) << "7";
+    QTest::newRow("de_DE 12.5") << "de_DE" << QVariant(12.5) << "12,5";
+    QTest::newRow("en_US 12.5") << "en_US" << QVariant(12.5) << "12.5";
+    QTest::newRow("fr_FR 0.1") << "fr_FR" << QVariant(0.1) << "0,1";
+    QTest::newRow("de_DE, no group") << "de_DE" << QVariant(1234.5) << "1234,5";
+    QTest::newRow("en_US, no group") << "en_US" << QVariant(qlonglong(1500)) << "1500";
+    QTest::newRow("a whole real") << "de_DE" << QVariant(5.0) << "5";
+    QTest::newRow("a text as it is") << "de_DE" << QVariant(QStringLiteral("12.5")) << "12.5";
+}
+
+void CountCheckTest::showsAStoredCount()
+{
+    QFETCH(QString, locale);
+    QFETCH(QVariant, stored);
+    QFETCH(QString, shown);
+    QCOMPARE(catalogue::countText(stored, QLocale(locale)), shown);
+}
+
+void CountCheckTest::everyStoredCountReadsBack_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QVariant>("stored");
+    const QList<QVariant> counts = {QVariant(qlonglong(0)), QVariant(qlonglong(7)), QVariant(qlonglong(999)),
+                                    QVariant(12.5),         QVariant(0.1),          QVariant(998.999),
+                                    QVariant(0.001),        QVariant(1e-7),         QVariant(2.0 / 3.0)};
+    for (const char* locale :
+         {"C", "en_US", "de_DE", "de_CH", "fr_FR", "sv_SE", "pt_BR", "ar_EG", "fa_IR", "hi_IN"})
+        for (const QVariant& count : counts)
+            QTest::addRow("%s %s", locale, qPrintable(count.toString())) << QString(locale) << count;
+}
+
+// What the count box stored, shown again when its card comes back, passes the check in the
+// same locale and stores the very same number.
+void CountCheckTest::everyStoredCountReadsBack()
+{
+    QFETCH(QString, locale);
+    QFETCH(QVariant, stored);
+    const QLocale running(locale);
+    const QString shown = catalogue::countText(stored, running);
+    const CountCheckResult result = checkCount(shown, running);
+    QVERIFY2(result.verdict == CountVerdict::Accepted, qPrintable(shown));
+    QVERIFY(result.value);
+    QCOMPARE(*result.value, stored.toDouble());
+    QCOMPARE(catalogue::countValueToStore(result), stored);
 }
 
 QTEST_APPLESS_MAIN(CountCheckTest)

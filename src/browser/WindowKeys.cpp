@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+#include "WindowKeys.h"
+
+#include "DataControl.h"
+
+#include <QShortcut>
+#include <QToolButton>
+
+namespace browser {
+
+namespace {
+
+// A key of window alone: while one of the program's modal boxes is up the window is not the
+// active one, and its keys, like its buttons, do nothing.
+void addWindowKey(QWidget* window, const QKeySequence& key, QObject* receiver, std::function<void()> run)
+{
+    auto* shortcut = new QShortcut(key, window);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, receiver, std::move(run));
+}
+
+} // namespace
+
+const QList<NavigationKey>& navigationKeys()
+{
+    static const QList<NavigationKey> keys = {
+        {QStringLiteral("moveFirst"), QStringLiteral("First card"), QKeySequence(Qt::ALT | Qt::Key_Home)},
+        {QStringLiteral("movePrevious"), QStringLiteral("Previous card"),
+         QKeySequence(Qt::ALT | Qt::Key_Left)},
+        {QStringLiteral("moveNext"), QStringLiteral("Next card"), QKeySequence(Qt::ALT | Qt::Key_Right)},
+        {QStringLiteral("moveLast"), QStringLiteral("Last card"), QKeySequence(Qt::ALT | Qt::Key_End)},
+    };
+    return keys;
+}
+
+void installNavigationKeys(QWidget* window, DataControl* bar)
+{
+    for (const NavigationKey& entry : navigationKeys()) {
+        auto* arrow = bar->findChild<QToolButton*>(entry.arrow, Qt::FindDirectChildrenOnly);
+        if (!arrow)
+            continue;
+        arrow->setToolTip(
+            QStringLiteral("%1 (%2)").arg(entry.action, entry.key.toString(QKeySequence::NativeText)));
+        addWindowKey(window, entry.key, arrow, [arrow] { arrow->click(); });
+    }
+}
+
+void installHelpKey(QWidget* window, std::function<void()> open)
+{
+    addWindowKey(window, QKeySequence(QKeySequence::HelpContents), window, std::move(open));
+}
+
+} // namespace browser
