@@ -149,6 +149,10 @@ int main(int argc, char** argv)
                          QCoreApplication::exit(endedBySignal);
                      });
     window->show();
+    // The toolbar holds the keyboard focus when the window opens; a desktop without a window
+    // manager (a kiosk, a bare X server) would otherwise leave the window inactive, and no key
+    // would reach it.
+    window->activateWindow();
     const int status = app.exec();
     delete mainWindow; // closed, but its deferred deletion may not have come
     return endedBySignal >= 0 ? endedBySignal : status;

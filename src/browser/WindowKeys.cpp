@@ -39,8 +39,10 @@ void installNavigationKeys(QWidget* window, DataControl* bar)
         auto* arrow = bar->findChild<QToolButton*>(entry.arrow, Qt::FindDirectChildrenOnly);
         if (!arrow)
             continue;
-        arrow->setToolTip(
-            QStringLiteral("%1 (%2)").arg(entry.action, entry.key.toString(QKeySequence::NativeText)));
+        const QString key = entry.key.toString(QKeySequence::NativeText);
+        arrow->setToolTip(QStringLiteral("%1 (%2)").arg(entry.action, key));
+        // A screen reader says the button's name already; its description is the key alone.
+        arrow->setAccessibleDescription(key);
         addWindowKey(window, entry.key, arrow, [arrow] { arrow->click(); });
     }
 }

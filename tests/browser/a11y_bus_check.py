@@ -542,6 +542,27 @@ def main():
                           f"presses of Next (heard {heard})")
         log(f"heard the card picture change from {before!r} to {second!r}")
 
+        # The same by the keyboard, as a user without a mouse moves: the window takes the
+        # focus as a screen reader gives it (the toolbar's first tab stop), and Alt+Right,
+        # the next-card key, typed through the X server moves the card; the change is heard.
+        toolbar_button = find(tree, "push button", "Full Zelviro")["node"]
+        if not Atspi.Component.grab_focus(toolbar_button):
+            raise Failure("the toolbar's Full Zelviro button did not take the focus")
+        wait_until(lambda: "focused" in describe(toolbar_button)["states"] or None, EVENT_SECONDS,
+                   "the toolbar's Full Zelviro button does not read focused")
+        alt = 1 << 3  # Mod1, the Alt key's modifier
+        right = 0xFF53  # the Right key's keysym
+        before_key = picture.get_description()
+        Atspi.generate_keyboard_event(alt, None, Atspi.KeySynthType.LOCKMODIFIERS)
+        try:
+            Atspi.generate_keyboard_event(right, None, Atspi.KeySynthType.SYM)
+        finally:
+            Atspi.generate_keyboard_event(alt, None, Atspi.KeySynthType.UNLOCKMODIFIERS)
+        third = wait_until(lambda: moved(before_key), EVENT_SECONDS,
+                           f"no change of the card picture was heard after Alt+Right "
+                           f"(heard {heard})")
+        log(f"heard the card picture change from {before_key!r} to {third!r} after Alt+Right")
+
         # A selection by the toolbar's Press action: the button reads pressed, the one
         # before released, and the bar is heard to take the selection's caption.
         basic = find(tree, "push button", "Basic")["node"]
