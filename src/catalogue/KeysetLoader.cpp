@@ -124,13 +124,14 @@ KeysetLoader::~KeysetLoader()
 
 void KeysetLoader::letRead()
 {
+    bool already = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_mayRead)
-            return;
-        m_mayRead = true;
+        already = std::exchange(m_mayRead, true);
     }
-    m_changed.notify_all();
+    if (!already)
+        m_changed.notify_all();
+    // Also when let already: a letAllRead() on another thread may still be telling this one.
     forgetWaiting(this);
 }
 
