@@ -3,6 +3,7 @@
 
 #include "CardTable.h"
 #include "CardTableScreening.h"
+#include "KeysetLoader.h"
 #include "SqliteStatement.h"
 #include "SqliteTransaction.h"
 #include "StoredValue.h"
@@ -581,6 +582,9 @@ bool CatalogueDatabase::updateRow(qint64 key, const FieldValues& fields, QString
     };
     if (fields.isEmpty())
         return true;
+    // A selection's keys still to be read hold a read transaction on the file: this write
+    // waits for those reads to end, so they must not wait for the window to be idle.
+    KeysetLoader::letAllRead();
     QStringList assignments;
     for (const auto& field : fields) {
         if (columnIndex(field.first) < 0)

@@ -3,7 +3,14 @@
 
 #include "CatalogueDatabase.h"
 
+#include <QAbstractEventDispatcher>
+#include <QTimerEvent>
+
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -18,6 +25,22 @@ namespace {
 std::mutex holdMutex;
 std::condition_variable holdChanged;
 bool held = false; // guarded by holdMutex
+
+// The loaders of this process whose rest of the keys waits for the window to be idle.
+std::mutex waitingMutex;
+std::vector<KeysetLoader*> waiting; // guarded by waitingMutex
+
+void registerWaiting(KeysetLoader* loader)
+{
+    std::lock_guard<std::mutex> lock(waitingMutex);
+    waiting.push_back(loader);
+}
+
+void forgetWaiting(KeysetLoader* loader)
+{
+    std::lock_guard<std::mutex> lock(waitingMutex);
+    waiting.erase(std::remove(waiting.begin(), waiting.end(), loader), waiting.end());
+}
 
 // The niceness of a loader reading the rest of the keys: a tenth of the share of the
 // thread that made it, when both want a processor.
@@ -46,33 +69,9 @@ KeysetLoader::KeysetLoader(const CatalogueDatabase& db, const CardQuery& query, 
         m_error = error;
         return;
     }
-    m_thread = std::thread([this] { run(); });
-}
-
-KeysetLoader::~KeysetLoader()
-{
-    m_cancelled = true;
-    {
-        // Taken and let go, so a loader about to wait on the hold sees the flag first.
-        std::lock_guard<std::mutex> lock(holdMutex);
-    }
-    holdChanged.notify_all();
-    if (m_thread.joinable())
-        m_thread.join();
-}
-
-void KeysetLoader::holdForTesting(bool hold)
-{
-    {
-        std::lock_guard<std::mutex> lock(holdMutex);
-        held = hold;
-    }
-    holdChanged.notify_all();
-}
-
-void KeysetLoader::run()
-{
-    QString error;
+    // The first keys are read here, on the thread that waits for them: handed over from
+    // the loader's thread, they would wake this one on the processor the loader goes on
+    // using, where the first card would then be drawn in the loader's time slices.
     QVector<qint64> keys;
     sqlite3* reader = CatalogueDatabase::openReader(m_path, &error);
     bool ok = reader != nullptr;
@@ -87,32 +86,117 @@ void KeysetLoader::run()
             ok = CatalogueDatabase::readKeys(reader, m_firstSql, m_query, false, &keys, &error);
     }
     const bool complete = ok && keys.size() < m_firstCount;
+    m_firstKeys = keys;
+    m_complete = complete;
+    m_failed = !ok;
+    m_error = error;
     if (!ok || complete) {
         endRead(reader);
-        reader = nullptr;
+        return;
     }
+    // The rest are read once the window has drawn the first card, when its event loop has
+    // nothing left to do; read meanwhile, on another core even, they slow the drawing down
+    // through the memory and caches both share. Whoever needs them sooner lets them go.
+    if (QAbstractEventDispatcher::instance())
+        m_idleTimer = startTimer(0);
+    else
+        m_mayRead = true;
+    if (!m_mayRead)
+        registerWaiting(this);
+    // The connection is the loader's from here on: read on its thread, or by whoever waits
+    // for the keys before that thread began.
+    m_reader = reader;
+    m_thread = std::thread([this] { run(); });
+}
+
+KeysetLoader::~KeysetLoader()
+{
+    m_cancelled = true;
+    letRead();
+    {
+        // Taken and let go, so a loader about to wait on the hold sees the flag first.
+        std::lock_guard<std::mutex> lock(holdMutex);
+    }
+    holdChanged.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void KeysetLoader::letRead()
+{
+    bool already = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_firstKeys = keys;
-        m_complete = complete;
-        m_failed = !ok;
-        m_error = error;
-        m_stage = Stage::FirstKeys;
+        already = std::exchange(m_mayRead, true);
     }
-    m_changed.notify_all();
-    if (!ok || complete)
-        return;
+    if (!already)
+        m_changed.notify_all();
+    // Also when let already: a letAllRead() on another thread may still be telling this one.
+    forgetWaiting(this);
+}
 
-    // The window is drawing the first card now; the rest of the keys must not take the
-    // processor from it. Whoever waits for them later lets this thread run alone anyway.
+void KeysetLoader::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != m_idleTimer)
+        return QObject::timerEvent(event);
+    killTimer(m_idleTimer);
+    m_idleTimer = 0;
+    letRead();
+}
+
+void KeysetLoader::letAllRead()
+{
+    // Under the lock, so no loader in the list can be destroyed meanwhile: its destructor
+    // takes it too.
+    std::lock_guard<std::mutex> lock(waitingMutex);
+    for (KeysetLoader* loader : waiting) {
+        {
+            std::lock_guard<std::mutex> loaderLock(loader->m_mutex);
+            loader->m_mayRead = true;
+        }
+        loader->m_changed.notify_all();
+    }
+    waiting.clear();
+}
+
+void KeysetLoader::holdForTesting(bool hold)
+{
+    {
+        std::lock_guard<std::mutex> lock(holdMutex);
+        held = hold;
+    }
+    holdChanged.notify_all();
+}
+
+void KeysetLoader::run()
+{
+    sqlite3* reader = nullptr;
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_mayRead; });
+        reader = std::exchange(m_reader, nullptr);
+    }
+    if (!reader) // read by whoever waited for the keys
+        return;
+    if (m_cancelled) {
+        endRead(reader);
+        return;
+    }
+    // The rest of the keys must not take the processor from the window should it draw
+    // again. Whoever waits for them lets this thread run alone anyway.
     setpriority(PRIO_PROCESS, id_t(gettid()), backgroundNice);
-    keys.clear();
-    ok = CatalogueDatabase::readKeys(reader, m_allSql, m_query, true, &keys, &error);
+    readAllKeys(reader);
+}
+
+void KeysetLoader::readAllKeys(sqlite3* reader)
+{
+    QString error;
+    QVector<qint64> keys;
+    const bool ok = CatalogueDatabase::readKeys(reader, m_allSql, m_query, true, &keys, &error);
     endRead(reader);
 #ifdef __GLIBC__
     // The keysets of the selections before were freed into the allocator's arenas, where
-    // they would stay resident; give them back while nobody waits for this thread. A read
-    // cut short is not waited for either, but is followed by another.
+    // they would stay resident; give them back. A read cut short is followed by another.
     if (ok)
         malloc_trim(0);
 #endif
@@ -134,10 +218,9 @@ void KeysetLoader::run()
         this, [this] { emit allKeysRead(); }, Qt::QueuedConnection);
 }
 
-bool KeysetLoader::waitForFirstKeys(QVector<qint64>* keys, bool* complete, QString* error)
+bool KeysetLoader::firstKeys(QVector<qint64>* keys, bool* complete, QString* error)
 {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_stage != Stage::Starting; });
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (m_firstKeys.isEmpty() && m_failed) {
         if (error)
             *error = m_error;
@@ -151,6 +234,19 @@ bool KeysetLoader::waitForFirstKeys(QVector<qint64>* keys, bool* complete, QStri
 bool KeysetLoader::takeAllKeys(bool wait, QVector<qint64>* keys, QString* error)
 {
     {
+        if (wait) {
+            // Keys the loader's thread has not begun to read are read here: handed over
+            // from there, they would wake this thread on the processor that read them,
+            // away from the caches that hold what it was doing.
+            sqlite3* reader = nullptr;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                reader = std::exchange(m_reader, nullptr);
+            }
+            letRead();
+            if (reader)
+                readAllKeys(reader);
+        }
         std::unique_lock<std::mutex> lock(m_mutex);
         if (wait)
             m_changed.wait(lock, [this] { return m_stage == Stage::AllKeys || m_stage == Stage::Taken; });

@@ -18,29 +18,33 @@ namespace catalogue {
 
 class CatalogueDatabase;
 
-// Reads the keyset of one query on a thread and a read-only connection of its own, so a
-// selection's first card can show before all its keys are in. It reads the first keys in
-// rowid order and hands them over at once; then, in the same read transaction and so from
-// the same state of the file, every key of the query, which it hands over when all are in.
-// Its signals are raised on the thread that made it.
+// Reads the keyset of one query on a read-only connection of its own, so a selection's
+// first card can show before all its keys are in. It reads the first keys in rowid order
+// at once, on the thread that made it; then, in the same read transaction and so from the
+// same state of the file, every key of the query, which it hands over when all are in.
+// Those it reads on a thread of its own once the thread that made it is idle (its event
+// loop has nothing left to do), or at once when someone waits for them or a write is
+// coming; whoever waits for them before that thread began reads them itself. Its signals
+// are raised on the thread that made it.
 class KeysetLoader : public QObject
 {
     Q_OBJECT
 
 public:
-    // Starts reading query of db; nothing of db is touched on the loader's thread but its
-    // file's path.
+    // Reads the first keys of query and starts the thread that reads the rest; nothing of
+    // db is touched on the loader's thread but its file's path.
     KeysetLoader(const CatalogueDatabase& db, const CardQuery& query, int first);
     // Stops a read still running and waits for the thread to end.
     ~KeysetLoader() override;
 
-    // Waits for the first keys: at most first of them, in rowid order; complete when they
-    // are all the query selects (the thread has then ended). False with error when the
-    // query failed.
-    bool waitForFirstKeys(QVector<qint64>* keys, bool* complete, QString* error);
+    // The first keys: at most first of them, in rowid order; complete when they are all
+    // the query selects (no thread was started then). False with error when the query
+    // failed.
+    bool firstKeys(QVector<qint64>* keys, bool* complete, QString* error);
 
-    // Takes every key, in rowid order, once they are in; with wait, waits for them. False
-    // when they are not in yet, or were taken already. When the read failed, keys is left
+    // Takes every key, in rowid order, once they are in; with wait, waits for them, or
+    // reads them on this thread if the loader's thread has not begun. False when they are
+    // not in yet, or were taken already. When the read failed, keys is left
     // empty and error says why.
     bool takeAllKeys(bool wait, QVector<qint64>* keys, QString* error);
 
@@ -48,6 +52,11 @@ public:
     // over, as they would on a slow disk; releasing lets them all go on. The read itself
     // ends first, so a held loader keeps no lock on the file.
     static void holdForTesting(bool hold);
+
+    // Lets every loader of this process that waits for the window to be idle read the
+    // rest of its keys now: its read transaction holds the file against writing, so a
+    // write waits for that read to end, not for the window.
+    static void letAllRead();
 
     // Raised by the recordset that owns this loader after it took further keys in:
     // rows from..to-1 have been added to it.
@@ -58,9 +67,19 @@ signals:
     void allKeysRead();
     void keysAdded(int from, int to);
 
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
 private:
-    enum class Stage { Starting, FirstKeys, AllKeys, Taken };
+    // Lets the rest of the keys be read, if they were not already.
+    void letRead();
+    enum class Stage { FirstKeys, AllKeys, Taken };
+    // The loader's thread: reads the rest of the keys once it may, unless they were read
+    // by whoever waited for them.
     void run();
+    // Reads every key on reader, in the read transaction the first keys were read in, and
+    // hands them over.
+    void readAllKeys(sqlite3* reader);
 
     QString m_path;
     CardQuery m_query;
@@ -71,12 +90,16 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     // Guarded by m_mutex, as is everything up to m_cancelled.
-    Stage m_stage = Stage::Starting;
+    Stage m_stage = Stage::FirstKeys;
     QVector<qint64> m_firstKeys;
     bool m_complete = false;
     QVector<qint64> m_allKeys;
     bool m_failed = false; // at the stage reached
     QString m_error;
+    bool m_mayRead = false;
+    sqlite3* m_reader = nullptr; // until the rest of the keys are read
+
+    int m_idleTimer = 0; // the creating thread's only
 
     std::atomic<bool> m_cancelled{false};
     std::thread m_thread;

@@ -32,7 +32,7 @@ std::shared_ptr<Recordset> Recordset::open(std::shared_ptr<CatalogueDatabase> db
     } else {
         auto loader = std::make_unique<KeysetLoader>(*rs->m_db, query, firstKeys);
         bool complete = false;
-        if (!loader->waitForFirstKeys(&rs->m_keys, &complete, nullptr)) {
+        if (!loader->firstKeys(&rs->m_keys, &complete, nullptr)) {
             // The loader reads only: a journal left by another program's unfinished write
             // stops it until a connection that may write rolls it back. This one may, and
             // it reads the keyset as a whole, as any query error would show here too.

@@ -28,9 +28,11 @@ class KeysetLoader;
 // opened, in the table's natural order; the current row is read by its rowid when it
 // becomes current. Moving costs the same on 228 cards and on a million.
 //
-// Opening waits only for the first keys of a dynaset; the rest are read in the background
-// on a connection of their own and taken in when they are in, or as soon as something
-// needs a key, a position or the count beyond the first ones, which then waits for them.
+// Opening reads only the first keys of a dynaset; the rest are read in the background on
+// a connection of their own, once the event loop has drawn what opening changed, and
+// taken in when they are in, or as soon as something needs a key, a position or the count
+// beyond the first ones, which then waits for them (reading them itself if the background
+// had not begun).
 class Recordset
 {
 public:

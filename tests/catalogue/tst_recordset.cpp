@@ -36,6 +36,8 @@ private slots:
     void keysInRowidOrderWhateverTheIndexHolds_data();
     void keysInRowidOrderWhateverTheIndexHolds();
     void journalLeftByACrashedWriterIsRolledBack();
+    void restOfTheKeysBeforeTheEventLoopRuns_data();
+    void restOfTheKeysBeforeTheEventLoopRuns();
 
 private:
     std::unique_ptr<CatalogueFixture> m_fixture;
@@ -353,6 +355,53 @@ void tst_Recordset::journalLeftByACrashedWriterIsRolledBack()
     QVERIFY(rs->setPosition(1999));
     QCOMPARE(rs->field("P_NAME").toString(), QStringLiteral("Card 1999"));
     QVERIFY(!QFile::exists(fixture.cataloguePath() + "-journal"));
+}
+
+void tst_Recordset::restOfTheKeysBeforeTheEventLoopRuns_data()
+{
+    QTest::addColumn<QString>("first"); // what is done before the event loop runs
+    QTest::newRow("a write") << QStringLiteral("write");
+    QTest::newRow("all the keys asked for") << QStringLiteral("keys");
+    QTest::newRow("nothing: they come on their own") << QStringLiteral("wait");
+}
+
+// A selection of more cards than are read before its first row shows leaves the rest of
+// its keys for when the event loop is idle, in a read transaction held meanwhile: neither
+// a write nor anyone needing the keys may wait for the event loop.
+void tst_Recordset::restOfTheKeysBeforeTheEventLoopRuns()
+{
+    QFETCH(QString, first);
+    const int total = Recordset::firstKeys * 2 + 100;
+    QList<QVariantMap> rows;
+    for (int i = 0; i < total; ++i)
+        rows << CatalogueFixture::card(QStringLiteral("Card %1").arg(i), i % 2 ? "Basic" : "Stage 1");
+    CatalogueFixture fixture;
+    fixture.create(rows);
+    const int timeout = CatalogueDatabase::busyTimeout();
+    CatalogueDatabase::setBusyTimeout(300);
+    auto db = CatalogueDatabase::open(fixture.cataloguePath(), nullptr);
+    CatalogueDatabase::setBusyTimeout(timeout);
+    QVERIFY(db);
+    QString error;
+    auto rs = Recordset::open(db, CardQuery::wholeTable("tblPokemon_Info"), Recordset::Kind::Dynaset, &error);
+    QVERIFY2(rs, qPrintable(error));
+    QCOMPARE(rs->keysSoFar().size(), Recordset::firstKeys);
+    QVERIFY(!rs->hasAllKeys());
+    if (first == QLatin1String("write")) {
+        QVERIFY2(rs->update({{"C_COUNT", 7}}, &error), qPrintable(error));
+        QCOMPARE(fixture.value(1, "C_COUNT").toInt(), 7);
+    } else if (first == QLatin1String("keys")) {
+        QCOMPARE(rs->keys().size(), total);
+    } else {
+        QTRY_VERIFY(rs->hasAllKeys());
+    }
+    QList<qint64> expected;
+    for (qint64 key = 1; key <= total; ++key)
+        expected << key;
+    QCOMPARE(QList<qint64>(rs->keys().begin(), rs->keys().end()), expected);
+    QVERIFY(rs->hasAllKeys());
+    QVERIFY(rs->setPosition(total - 1));
+    QCOMPARE(rs->field("P_NAME").toString(), QStringLiteral("Card %1").arg(total - 1));
 }
 
 QTEST_GUILESS_MAIN(tst_Recordset)
