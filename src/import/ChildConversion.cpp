@@ -141,6 +141,21 @@ bool writeAll(int fd, const std::string& bytes)
     return true;
 }
 
+// Takes what the child has sent so far, past reportLimit dropped; closes the pipe at its
+// end or on a fault.
+void readReport(int* fd, std::string* received)
+{
+    char buffer[65536];
+    const ssize_t n = ::read(*fd, buffer, sizeof buffer);
+    if (n > 0) {
+        if (received->size() <= reportLimit)
+            received->append(buffer, std::size_t(n));
+    } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+        ::close(*fd);
+        *fd = -1;
+    }
+}
+
 void setLimit(int resource, rlim_t soft, rlim_t hard)
 {
     struct rlimit limit
@@ -288,29 +303,13 @@ bool convertInChild(const std::string& source, const std::string& target, const 
                 ::kill(child, SIGKILL);
         }
         pollfd watch[2] = {{reportFd, POLLIN, 0}, {childFd, POLLIN, 0}};
-        if (::poll(watch, 2, 10) > 0 && reportFd >= 0 && watch[0].revents) {
-            char buffer[65536];
-            const ssize_t n = ::read(reportFd, buffer, sizeof buffer);
-            if (n > 0 && received.size() <= reportLimit) {
-                received.append(buffer, std::size_t(n));
-            } else if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) {
-                ::close(reportFd);
-                reportFd = -1;
-            }
-        }
+        if (::poll(watch, 2, 10) > 0 && reportFd >= 0 && watch[0].revents)
+            readReport(&reportFd, &received);
     }
     if (childFd >= 0)
         ::close(childFd);
-    while (reportFd >= 0) {
-        char buffer[65536];
-        const ssize_t n = ::read(reportFd, buffer, sizeof buffer);
-        if (n > 0 && received.size() <= reportLimit)
-            received.append(buffer, std::size_t(n));
-        else if (n <= 0 && !(n < 0 && errno == EINTR)) {
-            ::close(reportFd);
-            reportFd = -1;
-        }
-    }
+    while (reportFd >= 0)
+        readReport(&reportFd, &received);
 
     const std::string damaged = "\"" + source + "\" cannot be converted: the Access file is damaged: ";
     const std::uint64_t peakBytes =

@@ -13,11 +13,8 @@
 
 namespace access_import {
 
-namespace {
-
-// The target may be new, or (with overwrite) an existing regular file that is not the
-// source itself.
-bool checkTarget(const std::string& source, const std::string& target, bool overwrite, std::string* error)
+bool checkConversionTarget(const std::string& source, const std::string& target, bool overwrite,
+                           std::string* error)
 {
     struct stat targetStatus
     {
@@ -50,6 +47,8 @@ bool checkTarget(const std::string& source, const std::string& target, bool over
     }
     return true;
 }
+
+namespace {
 
 // Opens the written bytes as SQLite and checks them: the engine's integrity check, and
 // each table holding exactly the rows that were read.
@@ -98,12 +97,6 @@ bool verify(unsigned char* image, long long size, const ConversionReport& report
 }
 
 } // namespace
-
-bool checkConversionTarget(const std::string& source, const std::string& target, bool overwrite,
-                           std::string* error)
-{
-    return checkTarget(source, target, overwrite, error);
-}
 
 bool readAccessFile(const std::string& source, const ConversionOptions& options, SqliteBuilder* builder,
                     ConversionReport* report, std::string* error)
@@ -171,7 +164,7 @@ bool convertAccessFile(const std::string& source, const std::string& target, con
                        ConversionReport* report, std::string* error)
 {
     *report = ConversionReport{};
-    if (!checkTarget(source, target, options.overwrite, error))
+    if (!checkConversionTarget(source, target, options.overwrite, error))
         return false;
     SqliteBuilder builder;
     if (!readAccessFile(source, options, &builder, report, error))

@@ -5,10 +5,9 @@
 
 namespace makecatalogue {
 
-// Exit statuses of the tool.
+// Exit statuses of the tool; wrong arguments end with commandline::exitUsage.
 inline constexpr int exitMade = 0;
 inline constexpr int exitNotMade = 1;
-inline constexpr int exitBadArguments = commandline::exitUsage;
 
 // Makes the catalogue folder the options ask for and says what it made on standard output,
 // or why not on standard error, in one line. Needs a QGuiApplication for the pictures,

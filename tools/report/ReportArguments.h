@@ -35,10 +35,9 @@ ParseResult parseCommandLine(const QStringList& arguments);
 // The usage text, several lines, ending in a line break.
 QString usageText();
 
-// Exit statuses.
+// Exit statuses; wrong arguments end with commandline::exitUsage.
 inline constexpr int exitDone = 0; // also a dry run that read the file, whatever it would leave out
 inline constexpr int exitFailed = 1; // nothing was written
-inline constexpr int exitBadArguments = commandline::exitUsage;
 inline constexpr int exitRowsLeftOut = 3; // the import wrote its changes but left rows of the file out
 
 } // namespace reporttool
