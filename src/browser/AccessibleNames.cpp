@@ -3,6 +3,7 @@
 
 #include "DataControl.h"
 #include "NamePicker.h"
+#include "WindowKeys.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -11,7 +12,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidget>
@@ -61,14 +61,6 @@ constexpr Entry valueBoxes[] = {
     {"lblC_Height", "Height", nullptr},
     {"lblC_Weight", "Weight", nullptr},
     {"lblC_Card_Index", "Card Index", nullptr},
-};
-
-// The arrow buttons of either navigation bar, by their object names inside the bar.
-constexpr Entry arrows[] = {
-    {"moveFirst", "First card", nullptr},
-    {"movePrevious", "Previous card", nullptr},
-    {"moveNext", "Next card", nullptr},
-    {"moveLast", "Last card", nullptr},
 };
 
 const char* const navigationBars[] = {"datZelviro", "datCaught"};
@@ -255,54 +247,36 @@ void describe(QWidget* widget, const QString& description)
     tellChanged(widget, QAccessible::DescriptionChanged);
 }
 
-// The name the card picture is described by: what the Name value box shows.
-QString currentCardName(const QWidget* window)
-{
-    const auto* box = window->findChild<QLabel*>(QStringLiteral("LblP_Name(0)"));
-    return box ? box->text() : QString();
-}
-
-// Keeps what a move changes current: the card picture's description, the value boxes'
-// descriptions, and the bar's name when the selection toolbar has set a new caption.
+// Keeps what a move changes current: the card picture's description and the value boxes'
+// descriptions. The controls are found once, not on every move.
 class CardFollower : public QObject
 {
-    Q_OBJECT
-
 public:
-    explicit CardFollower(QWidget* window) : QObject(window), m_window(window)
-    {
-        if ((m_bar = window->findChild<QWidget*>(QStringLiteral("datZelviro"))))
-            m_caption = m_bar->findChild<QLabel*>(QStringLiteral("caption"));
-        if (m_caption)
-            m_shownCaption = m_caption->text();
-    }
-
-public slots:
-    void follow()
+    explicit CardFollower(QWidget* window)
+        : QObject(window), m_picture(window->findChild<QWidget*>(pictureName))
     {
         for (const Entry& entry : valueBoxes) {
-            if (auto* box = m_window->findChild<QLabel*>(QLatin1String(entry.objectName)))
+            if (auto* box = window->findChild<QLabel*>(QLatin1String(entry.objectName)))
+                m_boxes << box;
+        }
+        m_name = window->findChild<QLabel*>(QStringLiteral("LblP_Name(0)"));
+    }
+
+    void follow()
+    {
+        for (QLabel* box : std::as_const(m_boxes)) {
+            if (box)
                 describe(box, box->text());
         }
-        if (auto* picture = m_window->findChild<QWidget*>(QStringLiteral("Image1")))
-            describe(picture, currentCardName(m_window));
-        // A new selection's caption is set after its first card is shown.
-        QTimer::singleShot(0, this, [this] { followCaption(); });
+        // The picture is described by the name the Name value box shows.
+        if (m_picture)
+            describe(m_picture, m_name ? m_name->text() : QString());
     }
 
 private:
-    void followCaption()
-    {
-        if (!m_caption || m_caption->text() == m_shownCaption)
-            return;
-        m_shownCaption = m_caption->text();
-        tellChanged(m_bar, QAccessible::NameChanged);
-    }
-
-    QWidget* m_window;
-    QPointer<QWidget> m_bar;
-    QPointer<QLabel> m_caption;
-    QString m_shownCaption;
+    QPointer<QWidget> m_picture;
+    QPointer<QLabel> m_name;
+    QList<QPointer<QLabel>> m_boxes;
 };
 
 void name(QWidget* widget, const Entry& entry)
@@ -343,8 +317,10 @@ void applyAccessibleNames(QWidget* window)
         QWidget* bar = window->findChild<QWidget*>(QLatin1String(barName));
         if (!bar)
             continue;
-        for (const Entry& entry : arrows)
-            name(bar->findChild<QWidget*>(QLatin1String(entry.objectName)), entry);
+        for (const NavigationKey& key : navigationKeys()) {
+            if (auto* arrow = bar->findChild<QWidget*>(key.arrow))
+                arrow->setAccessibleName(key.action);
+        }
     }
     // The selection buttons read their captions, without the blank some of them end in.
     if (auto* toolbar = window->findChild<QToolBar*>(QStringLiteral("Toolbar1"))) {
@@ -355,14 +331,16 @@ void applyAccessibleNames(QWidget* window)
     }
 
     auto* follower = new CardFollower(window);
-    // By the signal's name: the bar is reached through the window's objects alone. Made
-    // after the window's own handler, so the picture follows the refreshed window.
-    QWidget* bar = window->findChild<QWidget*>(QStringLiteral("datZelviro"));
-    if (!bar || !QObject::connect(bar, SIGNAL(Reposition()), follower, SLOT(follow())))
+    // Connected after the window's own handler, so the picture follows the refreshed window.
+    if (auto* bar = window->findChild<DataControl*>(QStringLiteral("datZelviro"))) {
+        QObject::connect(bar, &DataControl::Reposition, follower, &CardFollower::follow);
+        // A new selection's caption is the bar's new name.
+        QObject::connect(bar, &DataControl::captionChanged, follower,
+                         [bar] { tellChanged(bar, QAccessible::NameChanged); });
+    } else {
         qWarning("The card picture cannot follow the navigation bar's moves");
+    }
     follower->follow();
 }
 
 } // namespace browser
-
-#include "AccessibleNames.moc"

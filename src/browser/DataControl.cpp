@@ -115,7 +115,13 @@ void DataControl::resizeEvent(QResizeEvent* event)
     layoutBar();
 }
 
-void DataControl::setCaption(const QString& caption) { m_caption->setText(caption); }
+void DataControl::setCaption(const QString& caption)
+{
+    if (caption == m_caption->text())
+        return;
+    m_caption->setText(caption);
+    emit captionChanged();
+}
 
 QString DataControl::caption() const { return m_caption->text(); }
 

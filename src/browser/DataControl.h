@@ -99,6 +99,8 @@ signals:
     // The current row has changed for any reason: first load, a move, a bookmark, a new
     // recordset, including one with no rows.
     void Reposition();
+    // The caption shown has changed to another text.
+    void captionChanged();
     // A leave (a move, a bookmark, a new recordset) was cancelled because the edit of card
     // could not be written; the row and the edit stay.
     void writeFailed(const QString& card, const QString& reason);

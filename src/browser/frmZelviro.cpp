@@ -208,14 +208,11 @@ void frmZelviro::showCurrentCard()
 void frmZelviro::showCurrentName()
 {
     const auto& recordset = datZelviro->recordset();
-    if (!recordset || !recordset->hasCurrent()) {
-        DBCombo1->setCurrentIndex(-1);
-        DBCombo1->setBoundText(QString());
-        return;
-    }
-    // Select the card's own entry, so cards that share a name are told apart.
-    DBCombo1->setCurrentIndex(recordset->position());
-    DBCombo1->setBoundText(displayText(recordset->field(column::P_NAME)));
+    // Select the card's own entry, so cards that share a name are told apart; the name is
+    // the one read with the card, which stays when a jump to another card fails.
+    const bool hasCard = recordset && recordset->hasCurrent();
+    DBCombo1->setCurrentIndex(hasCard ? recordset->position() : -1);
+    DBCombo1->setBoundText(datZelviro->shownCard());
 }
 
 void frmZelviro::DBCombo1_MouseUp()
@@ -227,11 +224,9 @@ void frmZelviro::DBCombo1_MouseUp()
     m_jumpTarget = DBCombo1->itemText(row);
     const bool jumped = datZelviro->setBookmark(datZelviro->recordset()->bookmarkAt(row));
     m_jumpTarget.clear();
-    if (!jumped) {
-        // The card before stays, and so does its entry in the picker.
-        DBCombo1->setCurrentIndex(datZelviro->recordset()->position());
-        DBCombo1->setBoundText(datZelviro->shownCard());
-    }
+    // The card before stays, and so does its entry in the picker.
+    if (!jumped)
+        showCurrentName();
 }
 
 void frmZelviro::Check1_Click()

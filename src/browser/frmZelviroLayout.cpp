@@ -129,7 +129,6 @@ void frmZelviro::buildControls()
     Check1 = new QCheckBox(client);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setGeometry(twipsRect(6420, 6840, 195, 195));
-    Check1->setAccessibleName(QStringLiteral("Caught it?"));
     styles::setColours(Check1, Qt::white, palette().color(QPalette::ButtonText));
     Check1->setFocusPolicy(Qt::StrongFocus);
 
