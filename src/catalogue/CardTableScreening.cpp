@@ -110,8 +110,9 @@ QString functionInCheck(const QList<Token>& tokens, qsizetype open)
     return {};
 }
 
-} // namespace
-
+// The judgement on the text of the CREATE TABLE statement alone: ON CONFLICT REPLACE
+// anywhere, or a CHECK constraint that calls a function. Comments, strings and quoted
+// names are skipped, so neither hides nor forges one.
 QString refusedTableSqlFeature(const QString& createTableSql)
 {
     const QList<Token> tokens = tokenize(createTableSql);
@@ -128,6 +129,8 @@ QString refusedTableSqlFeature(const QString& createTableSql)
     }
     return {};
 }
+
+} // namespace
 
 QString refusedCardTableFeature(sqlite3* db, const QString& tableName, QString* error)
 {

@@ -15,9 +15,4 @@ namespace catalogue {
 // string for a table the program can work on. error is set when the schema cannot be read.
 QString refusedCardTableFeature(sqlite3* db, const QString& tableName, QString* error);
 
-// The same judgement on the text of a CREATE TABLE statement alone: ON CONFLICT REPLACE
-// anywhere, or a CHECK constraint that calls a function. Comments, strings and quoted
-// names are skipped, so neither hides nor forges one.
-QString refusedTableSqlFeature(const QString& createTableSql);
-
 } // namespace catalogue

@@ -59,11 +59,11 @@ void endRead(sqlite3* reader)
 
 } // namespace
 
-KeysetLoader::KeysetLoader(const CatalogueDatabase& db, const CardQuery& query, int first)
-    : m_path(db.filePath()), m_query(query), m_firstCount(first)
+KeysetLoader::KeysetLoader(const CatalogueDatabase& db, const CardQuery& query, int first) : m_query(query)
 {
     QString error;
-    if (!db.keyStatements(query, first, &m_firstSql, &m_allSql, &error)) {
+    QString firstSql;
+    if (!db.keyStatements(query, first, &firstSql, &m_allSql, &error)) {
         m_stage = Stage::Taken;
         m_failed = true;
         m_error = error;
@@ -73,7 +73,7 @@ KeysetLoader::KeysetLoader(const CatalogueDatabase& db, const CardQuery& query, 
     // the loader's thread, they would wake this one on the processor the loader goes on
     // using, where the first card would then be drawn in the loader's time slices.
     QVector<qint64> keys;
-    sqlite3* reader = CatalogueDatabase::openReader(m_path, &error);
+    sqlite3* reader = CatalogueDatabase::openReader(db.filePath(), &error);
     bool ok = reader != nullptr;
     if (ok) {
         sqlite3_progress_handler(reader, 1000, stopWhenCancelled, &m_cancelled);
@@ -83,9 +83,9 @@ KeysetLoader::KeysetLoader(const CatalogueDatabase& db, const CardQuery& query, 
         if (!ok)
             error = QString::fromUtf8(sqlite3_errmsg(reader));
         else
-            ok = CatalogueDatabase::readKeys(reader, m_firstSql, m_query, false, &keys, &error);
+            ok = CatalogueDatabase::readKeys(reader, firstSql, m_query, false, &keys, &error);
     }
-    const bool complete = ok && keys.size() < m_firstCount;
+    const bool complete = ok && keys.size() < first;
     m_firstKeys = keys;
     m_complete = complete;
     m_failed = !ok;

@@ -32,7 +32,7 @@ class KeysetLoader : public QObject
 
 public:
     // Reads the first keys of query and starts the thread that reads the rest; nothing of
-    // db is touched on the loader's thread but its file's path.
+    // db is touched on the loader's thread, which goes on with the connection opened here.
     KeysetLoader(const CatalogueDatabase& db, const CardQuery& query, int first);
     // Stops a read still running and waits for the thread to end.
     ~KeysetLoader() override;
@@ -81,10 +81,7 @@ private:
     // hands them over.
     void readAllKeys(sqlite3* reader);
 
-    QString m_path;
     CardQuery m_query;
-    int m_firstCount = 0;
-    QString m_firstSql;
     QString m_allSql;
 
     std::mutex m_mutex;
