@@ -15,6 +15,7 @@
 #include "Fonts.h"
 #include "Module1.h"
 #include "frmZelviro.h"
+#include "RoundFigures.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,6 +30,8 @@
 #include <map>
 #include <vector>
 
+using bench::median;
+using bench::medianRatio;
 using browser::frmZelviro;
 
 namespace {
@@ -78,13 +81,6 @@ double runMs(const QString& program, const QStringList& arguments)
     return (output.mid(at + 9).trimmed().toLongLong() - started) / 1e6;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 int compare(int rounds, const QStringList& folders)
 {
     const QString self = QCoreApplication::applicationFilePath();
@@ -102,22 +98,17 @@ int compare(int rounds, const QStringList& folders)
         for (int i = 0; i < folders.size(); ++i)
             window[i].push_back(runMs(self, {QStringLiteral("window"), folders[i]}));
     }
-    auto ratios = [&](const std::vector<double>& a, const std::vector<double>& b) {
-        std::vector<double> r;
-        for (size_t i = 0; i < a.size(); ++i)
-            r.push_back(a[i] / b[i]);
-        return median(r);
-    };
     std::printf("start to first paint, %d interleaved rounds, medians (ratios: medians of each round's)\n",
                 rounds);
     std::printf("  bare Qt window:                      %6.1f ms\n", median(bare));
     std::printf("  same controls, one picture, no file: %6.1f ms (%.2fx the bare window)\n", median(floor),
-                ratios(floor, bare));
+                medianRatio(floor, bare));
     for (int i = 0; i < folders.size(); ++i) {
         std::printf(
             "  program, %-9s cards:            %6.1f ms (%.2fx bare, %.2fx the same controls, %.2fx %s)\n",
-            qPrintable(QDir(folders[i]).dirName()), median(window[i]), ratios(window[i], bare),
-            ratios(window[i], floor), ratios(window[i], window[0]), qPrintable(QDir(folders[0]).dirName()));
+            qPrintable(QDir(folders[i]).dirName()), median(window[i]), medianRatio(window[i], bare),
+            medianRatio(window[i], floor), medianRatio(window[i], window[0]),
+            qPrintable(QDir(folders[0]).dirName()));
     }
     return 0;
 }
@@ -129,10 +120,7 @@ int main(int argc, char** argv)
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (mode == QLatin1String("compare") && argc > 3) {
         QCoreApplication app(argc, argv);
-        QStringList folders;
-        for (int i = 3; i < argc; ++i)
-            folders << QString::fromLocal8Bit(argv[i]);
-        return compare(std::max(1, atoi(argv[2])), folders);
+        return compare(std::max(1, atoi(argv[2])), bench::argumentsFrom(3, argc, argv));
     }
     QApplication app(argc, argv);
     if (mode == QLatin1String("bare")) {

@@ -12,6 +12,7 @@
 #include "Fonts.h"
 #include "Module1.h"
 #include "frmZelviro.h"
+#include "RoundFigures.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,19 +27,14 @@
 #include <string>
 #include <vector>
 
+using bench::median;
+using bench::medianRatio;
 using browser::frmZelviro;
 
 namespace {
 
 // Each is switched to from the one before it, in turn.
 const char* const switches[] = {"Full", "Base", "Basic"};
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 int measure(const QString& folder)
 {
@@ -125,12 +121,6 @@ int compare(int rounds, const QStringList& folders)
             }
         }
     }
-    auto ratio = [](const std::vector<double>& a, const std::vector<double>& b) {
-        std::vector<double> r;
-        for (size_t i = 0; i < a.size(); ++i)
-            r.push_back(a[i] / b[i]);
-        return median(r);
-    };
     std::printf("in the open window, %d interleaved rounds of one process per size; medians, ratios to %s "
                 "cards (medians of each round's)\n",
                 rounds, qPrintable(QDir(folders[0]).dirName()));
@@ -139,7 +129,7 @@ int compare(int rounds, const QStringList& folders)
         for (int f = 0; f < folders.size(); ++f) {
             std::printf("  %s: %7.3f ms", qPrintable(QDir(folders[f]).dirName()), median(row[f]));
             if (f > 0)
-                std::printf(" (%.2fx)", ratio(row[f], row[0]));
+                std::printf(" (%.2fx)", medianRatio(row[f], row[0]));
         }
         std::printf("\n");
     }
@@ -147,7 +137,7 @@ int compare(int rounds, const QStringList& folders)
     const auto& picture = rows["picture"];
     std::printf("  a move against decoding and scaling its picture alone:");
     for (int f = 0; f < folders.size(); ++f)
-        std::printf("  %s: %.2fx", qPrintable(QDir(folders[f]).dirName()), ratio(move[f], picture[f]));
+        std::printf("  %s: %.2fx", qPrintable(QDir(folders[f]).dirName()), medianRatio(move[f], picture[f]));
     std::printf("\n");
     return 0;
 }
@@ -159,10 +149,7 @@ int main(int argc, char** argv)
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (mode == QLatin1String("compare") && argc > 3) {
         QCoreApplication app(argc, argv);
-        QStringList folders;
-        for (int i = 3; i < argc; ++i)
-            folders << QString::fromLocal8Bit(argv[i]);
-        return compare(std::max(1, atoi(argv[2])), folders);
+        return compare(std::max(1, atoi(argv[2])), bench::argumentsFrom(3, argc, argv));
     }
     if (mode == QLatin1String("measure") && argc > 2) {
         QApplication app(argc, argv);

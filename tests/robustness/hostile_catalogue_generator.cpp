@@ -219,16 +219,22 @@ void setBigEndian(QByteArray* bytes, int offset, int width, quint64 value)
         (*bytes)[offset + i] = char(value & 0xFF);
 }
 
+sqlite3* createDatabase(const QString& path)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr) != SQLITE_OK)
+        qFatal("hostile: cannot make %s", qPrintable(path));
+    return db;
+}
+
 } // namespace
 
 QByteArray catalogueFromSql(const QString& sql)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(catalogue::catalogueFileName);
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr) != SQLITE_OK)
-        qFatal("hostile: cannot make %s", qPrintable(path));
+    sqlite3* db = createDatabase(path);
     sqlite3_create_collation(db, "ZELVIRO_FOREIGN", SQLITE_UTF8, nullptr, foreignCollation);
     sqlite3_create_function(db, "zelviro_foreign", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                             foreignFunction, nullptr, nullptr);
@@ -323,10 +329,7 @@ HostileCatalogue walCatalogue(const QString& name, bool withIndex)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(catalogue::catalogueFileName);
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr) != SQLITE_OK)
-        qFatal("hostile: cannot make %s", qPrintable(path));
+    sqlite3* db = createDatabase(path);
     const QString sql =
         QStringLiteral("PRAGMA journal_mode=WAL;") + standardTable() + ordinaryCards() +
         QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE);") +
