@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -35,6 +37,9 @@ private:
     // A viewer of our own that notes each start in a file beside the help file.
     bool installNotingViewer();
     int viewerStarts() const;
+    // Waits until every viewer started has ended and its process object is gone: one still
+    // running when the test ends is left alone by design, and would read as a leak.
+    void waitForViewersToEnd() const;
 };
 
 void tst_Menus::init()
@@ -122,6 +127,24 @@ bool tst_Menus::installNotingViewer()
     return script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+void tst_Menus::waitForViewersToEnd() const
+{
+    // The program's child processes, of every thread; an ended one stays listed until the
+    // process object has reaped it and said so.
+    auto children = [] {
+        QByteArray all;
+        for (const QString& task :
+             QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile list(QStringLiteral("/proc/self/task/%1/children").arg(task));
+            if (list.open(QIODevice::ReadOnly))
+                all += list.readAll().trimmed();
+        }
+        return all;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(children().isEmpty(), 10000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 int tst_Menus::viewerStarts() const
 {
     QFile started(m_f->catalogue.path("started.txt"));
@@ -154,6 +177,7 @@ void tst_Menus::helpStartsTheViewerEachTime()
     const QList<QByteArray> lines = startedLines();
     QVERIFY(lines[0].endsWith("zelvirotcg.txt"));
     QTest::qWait(100);
+    waitForViewersToEnd();
     QVERIFY(m_f->boxes.messages.isEmpty());
 }
 
@@ -169,6 +193,7 @@ void tst_Menus::helpKeyFromAnywhere()
         ++expected;
         QTRY_COMPARE(viewerStarts(), expected);
     }
+    waitForViewersToEnd();
     QVERIFY(m_f->boxes.messages.isEmpty());
     // The menu item shows no key.
     auto* item = m_f->window->findChild<QAction*>("mnuHContents");
