@@ -2,10 +2,10 @@
 // How the program's work scales from the 228 sample cards to 100,000: opening to the first
 // card, one move with its picture, a selection switch, each beside the floor it is held
 // against (a bare window; decoding the picture alone; the raw key query in SQLite).
-#include "CardPicture.h"
-#include "DataControl.h"
-#include "Module1.h"
-#include "frmZelviro.h"
+#include "browser/CardPicture.h"
+#include "browser/DataControl.h"
+#include "catalogue/Module1.h"
+#include "browser/frmZelviro.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,9 +3,9 @@
 // selection of the toolbar once, as a collector would go through them, each with all its
 // keys in (they arrive in the background) before the next. Prints the peak
 // resident size in kilobytes. Run once per catalogue size, each in a fresh process.
-#include "DataControl.h"
-#include "Module1.h"
-#include "frmZelviro.h"
+#include "browser/DataControl.h"
+#include "catalogue/Module1.h"
+#include "browser/frmZelviro.h"
 
 #include <QApplication>
 #include <QDir>

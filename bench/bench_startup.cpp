@@ -12,9 +12,9 @@
 //       N interleaved rounds of: bare, floor, the window over each FOLDER (the first is
 //       the 228-card one); prints medians and the medians of each round's ratios
 #include "FloorWindow.h"
-#include "Fonts.h"
-#include "Module1.h"
-#include "frmZelviro.h"
+#include "platform/Fonts.h"
+#include "catalogue/Module1.h"
+#include "browser/frmZelviro.h"
 #include "RoundFigures.h"
 
 #include <QApplication>

@@ -6,12 +6,12 @@
 //   bench_switch measure FOLDER        prints this process's medians
 //   bench_switch compare N FOLDER...   N interleaved rounds over the folders (the first
 //                                      is the 228-card one); prints medians and ratios
-#include "StoredValue.h"
-#include "CardPicture.h"
-#include "DataControl.h"
-#include "Fonts.h"
-#include "Module1.h"
-#include "frmZelviro.h"
+#include "catalogue/StoredValue.h"
+#include "browser/CardPicture.h"
+#include "browser/DataControl.h"
+#include "platform/Fonts.h"
+#include "catalogue/Module1.h"
+#include "browser/frmZelviro.h"
 #include "RoundFigures.h"
 
 #include <QApplication>

@@ -2,9 +2,9 @@
 // The catalogue open on any bytes: written to a file, opened through the engine adapter,
 // then the keys of every card and of a selection, and a few rows and names read. Besides
 // crashes, it stops when opening and reading changed the file or left a file beside it.
-#include "CardNameModel.h"
-#include "CardTable.h"
-#include "CatalogueDatabase.h"
+#include "catalogue/CardNameModel.h"
+#include "catalogue/CardTable.h"
+#include "catalogue/CatalogueDatabase.h"
 
 #include <QDir>
 #include <QFile>

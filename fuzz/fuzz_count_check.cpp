@@ -2,7 +2,7 @@
 // The count box's check on any text in several locales. The first byte picks the locale,
 // the rest is the text in UTF-8. Besides crashes, it stops on a verdict that breaks the
 // rules the box relies on.
-#include "CountCheck.h"
+#include "catalogue/CountCheck.h"
 
 #include <QLocale>
 #include <QString>

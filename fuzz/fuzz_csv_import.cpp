@@ -4,11 +4,11 @@
 // pieces. Besides crashes and memory faults, it stops when a failed import changed the
 // file, when the counts of the plan do not add up or its lines go backwards, or when the
 // reader fed in pieces reads other records than the reader fed the whole text.
-#include "CardTable.h"
-#include "CatalogueDatabase.h"
-#include "CatalogueSchema.h"
-#include "CsvImport.h"
-#include "CsvReader.h"
+#include "catalogue/CardTable.h"
+#include "catalogue/CatalogueDatabase.h"
+#include "catalogue/CatalogueSchema.h"
+#include "report/CsvImport.h"
+#include "csv/CsvReader.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The card picture's load on any bytes: written to a file and loaded through the program's
 // own path, at the picture area's size and at a few others (the first byte picks one).
-#include "CardPicture.h"
+#include "browser/CardPicture.h"
 
 #include <QCoreApplication>
 #include <QDir>

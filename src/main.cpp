@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Zelviro TCG: browses the card catalogue "Zelviro2.mdb" of the working directory.
-#include "Fonts.h"
-#include "TerminationSignals.h"
-#include "frmZelviro.h"
+#include "platform/Fonts.h"
+#include "platform/TerminationSignals.h"
+#include "browser/frmZelviro.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "EmboldenedLabel.h"
+#include "about/EmboldenedLabel.h"
 
 #include <QFontDatabase>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "LineControl.h"
+#include "about/LineControl.h"
 
-#include "Twips.h"
+#include "platform/Twips.h"
 
 #include <QPainter>
 

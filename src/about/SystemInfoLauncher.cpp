@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "SystemInfoLauncher.h"
+#include "about/SystemInfoLauncher.h"
 
 #include <array>
 #include <utility>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "FileTest.h"
-#include "ProcessStarter.h"
-#include "Registry.h"
+#include "platform/FileTest.h"
+#include "platform/ProcessStarter.h"
+#include "platform/Registry.h"
 
 #include <cstdint>
 #include <functional>

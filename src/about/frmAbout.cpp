@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "frmAbout.h"
+#include "about/frmAbout.h"
 
-#include "EmboldenedLabel.h"
-#include "LineControl.h"
+#include "about/EmboldenedLabel.h"
+#include "about/LineControl.h"
 
-#include "Fonts.h"
-#include "MessageBoxes.h"
-#include "Twips.h"
+#include "platform/Fonts.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Twips.h"
 
 #include <QCloseEvent>
 #include <QFile>

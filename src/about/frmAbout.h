@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "FileTest.h"
-#include "ProcessStarter.h"
-#include "Registry.h"
-#include "SystemInfoLauncher.h"
+#include "platform/FileTest.h"
+#include "platform/ProcessStarter.h"
+#include "platform/Registry.h"
+#include "about/SystemInfoLauncher.h"
 
 #include <QDialog>
 

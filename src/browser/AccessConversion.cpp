@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "AccessConversion.h"
+#include "browser/AccessConversion.h"
 
-#include "CatalogueDatabase.h"
-#include "MessageBoxes.h"
+#include "catalogue/CatalogueDatabase.h"
+#include "platform/MessageBoxes.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "AccessibleNames.h"
+#include "browser/AccessibleNames.h"
 
-#include "DataControl.h"
-#include "NamePicker.h"
-#include "WindowKeys.h"
+#include "browser/DataControl.h"
+#include "browser/NamePicker.h"
+#include "browser/WindowKeys.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "CardPicture.h"
+#include "browser/CardPicture.h"
 
-#include "PictureCompleteness.h"
+#include "browser/PictureCompleteness.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "PictureFile.h"
-#include "PicturePath.h"
+#include "browser/PictureFile.h"
+#include "browser/PicturePath.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "ControlStyles.h"
+#include "browser/ControlStyles.h"
 
-#include "Fonts.h"
-#include "Twips.h"
+#include "platform/Fonts.h"
+#include "platform/Twips.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "DataControl.h"
+#include "browser/DataControl.h"
 
-#include "CardTable.h"
-#include "StoredValue.h"
+#include "catalogue/CardTable.h"
+#include "catalogue/StoredValue.h"
 
 #include <QCheckBox>
 #include <QDir>

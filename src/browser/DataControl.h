@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "CatalogueDatabase.h"
-#include "Recordset.h"
+#include "catalogue/CatalogueDatabase.h"
+#include "catalogue/Recordset.h"
 
 #include <QFrame>
 #include <QList>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "NamePicker.h"
+#include "browser/NamePicker.h"
 
 #include <QAbstractItemView>
 #include <QFocusEvent>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "PictureCompleteness.h"
+#include "browser/PictureCompleteness.h"
 
 #include <cstdlib>
 #include <cstring>

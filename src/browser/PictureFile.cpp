@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "PictureFile.h"
+#include "browser/PictureFile.h"
 
 #include <QFile>
 #include <QFileInfo>

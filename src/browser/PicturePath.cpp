@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "PicturePath.h"
+#include "browser/PicturePath.h"
 
-#include "PictureFile.h"
+#include "browser/PictureFile.h"
 
 #include <QDirIterator>
 #include <QFileInfo>

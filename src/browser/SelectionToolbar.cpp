@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "SelectionToolbar.h"
+#include "browser/SelectionToolbar.h"
 
-#include "Selections.h"
-#include "Twips.h"
+#include "browser/Selections.h"
+#include "platform/Twips.h"
 
 #include <QButtonGroup>
 #include <QKeyEvent>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Selections.h"
+#include "browser/Selections.h"
 
 namespace browser {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "UnsavedChange.h"
+#include "browser/UnsavedChange.h"
 
 namespace browser {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "WindowKeys.h"
+#include "browser/WindowKeys.h"
 
-#include "DataControl.h"
+#include "browser/DataControl.h"
 
 #include <QShortcut>
 #include <QToolButton>

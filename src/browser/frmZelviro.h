@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "TextViewer.h"
+#include "platform/TextViewer.h"
 
 #include <QMainWindow>
 #include <QString>

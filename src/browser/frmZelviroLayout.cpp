@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The main window's controls, one line a control, with places and sizes in twips as the
 // window's design gives them.
-#include "frmZelviro.h"
+#include "browser/frmZelviro.h"
 
-#include "CardTable.h"
-#include "ControlStyles.h"
-#include "DataControl.h"
-#include "NamePicker.h"
-#include "SelectionToolbar.h"
-#include "Twips.h"
+#include "catalogue/CardTable.h"
+#include "browser/ControlStyles.h"
+#include "browser/DataControl.h"
+#include "browser/NamePicker.h"
+#include "browser/SelectionToolbar.h"
+#include "platform/Twips.h"
 
 #include <QAction>
 #include <QCheckBox>

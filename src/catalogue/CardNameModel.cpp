@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "CardNameModel.h"
+#include "catalogue/CardNameModel.h"
 
-#include "KeysetLoader.h"
+#include "catalogue/KeysetLoader.h"
 
 namespace catalogue {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Recordset.h"
+#include "catalogue/Recordset.h"
 
 #include <QAbstractListModel>
 #include <QCache>

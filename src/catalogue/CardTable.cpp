@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "CardTable.h"
+#include "catalogue/CardTable.h"
 
 namespace catalogue {
 

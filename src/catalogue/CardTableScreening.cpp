@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "CardTableScreening.h"
+#include "catalogue/CardTableScreening.h"
 
-#include "SqliteStatement.h"
+#include "catalogue/SqliteStatement.h"
 
 #include <QList>
 #include <QSet>

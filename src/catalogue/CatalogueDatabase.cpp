@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "CatalogueDatabase.h"
+#include "catalogue/CatalogueDatabase.h"
 
-#include "CardTable.h"
-#include "CardTableScreening.h"
-#include "KeysetLoader.h"
-#include "SqliteStatement.h"
-#include "SqliteTransaction.h"
-#include "StoredValue.h"
+#include "catalogue/CardTable.h"
+#include "catalogue/CardTableScreening.h"
+#include "catalogue/KeysetLoader.h"
+#include "catalogue/SqliteStatement.h"
+#include "catalogue/SqliteTransaction.h"
+#include "catalogue/StoredValue.h"
 
 #include <QDir>
 #include <QFile>

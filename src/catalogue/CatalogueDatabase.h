@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "CardQuery.h"
-#include "CatalogueError.h"
+#include "catalogue/CardQuery.h"
+#include "catalogue/CatalogueError.h"
 
 #include <QHash>
 #include <QList>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "CatalogueError.h"
+#include "catalogue/CatalogueError.h"
 
 #include <QDir>
 #include <QFileInfo>

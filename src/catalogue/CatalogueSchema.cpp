@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "CatalogueSchema.h"
+#include "catalogue/CatalogueSchema.h"
 
-#include "CardTable.h"
+#include "catalogue/CardTable.h"
 
 #include <QStringList>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "CountCheck.h"
+#include "catalogue/CountCheck.h"
 
 #include <QStringList>
 #include <QStringView>

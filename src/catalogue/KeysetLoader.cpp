@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "KeysetLoader.h"
+#include "catalogue/KeysetLoader.h"
 
-#include "CatalogueDatabase.h"
+#include "catalogue/CatalogueDatabase.h"
 
 #include <QAbstractEventDispatcher>
 #include <QTimerEvent>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "CardQuery.h"
+#include "catalogue/CardQuery.h"
 
 #include <QObject>
 #include <QString>

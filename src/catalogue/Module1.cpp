@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "Module1.h"
+#include "catalogue/Module1.h"
 
-#include "CardTable.h"
+#include "catalogue/CardTable.h"
 
 #include <QDir>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "CardQuery.h"
-#include "CatalogueDatabase.h"
-#include "Recordset.h"
+#include "catalogue/CardQuery.h"
+#include "catalogue/CatalogueDatabase.h"
+#include "catalogue/Recordset.h"
 
 #include <QString>
 

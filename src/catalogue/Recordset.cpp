@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "Recordset.h"
+#include "catalogue/Recordset.h"
 
-#include "KeysetLoader.h"
+#include "catalogue/KeysetLoader.h"
 
 #include <algorithm>
 #include <atomic>

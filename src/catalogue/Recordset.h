@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "CardQuery.h"
-#include "CatalogueDatabase.h"
+#include "catalogue/CardQuery.h"
+#include "catalogue/CatalogueDatabase.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "SqliteStatement.h"
+#include "catalogue/SqliteStatement.h"
 
 #include <sqlite3.h>
 

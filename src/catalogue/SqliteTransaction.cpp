@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "SqliteTransaction.h"
+#include "catalogue/SqliteTransaction.h"
 
 #include <sqlite3.h>
 

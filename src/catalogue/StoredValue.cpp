@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "StoredValue.h"
+#include "catalogue/StoredValue.h"
 
 #include <sqlite3.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "CsvReader.h"
+#include "csv/CsvReader.h"
 
 #include <QIODevice>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "CsvWriter.h"
+#include "csv/CsvWriter.h"
 
 #include <csv.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "SpreadsheetText.h"
+#include "csv/SpreadsheetText.h"
 
 #include <QString>
 

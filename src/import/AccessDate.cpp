@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "AccessDate.h"
+#include "import/AccessDate.h"
 
 #include <cmath>
 #include <cstdio>

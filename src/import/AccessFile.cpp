@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "AccessFile.h"
+#include "import/AccessFile.h"
 
-#include "AccessDate.h"
+#include "import/AccessDate.h"
 
 #include <mdbtools.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "AccessValue.h"
+#include "import/AccessValue.h"
 
 #include <string>
 #include <vector>

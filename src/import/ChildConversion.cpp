@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "ChildConversion.h"
+#include "import/ChildConversion.h"
 
-#include "ReaderLimits.h"
-#include "SqliteBuilder.h"
-#include "StagedFile.h"
+#include "import/ReaderLimits.h"
+#include "import/SqliteBuilder.h"
+#include "import/StagedFile.h"
 
 #include <cerrno>
 #include <chrono>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Converter.h"
+#include "import/Converter.h"
 
 #include <string>
 

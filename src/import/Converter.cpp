@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "Converter.h"
+#include "import/Converter.h"
 
-#include "AccessFile.h"
-#include "SqliteBuilder.h"
-#include "StagedFile.h"
+#include "import/AccessFile.h"
+#include "import/SqliteBuilder.h"
+#include "import/StagedFile.h"
 
 #include <sqlite3.h>
 

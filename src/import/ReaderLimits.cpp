@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ReaderLimits.h"
+#include "import/ReaderLimits.h"
 
 namespace access_import {
 

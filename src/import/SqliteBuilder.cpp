@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "SqliteBuilder.h"
+#include "import/SqliteBuilder.h"
 
 #include <sqlite3.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "AccessSchema.h"
-#include "NonCopyable.h"
+#include "import/AccessSchema.h"
+#include "import/NonCopyable.h"
 
 #include <string>
 #include <vector>

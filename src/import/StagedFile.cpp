@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "StagedFile.h"
+#include "import/StagedFile.h"
 
 #include <sqlite3.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "NonCopyable.h"
+#include "import/NonCopyable.h"
 
 #include <string>
 

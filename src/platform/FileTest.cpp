@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "FileTest.h"
+#include "platform/FileTest.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "InMemoryRegistry.h"
+#include "platform/InMemoryRegistry.h"
 
 #include <algorithm>
 #include <cstring>

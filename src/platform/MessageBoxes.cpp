@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "MessageBoxes.h"
+#include "platform/MessageBoxes.h"
 
 #include <QMessageBox>
 #include <QPushButton>

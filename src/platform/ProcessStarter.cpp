@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ProcessStarter.h"
+#include "platform/ProcessStarter.h"
 
 #ifdef _WIN32
 #include <windows.h>

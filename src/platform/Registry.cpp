@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Registry.h"
+#include "platform/Registry.h"
 
 namespace platform {
 

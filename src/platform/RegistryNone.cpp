@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "RegistryNone.h"
+#include "platform/RegistryNone.h"
 
 #include <cstdlib>
 

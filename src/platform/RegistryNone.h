@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Registry.h"
+#include "platform/Registry.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 // The registry through advapi32's ANSI calls. Built only for Windows.
 #ifdef _WIN32
 
-#include "Registry.h"
+#include "platform/Registry.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #ifdef _WIN32
-#include "TerminationSignals.h"
+#include "platform/TerminationSignals.h"
 
 // Windows ends a program by messages to its windows (the session's end reaches the window
 // as Qt's commitDataRequest), not by these signals: nothing to catch.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #ifndef _WIN32
-#include "TerminationSignals.h"
+#include "platform/TerminationSignals.h"
 
 #include <QSocketNotifier>
 

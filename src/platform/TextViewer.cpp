@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "TextViewer.h"
+#include "platform/TextViewer.h"
 
-#include "MessageBoxes.h"
+#include "platform/MessageBoxes.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "CardIndex.h"
+#include "report/CardIndex.h"
 
-#include "CardTable.h"
-#include "CatalogueDatabase.h"
-#include "SpreadsheetText.h"
-#include "SqliteStatement.h"
+#include "catalogue/CardTable.h"
+#include "catalogue/CatalogueDatabase.h"
+#include "csv/SpreadsheetText.h"
+#include "catalogue/SqliteStatement.h"
 
 #include <QHashFunctions>
 #include <QRandomGenerator>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "CollectionFigures.h"
+#include "report/CollectionFigures.h"
 
-#include "CardTable.h"
-#include "CatalogueDatabase.h"
-#include "SqliteStatement.h"
-#include "StoredValue.h"
+#include "catalogue/CardTable.h"
+#include "catalogue/CatalogueDatabase.h"
+#include "catalogue/SqliteStatement.h"
+#include "catalogue/StoredValue.h"
 
 #include <QHash>
 

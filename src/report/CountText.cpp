@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "CountText.h"
+#include "report/CountText.h"
 
 #include <QLocale>
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "CsvExport.h"
+#include "report/CsvExport.h"
 
-#include "CardTable.h"
-#include "CatalogueDatabase.h"
-#include "CsvWriter.h"
-#include "SpreadsheetText.h"
-#include "SqliteStatement.h"
+#include "catalogue/CardTable.h"
+#include "catalogue/CatalogueDatabase.h"
+#include "csv/CsvWriter.h"
+#include "csv/SpreadsheetText.h"
+#include "catalogue/SqliteStatement.h"
 
 #include <QIODevice>
 #include <QLocale>

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
-#include "CsvImport.h"
+#include "report/CsvImport.h"
 
-#include "CardIndex.h"
-#include "CardTable.h"
-#include "CatalogueDatabase.h"
-#include "CountCheck.h"
-#include "CountText.h"
-#include "CsvReader.h"
-#include "SpreadsheetText.h"
-#include "SqliteStatement.h"
-#include "SqliteTransaction.h"
-#include "StoredValue.h"
+#include "report/CardIndex.h"
+#include "catalogue/CardTable.h"
+#include "catalogue/CatalogueDatabase.h"
+#include "catalogue/CountCheck.h"
+#include "report/CountText.h"
+#include "csv/CsvReader.h"
+#include "csv/SpreadsheetText.h"
+#include "catalogue/SqliteStatement.h"
+#include "catalogue/SqliteTransaction.h"
+#include "catalogue/StoredValue.h"
 
 #include <QBuffer>
 #include <QLocale>

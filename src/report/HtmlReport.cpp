@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "HtmlReport.h"
+#include "report/HtmlReport.h"
 
-#include "CardTable.h"
-#include "CatalogueDatabase.h"
-#include "CollectionFigures.h"
-#include "CountText.h"
-#include "ReportTemplate.h"
-#include "SqliteStatement.h"
-#include "SqliteTransaction.h"
+#include "catalogue/CardTable.h"
+#include "catalogue/CatalogueDatabase.h"
+#include "report/CollectionFigures.h"
+#include "report/CountText.h"
+#include "report/ReportTemplate.h"
+#include "catalogue/SqliteStatement.h"
+#include "catalogue/SqliteTransaction.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "HtmlText.h"
+#include "report/HtmlText.h"
 
 namespace report {
 

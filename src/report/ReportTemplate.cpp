@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ReportTemplate.h"
+#include "report/ReportTemplate.h"
 
-#include "HtmlText.h"
+#include "report/HtmlText.h"
 
 namespace report {
 

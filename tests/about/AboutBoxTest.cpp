@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The About box as a window: the place, text, font and colour of each control, row by
 // row; how it is shown (one box, no owner, not modal, built afresh); its keys.
-#include "frmAbout.h"
+#include "about/frmAbout.h"
 
-#include "InMemoryRegistry.h"
-#include "LineControl.h"
-#include "MessageBoxes.h"
-#include "Twips.h"
+#include "platform/InMemoryRegistry.h"
+#include "about/LineControl.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Twips.h"
 #include "TestSuite.h"
 
 #include <QAccessible>

@@ -2,11 +2,11 @@
 // frmAbout::GetKeyValue over the in-memory registry: the shared table of values (the same
 // cases that the Windows test reads from the real registry), the rights it asks for, the
 // text decoding, and the number text.
-#include "frmAbout.h"
+#include "about/frmAbout.h"
 
-#include "InMemoryRegistry.h"
+#include "platform/InMemoryRegistry.h"
 #include "RegistryCases.h"
-#include "SystemInfoLauncher.h"
+#include "about/SystemInfoLauncher.h"
 #include "TestHelpers.h"
 #include "TestSuite.h"
 

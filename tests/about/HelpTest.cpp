@@ -2,9 +2,9 @@
 // Help Contents: the help file is looked up in the working directory and handed to the
 // viewer for text files, whose start and exit status are watched; every problem is told
 // in a message box. The viewer here is a small script that writes down how it was called.
-#include "MessageBoxes.h"
+#include "platform/MessageBoxes.h"
 #include "TestSuite.h"
-#include "TextViewer.h"
+#include "platform/TextViewer.h"
 
 #include <QDir>
 #include <QFile>

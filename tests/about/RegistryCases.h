@@ -7,7 +7,7 @@
 // over the real registry under Wine, so the in-memory registry is held to what advapi32
 // really answers. Standard library only.
 
-#include "Registry.h"
+#include "platform/Registry.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The registry stand-ins: the in-memory registry answers the shared cases as advapi32 does
 // under Wine, keeps to its access rules, and the %NAME% expansion follows Windows.
-#include "InMemoryRegistry.h"
+#include "platform/InMemoryRegistry.h"
 #include "RegistryCases.h"
-#include "RegistryNone.h"
+#include "platform/RegistryNone.h"
 #include "TestHelpers.h"
 #include "TestSuite.h"
 

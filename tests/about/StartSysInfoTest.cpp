@@ -3,11 +3,11 @@
 // recording launcher: what was started, or the message; whether the second place was
 // looked at; which file was tested. Then the System Info button itself, and one start of
 // a real program on this system.
-#include "frmAbout.h"
+#include "about/frmAbout.h"
 
-#include "InMemoryRegistry.h"
-#include "MessageBoxes.h"
-#include "SystemInfoLauncher.h"
+#include "platform/InMemoryRegistry.h"
+#include "platform/MessageBoxes.h"
+#include "about/SystemInfoLauncher.h"
 #include "TestHelpers.h"
 #include "TestSuite.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // This system's file test and process start, on real files and programs. (The Windows
 // side of both runs in the Wine test.)
-#include "FileTest.h"
-#include "ProcessStarter.h"
+#include "platform/FileTest.h"
+#include "platform/ProcessStarter.h"
 #include "TestSuite.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "InMemoryRegistry.h"
+#include "platform/InMemoryRegistry.h"
 #include "RegistryCases.h"
 
 #include <QByteArray>

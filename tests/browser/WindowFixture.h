@@ -2,9 +2,9 @@
 #pragma once
 
 #include "CatalogueFixture.h"
-#include "MessageBoxes.h"
-#include "Module1.h"
-#include "frmZelviro.h"
+#include "platform/MessageBoxes.h"
+#include "catalogue/Module1.h"
+#include "browser/frmZelviro.h"
 
 #include <QTest>
 

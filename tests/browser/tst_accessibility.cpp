@@ -2,8 +2,8 @@
 // The main window as assistive tools see it through QAccessible: every control's name,
 // role, description and state from one table, no nameless control, and what a move, a
 // selection and the toolbar's Press action change of them.
-#include "CardTable.h"
-#include "SelectionToolbar.h"
+#include "catalogue/CardTable.h"
+#include "browser/SelectionToolbar.h"
 #include "WindowFixture.h"
 
 #include <QAbstractItemView>

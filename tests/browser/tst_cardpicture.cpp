@@ -3,7 +3,7 @@
 // picture to the picture area, and leaving the area empty for whatever cannot be shown.
 // Every fixture is made here, in a temporary folder.
 
-#include "CardPicture.h"
+#include "browser/CardPicture.h"
 
 #include <QBuffer>
 #include <QColor>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Around the current card: the picture, the name picker's jump, the caught box and the
 // count box with its check, in the real window.
-#include "CardTable.h"
-#include "CatalogueDatabase.h"
-#include "DataControl.h"
+#include "catalogue/CardTable.h"
+#include "catalogue/CatalogueDatabase.h"
+#include "browser/DataControl.h"
 #include "WindowFixture.h"
 
 #include <QCheckBox>

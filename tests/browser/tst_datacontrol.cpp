@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The navigation bar: moves, bound controls, and writing the user's edits back when it
 // leaves a row, by every route, and never otherwise.
-#include "CardTable.h"
+#include "catalogue/CardTable.h"
 #include "CatalogueFixture.h"
-#include "DataControl.h"
-#include "MessageBoxes.h"
+#include "browser/DataControl.h"
+#include "platform/MessageBoxes.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -2,13 +2,13 @@
 // The main window over a selection whose keys arrive late: the first card shows at once,
 // and every move, the name picker, bookmarks and the write-back on leaving a card behave
 // as they do once all keys are in, each waiting only when it needs keys not yet there.
-#include "CardNameModel.h"
+#include "catalogue/CardNameModel.h"
 #include "CatalogueFixture.h"
-#include "DataControl.h"
-#include "KeysetLoader.h"
-#include "MessageBoxes.h"
-#include "Module1.h"
-#include "frmZelviro.h"
+#include "browser/DataControl.h"
+#include "catalogue/KeysetLoader.h"
+#include "platform/MessageBoxes.h"
+#include "catalogue/Module1.h"
+#include "browser/frmZelviro.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The main window as it opens: every control's place, text and look, the focus order,
 // the start state, bad catalogue files, and writing back on closing.
-#include "CardTable.h"
-#include "DataControl.h"
-#include "NamePicker.h"
-#include "SelectionToolbar.h"
+#include "catalogue/CardTable.h"
+#include "browser/DataControl.h"
+#include "browser/NamePicker.h"
+#include "browser/SelectionToolbar.h"
 #include "WindowFixture.h"
 #include "WithoutCapabilities.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The menus and the Exit button: leaving stores a pending edit, Help Contents starts the
 // viewer, About shows one box.
-#include "DataControl.h"
+#include "browser/DataControl.h"
 #include "WindowFixture.h"
-#include "frmAbout.h"
+#include "about/frmAbout.h"
 
 #include <QAction>
 #include <QCheckBox>

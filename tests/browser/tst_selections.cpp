@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The selection toolbar and Module1: each button's rows, caption and shared state, and
 // what happens when a selection cannot be made.
-#include "CardTable.h"
-#include "DataControl.h"
-#include "SelectionToolbar.h"
+#include "catalogue/CardTable.h"
+#include "browser/DataControl.h"
+#include "browser/SelectionToolbar.h"
 #include "WindowFixture.h"
 
 #include <QCheckBox>

@@ -2,9 +2,9 @@
 // The window-wide keys of the navigation bar: each does what its arrow button does, from
 // whichever control has the focus, leaves the controls' own keys alone, and does nothing
 // while a message box is up.
-#include "CardTable.h"
-#include "DataControl.h"
-#include "SelectionToolbar.h"
+#include "catalogue/CardTable.h"
+#include "browser/DataControl.h"
+#include "browser/SelectionToolbar.h"
 #include "WindowFixture.h"
 
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Opening catalogue files: what each kind of bad file says, and that opening never
 // creates or changes a file.
-#include "CardTable.h"
-#include "CatalogueDatabase.h"
+#include "catalogue/CardTable.h"
+#include "catalogue/CatalogueDatabase.h"
 #include "CatalogueFixture.h"
-#include "StoredValue.h"
+#include "catalogue/StoredValue.h"
 #include "WithoutCapabilities.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 // The count box's check: which texts are numbers, the bound 0 to 999 on the number the whole
 // text denotes, the messages, and what is stored.
 
-#include "CountCheck.h"
+#include "catalogue/CountCheck.h"
 
 #include <QLocale>
 #include <QMetaType>

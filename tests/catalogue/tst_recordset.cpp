@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Keyset recordsets over the card table, their bookmarks, and the name list drawn from them.
-#include "CardNameModel.h"
-#include "CardTable.h"
+#include "catalogue/CardNameModel.h"
+#include "catalogue/CardTable.h"
 #include "CatalogueFixture.h"
-#include "Recordset.h"
+#include "catalogue/Recordset.h"
 
 #include <QFile>
 #include <QTest>

@@ -2,8 +2,8 @@
 // The CSV layer on its own: what a text reads as (fields byte for byte, the line each
 // record starts on), what it refuses and where, and that what the writer writes reads
 // back as the same fields.
-#include "CsvReader.h"
-#include "CsvWriter.h"
+#include "csv/CsvReader.h"
+#include "csv/CsvWriter.h"
 
 #include <QBuffer>
 #include <QTest>

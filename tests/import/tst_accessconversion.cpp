@@ -3,10 +3,10 @@
 // golden copies made by an independent reader (make-golden.mjs with npm mdb-reader), the
 // column types, keys and indexes, the dates file, and a converted file opened by the
 // catalogue data layer.
-#include "CardTable.h"
-#include "CatalogueDatabase.h"
-#include "Converter.h"
-#include "StoredValue.h"
+#include "catalogue/CardTable.h"
+#include "catalogue/CatalogueDatabase.h"
+#include "import/Converter.h"
+#include "catalogue/StoredValue.h"
 #include "ImportTestSupport.h"
 
 #include <QCryptographicHash>

@@ -2,7 +2,7 @@
 // Access date/time numbers to ISO 8601 text. The expected texts are worked out by hand
 // from the rule: the whole part counts days from 30 December 1899, the fraction is the
 // time forward from that day's midnight even when the day part is negative.
-#include "AccessDate.h"
+#include "import/AccessDate.h"
 
 #include <QtTest>
 

@@ -2,7 +2,7 @@
 // The program's front for old Access catalogues: the question, Yes and No, the check of
 // the converted file as a catalogue, the original kept aside, and a converter that fails,
 // crashes or hangs ending in a message and an untouched folder.
-#include "AccessConversion.h"
+#include "browser/AccessConversion.h"
 #include "ImportTestSupport.h"
 #include "WindowFixture.h"
 

@@ -3,7 +3,7 @@
 // existing target with and without --force, bad input, damaged files that make the reader
 // crash or run out, a conversion killed halfway, and one whose caller dies.
 #include "ImportTestSupport.h"
-#include "ReaderLimits.h"
+#include "import/ReaderLimits.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

@@ -2,7 +2,7 @@
 // The installed commands as a terminal user meets them: --help, --version and a wrong
 // argument of each, its manual page as man shows it, and what the program and the report
 // say when their folder holds no catalogue.
-#include "CatalogueError.h"
+#include "catalogue/CatalogueError.h"
 #include "InstalledTree.h"
 
 #include <QDir>

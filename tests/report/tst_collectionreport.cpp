@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The collection report: the figures of every set read from a small catalogue, the page
 // that shows them, and values from the catalogue shown as text, never as markup.
-#include "CardTable.h"
-#include "CatalogueDatabase.h"
+#include "catalogue/CardTable.h"
+#include "catalogue/CatalogueDatabase.h"
 #include "CatalogueFixture.h"
-#include "CollectionFigures.h"
-#include "CountText.h"
-#include "HtmlReport.h"
-#include "HtmlText.h"
+#include "report/CollectionFigures.h"
+#include "report/CountText.h"
+#include "report/HtmlReport.h"
+#include "report/HtmlText.h"
 #include "ReportPage.h"
-#include "ReportTemplate.h"
-#include "StoredValue.h"
+#include "report/ReportTemplate.h"
+#include "catalogue/StoredValue.h"
 
 #include <QBuffer>
 #include <functional>

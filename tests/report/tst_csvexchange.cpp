@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The CSV exchange: the export in the sample rows' format, and the import of ticks and
 // counts back from such a file, with the rows it leaves out and the rows it changes.
-#include "CardTable.h"
-#include "CatalogueDatabase.h"
+#include "catalogue/CardTable.h"
+#include "catalogue/CatalogueDatabase.h"
 #include "CatalogueFixture.h"
-#include "CatalogueSchema.h"
-#include "CsvExport.h"
-#include "CsvImport.h"
-#include "CsvReader.h"
-#include "SpreadsheetText.h"
-#include "SqliteStatement.h"
-#include "CsvWriter.h"
+#include "catalogue/CatalogueSchema.h"
+#include "report/CsvExport.h"
+#include "report/CsvImport.h"
+#include "csv/CsvReader.h"
+#include "csv/SpreadsheetText.h"
+#include "catalogue/SqliteStatement.h"
+#include "csv/CsvWriter.h"
 
 #include <QBuffer>
 #include <QFile>

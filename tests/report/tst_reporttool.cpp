@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // zelviro-report run as a program in a catalogue folder: the files it writes, the files
 // it must not write, and its exit statuses.
-#include "CardTable.h"
+#include "catalogue/CardTable.h"
 #include "CatalogueFixture.h"
 #include "ReportPage.h"
 #include "ZelviroResources.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "faultvfs_testwindow.h"
 
-#include "CardTable.h"
-#include "CountCheck.h"
-#include "MessageBoxes.h"
-#include "UnsavedChange.h"
+#include "catalogue/CardTable.h"
+#include "catalogue/CountCheck.h"
+#include "platform/MessageBoxes.h"
+#include "browser/UnsavedChange.h"
 
 #include <QTest>
 #include <QToolButton>

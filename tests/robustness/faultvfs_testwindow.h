@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "DataControl.h"
+#include "browser/DataControl.h"
 
 #include <QCheckBox>
 #include <QLabel>

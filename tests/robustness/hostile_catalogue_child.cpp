@@ -7,10 +7,10 @@
 // line protocol of hostile_child_runner.h.
 #include "hostile_child_runner.h"
 
-#include "DataControl.h"
-#include "MessageBoxes.h"
-#include "Module1.h"
-#include "frmZelviro.h"
+#include "browser/DataControl.h"
+#include "platform/MessageBoxes.h"
+#include "catalogue/Module1.h"
+#include "browser/frmZelviro.h"
 
 #include <QApplication>
 #include <QComboBox>

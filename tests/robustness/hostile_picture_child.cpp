@@ -5,7 +5,7 @@
 // paths are relative to.
 #include "hostile_child_runner.h"
 
-#include "CardPicture.h"
+#include "browser/CardPicture.h"
 
 #include <QGuiApplication>
 #include <QDir>

@@ -7,12 +7,12 @@
 // the write has finished (see kill_log.h). It runs until it is killed.
 //
 //   kill_driver FOLDER SEED [STEPS]
-#include "CardTable.h"
-#include "CountCheck.h"
-#include "DataControl.h"
-#include "MessageBoxes.h"
-#include "UnsavedChange.h"
-#include "Module1.h"
+#include "catalogue/CardTable.h"
+#include "catalogue/CountCheck.h"
+#include "browser/DataControl.h"
+#include "platform/MessageBoxes.h"
+#include "browser/UnsavedChange.h"
+#include "catalogue/Module1.h"
 #include "kill_log.h"
 
 #include <QApplication>

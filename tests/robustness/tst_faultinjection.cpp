@@ -10,9 +10,9 @@
 // user is still told. Also: a lock held by another program, short and past the busy
 // timeout, on a write and on the read of the card to go to; the file or its folder made read-only while open; and a power cut right after
 // a finished write, through the VFS's model of what a power cut keeps.
-#include "CardTable.h"
+#include "catalogue/CardTable.h"
 #include "CatalogueFixture.h"
-#include "MessageBoxes.h"
+#include "platform/MessageBoxes.h"
 #include "WithoutCapabilities.h"
 #include "faultvfs.h"
 #include "faultvfs_testwindow.h"

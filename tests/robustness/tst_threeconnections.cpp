@@ -2,10 +2,10 @@
 // The window's three connections to one file: CatalogDB (on which the selections run) and
 // the two data controls' own. A write through any of them is seen by the next read of the
 // others, and two of them writing in turn never wait on each other.
-#include "CardTable.h"
+#include "catalogue/CardTable.h"
 #include "CatalogueFixture.h"
-#include "MessageBoxes.h"
-#include "Module1.h"
+#include "platform/MessageBoxes.h"
+#include "catalogue/Module1.h"
 #include "faultvfs_testwindow.h"
 
 #include <QTest>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "CatalogueFixture.h"
 
-#include "CardTable.h"
-#include "CatalogueSchema.h"
-#include "CsvReader.h"
+#include "catalogue/CardTable.h"
+#include "catalogue/CatalogueSchema.h"
+#include "csv/CsvReader.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -3,10 +3,10 @@
 // sample rows exactly, the pictures are card-sized PNG files drawn the same on every
 // run, an existing catalogue is never overwritten without --replace, --large numbers the
 // copies, and wrong arguments or rows change nothing.
-#include "CardTable.h"
-#include "CatalogueSchema.h"
-#include "CsvReader.h"
-#include "CsvWriter.h"
+#include "catalogue/CardTable.h"
+#include "catalogue/CatalogueSchema.h"
+#include "csv/CsvReader.h"
+#include "csv/CsvWriter.h"
 
 #include <QDir>
 #include <QDirIterator>

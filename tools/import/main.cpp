@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // zelviro-import: converts an old Access catalogue (or any Access file) to the catalogue
 // format, every table. One line on stderr and a non-zero exit status when it cannot.
-#include "ChildConversion.h"
+#include "import/ChildConversion.h"
 #include "CommandLine.h"
-#include "Converter.h"
-#include "StagedFile.h"
+#include "import/Converter.h"
+#include "import/StagedFile.h"
 
 #include <cstdio>
 #include <fcntl.h>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "CardRows.h"
 
-#include "CardTable.h"
-#include "CsvReader.h"
+#include "catalogue/CardTable.h"
+#include "csv/CsvReader.h"
 
 #include <QDir>
 

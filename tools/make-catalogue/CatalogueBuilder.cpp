@@ -3,7 +3,7 @@
 
 #include "PlaceholderPicture.h"
 #include "CardRows.h"
-#include "CardTable.h"
+#include "catalogue/CardTable.h"
 #include "CatalogueFile.h"
 #include "FolderFiles.h"
 

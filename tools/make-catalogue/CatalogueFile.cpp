@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "CatalogueFile.h"
 
-#include "CardTable.h"
-#include "CatalogueSchema.h"
+#include "catalogue/CardTable.h"
+#include "catalogue/CatalogueSchema.h"
 
 #include <QDir>
 #include <QFile>

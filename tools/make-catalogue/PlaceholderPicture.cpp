@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "PlaceholderPicture.h"
 
-#include "CardTable.h"
+#include "catalogue/CardTable.h"
 #include "ElementStyle.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "CsvImport.h"
+#include "report/CsvImport.h"
 
 #include <QTemporaryFile>
 

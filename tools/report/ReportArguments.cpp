@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ReportArguments.h"
 
-#include "CardTable.h"
+#include "catalogue/CardTable.h"
 
 #include <QCommandLineParser>
 

@@ -5,10 +5,10 @@
 //
 // The collection report of a Zelviro TCG catalogue, and the exchange of ticks and counts
 // with a spreadsheet through CSV. See usageText() for the options.
-#include "CatalogueDatabase.h"
-#include "CsvExport.h"
-#include "CsvImport.h"
-#include "HtmlReport.h"
+#include "catalogue/CatalogueDatabase.h"
+#include "report/CsvExport.h"
+#include "report/CsvImport.h"
+#include "report/HtmlReport.h"
 #include "ImportListing.h"
 #include "ReportArguments.h"
 

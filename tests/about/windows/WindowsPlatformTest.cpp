@@ -7,11 +7,11 @@
 //   C:\zelviro\a.exe               what a command line split at the space would run
 //   C:\zelviro\tools\MSINFO32.EXE  the tool in the folder that MSINFO names
 // Prints one line a check and closes with "N passed, N failed, N skipped".
-#include "FileTest.h"
-#include "ProcessStarter.h"
-#include "Registry.h"
+#include "platform/FileTest.h"
+#include "platform/ProcessStarter.h"
+#include "platform/Registry.h"
 #include "RegistryCases.h"
-#include "SystemInfoLauncher.h"
+#include "about/SystemInfoLauncher.h"
 
 #include <windows.h>
 

@@ -39,7 +39,7 @@ trap cleanup EXIT
 
 platform=$source_dir/src/platform
 flags=(-std=c++20 -O1 -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wold-style-cast
-       -static -I"$platform" -I"$source_dir/src/about" -I"$source_dir/tests/about")
+       -static -I"$source_dir/src" -I"$source_dir/tests/about")
 [ "$werror" = ON ] && flags+=(-Werror)
 echo "== building with $compiler"
 "$compiler" "${flags[@]}" -o "$work_dir/StubTool.exe" "$source_dir/tests/about/windows/StubTool.cpp" || exit 1
