@@ -77,13 +77,13 @@ int measure(const QString& folder)
             clock.start();
             bar->moveNext();
             times["move"].push_back(clock.nsecsElapsed() / 1e6);
-            const QString picture =
+            const QString stored =
                 catalogue::displayText(bar->recordset()->field(QStringLiteral("Z_PICTURE")));
             clock.start();
-            const QImage decoded = picture::loadCardPicture(picture, QDir::current(), area);
+            const QImage decoded = picture::loadCardPicture(stored, QDir::current(), area);
             times["picture"].push_back(clock.nsecsElapsed() / 1e6);
             if (decoded.isNull())
-                qFatal("no picture %s", qPrintable(picture));
+                qFatal("no picture %s", qPrintable(stored));
         }
     }
     Module1::Reset();
