@@ -4,7 +4,7 @@
 #include "browser/AccessConversion.h"
 #include "browser/AccessibleNames.h"
 #include "catalogue/CardNameModel.h"
-#include "browser/CardPicture.h"
+#include "picture/CardPicture.h"
 #include "catalogue/CardTable.h"
 #include "catalogue/CountCheck.h"
 #include "browser/DataControl.h"
@@ -197,8 +197,8 @@ void frmZelviro::showCurrentCard()
     Check1->setEnabled(!readOnly);
 
     const bool caught = displayChecked(recordset->field(column::Caught));
-    const QString picture = displayText(recordset->field(column::Z_PICTURE));
-    const QImage image = loadCardPicture(picture, QDir::current(), Image1->contentsRect().size());
+    const QString stored = displayText(recordset->field(column::Z_PICTURE));
+    const QImage image = picture::loadCardPicture(stored, QDir::current(), Image1->contentsRect().size());
     if (image.isNull())
         Image1->clear();
     else
