@@ -9,7 +9,6 @@
 #include "catalogue/CountCheck.h"
 #include "browser/DataControl.h"
 #include "platform/MessageBoxes.h"
-#include "catalogue/Module1.h"
 #include "browser/NamePicker.h"
 #include "browser/SelectionToolbar.h"
 #include "browser/Selections.h"
@@ -145,19 +144,19 @@ void frmZelviro::setTabOrder()
 
 bool frmZelviro::load()
 {
-    // The window's load: the catalogue as CatalogDB, then each data control opens the same
-    // file and the whole table by itself.
+    // The window's load: the catalogue as CatalogDB, on which the navigation bar opens the
+    // whole table.
     catalogue::OpenError error;
-    const QString path = QDir::current().absoluteFilePath(catalogue::catalogueFileName);
-    bool opened = Module1::OpenCatalogDB(&error);
+    const QString& path = m_module1.path();
+    bool opened = m_module1.OpenCatalogDB(&error);
     if (!opened && error.kind == catalogue::OpenError::AccessFile) {
         // An old Access catalogue: converted only when the user says yes (who has then been
         // told of any failure), and opened once more.
         if (!browser::offerAccessConversion(nullptr, path))
             return false;
-        opened = Module1::OpenCatalogDB(&error);
+        opened = m_module1.OpenCatalogDB(&error);
     }
-    if (!opened || !datZelviro->openSource(&error) || !datCaught->openSource(&error)) {
+    if (!opened || !datZelviro->openSource(m_module1.CatalogDB(), &error)) {
         platform::messageBoxes().inform(nullptr, catalogue::openErrorMessage(path, error));
         return false;
     }
@@ -178,7 +177,7 @@ bool frmZelviro::load()
 
 bool frmZelviro::isCatalogueReadOnly() const
 {
-    return datZelviro->database() && datZelviro->database()->isReadOnly();
+    return m_module1.CatalogDB() && m_module1.CatalogDB()->isReadOnly();
 }
 
 void frmZelviro::showCurrentCard()
@@ -266,15 +265,9 @@ void frmZelviro::applySelection(const QString& key)
         return;
 
     // What to go back to when the selection cannot be made.
-    const QString stage = Module1::SelectedStage;
-    const QString set = Module1::SelectedSet;
-    const QString caption = Module1::SelectionCaption;
-    const auto selection = Module1::SelectionRecordset;
+    const catalogue::SelectionState before = m_module1.selection();
     auto restore = [&] {
-        Module1::SelectedStage = stage;
-        Module1::SelectedSet = set;
-        Module1::SelectionCaption = caption;
-        Module1::SelectionRecordset = selection;
+        m_module1.restoreSelection(before);
         Toolbar1->setPressedKey(m_shownSelectionKey);
     };
     auto fail = [&](const QString& reason) {
@@ -289,7 +282,7 @@ void frmZelviro::applySelection(const QString& key)
     QString newCaption;
     if (row->kind == Selection::Kind::Full) {
         QString reason;
-        recordset = catalogue::Recordset::open(Module1::CatalogDB, Module1::FullCatalogueQuery(),
+        recordset = catalogue::Recordset::open(m_module1.CatalogDB(), m_module1.FullCatalogueQuery(),
                                                catalogue::Recordset::Kind::Dynaset, &reason);
         if (!recordset) {
             fail(reason);
@@ -299,17 +292,17 @@ void frmZelviro::applySelection(const QString& key)
     } else {
         const bool byStage = row->kind == Selection::Kind::Stage;
         if (byStage)
-            Module1::SelectedStage = row->value;
+            m_module1.SelectedStage = row->value;
         else
-            Module1::SelectedSet = row->value;
-        Module1::SelectionCaption = row->barCaption;
-        const bool opened = byStage ? Module1::OpenStageSelection() : Module1::OpenSetSelection();
+            m_module1.SelectedSet = row->value;
+        m_module1.SelectionCaption = row->barCaption;
+        const bool opened = byStage ? m_module1.OpenStageSelection() : m_module1.OpenSetSelection();
         if (!opened) {
-            fail(Module1::SelectionError);
+            fail(m_module1.SelectionError);
             return;
         }
-        recordset = Module1::SelectionRecordset;
-        newCaption = Module1::SelectionCaption;
+        recordset = m_module1.SelectionRecordset;
+        newCaption = m_module1.SelectionCaption;
     }
     // Handing over leaves the current card; when its edit cannot be written the selection
     // is not applied (the data control has told the user why).

@@ -47,17 +47,15 @@ protected:
     }
 };
 
-// Both data controls open the catalogue file and the whole card table by themselves.
-DataControl* dataControl(QWidget* parent, const QString& name, const QRect& place,
-                         catalogue::Recordset::Kind kind, bool readOnly, const QString& caption)
+// A navigation bar over the whole card table; the window's load opens it on the catalogue.
+DataControl* dataControl(QWidget* parent, const QString& name, const QRect& place, bool readOnly,
+                         const QString& caption)
 {
     auto* control = new DataControl(parent);
     control->setObjectName(name);
     control->setGeometry(place);
     control->setFont(styles::valueFont());
-    control->setDatabaseName(catalogue::catalogueFileName);
     control->setRecordSource(catalogue::cardTableName);
-    control->setRecordsetKind(kind);
     control->setReadOnly(readOnly);
     control->setCaption(caption);
     return control;
@@ -112,8 +110,8 @@ void frmZelviro::buildControls()
     captionLabel(client, QStringLiteral("lblDatZelviro"), QStringLiteral("Scroll through Selected Zelviro"),
                  3540, 5790, 2535, 255, Qt::AlignHCenter);
 
-    datZelviro = dataControl(client, QStringLiteral("datZelviro"), twipsRect(3360, 6030, 2895, 345),
-                             catalogue::Recordset::Kind::Dynaset, false, QStringLiteral("Full Zelviro"));
+    datZelviro = dataControl(client, QStringLiteral("datZelviro"), twipsRect(3360, 6030, 2895, 345), false,
+                             QStringLiteral("Full Zelviro"));
 
     captionLabel(client, QStringLiteral("lblDBC"), QStringLiteral("Choose a Pokemon"), 3480, 6570, 1935, 255,
                  Qt::AlignHCenter);
@@ -135,9 +133,10 @@ void frmZelviro::buildControls()
     CmdExit->setDefault(false);
     CmdExit->setFocusPolicy(Qt::StrongFocus);
 
-    // Bound to the whole table for the name picker's own value; the user cannot operate it.
-    datCaught = dataControl(client, QStringLiteral("datCaught"), twipsRect(3360, 7260, 2895, 345),
-                            catalogue::Recordset::Kind::Snapshot, true, QStringLiteral("Caught Recordset"));
+    // A bar the user cannot operate. It opens no recordset: nothing is bound to it and no
+    // one reads it, so it shows its caption and arrows only.
+    datCaught = dataControl(client, QStringLiteral("datCaught"), twipsRect(3360, 7260, 2895, 345), true,
+                            QStringLiteral("Caught Recordset"));
     datCaught->setEnabled(false);
 
     captionLabel(client, QStringLiteral("lbl_Copyright"),
