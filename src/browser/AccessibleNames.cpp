@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QToolBar>
@@ -31,36 +32,38 @@ struct Entry
 };
 
 constexpr Entry fixedNames[] = {
-    {"Toolbar1", "Selections", "Choose which cards to show"},
-    {"Frame1", "Pokemon Info", nullptr},
-    {"Frame2", "TCG Card Info", nullptr},
-    {"Image1", "Card picture", nullptr},
-    {"DBCombo1", "Choose a Pokemon", "Jump to a card of the selection by its name"},
-    {"Check1", "Caught it?", nullptr},
-    {"CmdExit", "Exit", nullptr},
-    {"txtDescription", "Poke - Facts", nullptr},
-    {"txtPower", "PokeMon Power or Attack", nullptr},
-    {"txtAttack", "Additional Attack", nullptr},
-    {"txtCount", "How Many?", nullptr}, // described by its tool tip
+    {"Toolbar1", QT_TRANSLATE_NOOP("AccessibleNames", "Selections"),
+     QT_TRANSLATE_NOOP("AccessibleNames", "Choose which cards to show")},
+    {"Frame1", QT_TRANSLATE_NOOP("AccessibleNames", "Pokemon Info"), nullptr},
+    {"Frame2", QT_TRANSLATE_NOOP("AccessibleNames", "TCG Card Info"), nullptr},
+    {"Image1", QT_TRANSLATE_NOOP("AccessibleNames", "Card picture"), nullptr},
+    {"DBCombo1", QT_TRANSLATE_NOOP("AccessibleNames", "Choose a Pokemon"),
+     QT_TRANSLATE_NOOP("AccessibleNames", "Jump to a card of the selection by its name")},
+    {"Check1", QT_TRANSLATE_NOOP("AccessibleNames", "Caught it?"), nullptr},
+    {"CmdExit", QT_TRANSLATE_NOOP("AccessibleNames", "Exit"), nullptr},
+    {"txtDescription", QT_TRANSLATE_NOOP("AccessibleNames", "Poke - Facts"), nullptr},
+    {"txtPower", QT_TRANSLATE_NOOP("AccessibleNames", "PokeMon Power or Attack"), nullptr},
+    {"txtAttack", QT_TRANSLATE_NOOP("AccessibleNames", "Additional Attack"), nullptr},
+    {"txtCount", QT_TRANSLATE_NOOP("AccessibleNames", "How Many?"), nullptr}, // described by its tool tip
 };
 
 constexpr Entry valueBoxes[] = {
-    {"LblP_Name(0)", "Name", nullptr},
-    {"lblC_EVOLVES_FROM(1)", "Evolves From", nullptr},
-    {"lblP_Element", "Element", nullptr},
-    {"lblP_Type", "Type", nullptr},
-    {"lblP_Number", "Zelviro #", nullptr},
-    {"lblP_Technique", "Techniques", nullptr},
-    {"lblP_Other", "Other Techniques", nullptr},
-    {"lblP_EvMode", "Evolution", nullptr},
-    {"Label2", "Stage", nullptr},
-    {"lblP_EvLevel", "Evolves at", nullptr},
-    {"lblC_Rare_Symbol", "Rarity", nullptr},
-    {"lblC_Set", "Card Set", nullptr},
-    {"lblC_HITPOINTS", "Hit Points", nullptr},
-    {"lblC_Height", "Height", nullptr},
-    {"lblC_Weight", "Weight", nullptr},
-    {"lblC_Card_Index", "Card Index", nullptr},
+    {"LblP_Name(0)", QT_TRANSLATE_NOOP("AccessibleNames", "Name"), nullptr},
+    {"lblC_EVOLVES_FROM(1)", QT_TRANSLATE_NOOP("AccessibleNames", "Evolves From"), nullptr},
+    {"lblP_Element", QT_TRANSLATE_NOOP("AccessibleNames", "Element"), nullptr},
+    {"lblP_Type", QT_TRANSLATE_NOOP("AccessibleNames", "Type"), nullptr},
+    {"lblP_Number", QT_TRANSLATE_NOOP("AccessibleNames", "Zelviro #"), nullptr},
+    {"lblP_Technique", QT_TRANSLATE_NOOP("AccessibleNames", "Techniques"), nullptr},
+    {"lblP_Other", QT_TRANSLATE_NOOP("AccessibleNames", "Other Techniques"), nullptr},
+    {"lblP_EvMode", QT_TRANSLATE_NOOP("AccessibleNames", "Evolution"), nullptr},
+    {"Label2", QT_TRANSLATE_NOOP("AccessibleNames", "Stage"), nullptr},
+    {"lblP_EvLevel", QT_TRANSLATE_NOOP("AccessibleNames", "Evolves at"), nullptr},
+    {"lblC_Rare_Symbol", QT_TRANSLATE_NOOP("AccessibleNames", "Rarity"), nullptr},
+    {"lblC_Set", QT_TRANSLATE_NOOP("AccessibleNames", "Card Set"), nullptr},
+    {"lblC_HITPOINTS", QT_TRANSLATE_NOOP("AccessibleNames", "Hit Points"), nullptr},
+    {"lblC_Height", QT_TRANSLATE_NOOP("AccessibleNames", "Height"), nullptr},
+    {"lblC_Weight", QT_TRANSLATE_NOOP("AccessibleNames", "Weight"), nullptr},
+    {"lblC_Card_Index", QT_TRANSLATE_NOOP("AccessibleNames", "Card Index"), nullptr},
 };
 
 const char* const navigationBars[] = {"datZelviro", "datCaught"};
@@ -283,9 +286,9 @@ void name(QWidget* widget, const Entry& entry)
 {
     if (!widget)
         return;
-    widget->setAccessibleName(QLatin1String(entry.name));
+    widget->setAccessibleName(QCoreApplication::translate("AccessibleNames", entry.name));
     if (entry.description)
-        widget->setAccessibleDescription(QLatin1String(entry.description));
+        widget->setAccessibleDescription(QCoreApplication::translate("AccessibleNames", entry.description));
 }
 
 } // namespace

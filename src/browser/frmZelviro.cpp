@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -163,9 +164,10 @@ bool frmZelviro::load()
         const QFileInfo info(path);
         platform::messageBoxes().inform(
             nullptr,
-            QStringLiteral("The catalogue \"%1\" in the folder \"%2\" is read-only: changes "
-                           "cannot be saved.\n\nYou can browse the cards; the Caught it? box "
-                           "and the How Many? box stay disabled.")
+            QCoreApplication::translate("frmZelviro",
+                                        "The catalogue \"%1\" in the folder \"%2\" is read-only: changes "
+                                        "cannot be saved.\n\nYou can browse the cards; the Caught it? box "
+                                        "and the How Many? box stay disabled.")
                 .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath())));
         datZelviro->setReadOnly(true);
     }
@@ -278,8 +280,9 @@ void frmZelviro::applySelection(const QString& key)
         restore();
         platform::messageBoxes().inform(
             this,
-            QStringLiteral("The selection \"%1\" could not be made:\n%2\n\nThe cards shown before stay.")
-                .arg(row->barCaption, reason));
+            QCoreApplication::translate(
+                "frmZelviro", "The selection \"%1\" could not be made:\n%2\n\nThe cards shown before stay.")
+                .arg(row->shownBarCaption(), reason));
     };
 
     std::shared_ptr<catalogue::Recordset> recordset;
@@ -292,14 +295,14 @@ void frmZelviro::applySelection(const QString& key)
             fail(reason);
             return;
         }
-        newCaption = row->barCaption;
+        newCaption = row->shownBarCaption();
     } else {
         const bool byStage = row->kind == Selection::Kind::Stage;
         if (byStage)
             Module1::SelectedStage = row->value;
         else
             Module1::SelectedSet = row->value;
-        Module1::SelectionCaption = row->barCaption;
+        Module1::SelectionCaption = row->shownBarCaption();
         const bool opened = byStage ? Module1::OpenStageSelection() : Module1::OpenSetSelection();
         if (!opened) {
             fail(Module1::SelectionError);

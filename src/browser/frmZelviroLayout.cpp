@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,7 +67,7 @@ DataControl* dataControl(QWidget* parent, const QString& name, const QRect& plac
 void frmZelviro::buildControls()
 {
     setObjectName(QStringLiteral("frmZelviro"));
-    setWindowTitle(QStringLiteral("Zelviro TCG"));
+    setWindowTitle(QCoreApplication::translate("frmZelviro", "Zelviro TCG"));
     setWindowIcon(QIcon(QStringLiteral(":/zelviro/icon.png")));
     setFont(styles::windowFont());
     // Sizable, with system menu, close box and minimize button but no maximize button.
@@ -107,13 +108,16 @@ void frmZelviro::buildControls()
     Frame2->setFont(styles::frameFont());
     buildCardSide();
 
-    captionLabel(client, QStringLiteral("lblDatZelviro"), QStringLiteral("Scroll through Selected Zelviro"),
-                 3540, 5790, 2535, 255, Qt::AlignHCenter);
+    captionLabel(client, QStringLiteral("lblDatZelviro"),
+                 QCoreApplication::translate("frmZelviro", "Scroll through Selected Zelviro"), 3540, 5790,
+                 2535, 255, Qt::AlignHCenter);
 
     datZelviro = dataControl(client, QStringLiteral("datZelviro"), twipsRect(3360, 6030, 2895, 345),
-                             catalogue::Recordset::Kind::Dynaset, false, QStringLiteral("Full Zelviro"));
+                             catalogue::Recordset::Kind::Dynaset, false,
+                             QCoreApplication::translate("Selections", "Full Zelviro"));
 
-    captionLabel(client, QStringLiteral("lblDBC"), QStringLiteral("Choose a Pokemon"), 3480, 6570, 1935, 255,
+    captionLabel(client, QStringLiteral("lblDBC"),
+                 QCoreApplication::translate("frmZelviro", "Choose a Pokemon"), 3480, 6570, 1935, 255,
                  Qt::AlignHCenter);
 
     DBCombo1 = new NamePicker(client);
@@ -123,7 +127,8 @@ void frmZelviro::buildControls()
     DBCombo1->setBoundText(QStringLiteral("DBCombo1"));
     DBCombo1->setFocusPolicy(Qt::StrongFocus);
 
-    captionLabel(client, QStringLiteral("Label3"), QStringLiteral("Caught it?"), 5580, 6840, 735, 195);
+    captionLabel(client, QStringLiteral("Label3"), QCoreApplication::translate("frmZelviro", "Caught it?"),
+                 5580, 6840, 735, 195);
 
     // The box alone: its caption has no room to show.
     Check1 = new QCheckBox(client);
@@ -132,7 +137,7 @@ void frmZelviro::buildControls()
     styles::setColours(Check1, Qt::white, palette().color(QPalette::ButtonText));
     Check1->setFocusPolicy(Qt::StrongFocus);
 
-    CmdExit = new QPushButton(QStringLiteral("Exit"), client);
+    CmdExit = new QPushButton(QCoreApplication::translate("frmZelviro", "Exit"), client);
     CmdExit->setObjectName(QStringLiteral("CmdExit"));
     CmdExit->setGeometry(twipsRect(7740, 7200, 855, 375));
     CmdExit->setAutoDefault(false);
@@ -141,24 +146,26 @@ void frmZelviro::buildControls()
 
     // Bound to the whole table for the name picker's own value; the user cannot operate it.
     datCaught = dataControl(client, QStringLiteral("datCaught"), twipsRect(3360, 7260, 2895, 345),
-                            catalogue::Recordset::Kind::Snapshot, true, QStringLiteral("Caught Recordset"));
+                            catalogue::Recordset::Kind::Snapshot, true,
+                            QCoreApplication::translate("frmZelviro", "Caught Recordset"));
     datCaught->setEnabled(false);
 
     captionLabel(client, QStringLiteral("lbl_Copyright"),
-                 QStringLiteral("\u00A9 2026 the Zelviro TCG developers"), 60, 7440, 2955, 195);
+                 QCoreApplication::translate("frmZelviro", "© 2026 the Zelviro TCG developers"), 60, 7440,
+                 2955, 195);
 }
 
 void frmZelviro::buildMenus()
 {
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile = menuBar()->addMenu(QCoreApplication::translate("frmZelviro", "&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFExit = mnuFile->addAction(QStringLiteral("E&xit"));
+    mnuFExit = mnuFile->addAction(QCoreApplication::translate("frmZelviro", "E&xit"));
     mnuFExit->setObjectName(QStringLiteral("mnuFExit"));
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp = menuBar()->addMenu(QCoreApplication::translate("frmZelviro", "&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHContents = mnuHelp->addAction(QStringLiteral("&Help Contents"));
+    mnuHContents = mnuHelp->addAction(QCoreApplication::translate("frmZelviro", "&Help Contents"));
     mnuHContents->setObjectName(QStringLiteral("mnuHContents"));
-    mnuHAbout = mnuHelp->addAction(QStringLiteral("&About"));
+    mnuHAbout = mnuHelp->addAction(QCoreApplication::translate("frmZelviro", "&About"));
     mnuHAbout->setObjectName(QStringLiteral("mnuHAbout"));
 }
 
@@ -221,7 +228,7 @@ void frmZelviro::buildCardSide()
     txtCount->setFont(styles::windowFont());
     styles::setColours(txtCount, Qt::white, palette().color(QPalette::WindowText));
     txtCount->setAlignment(Qt::AlignCenter);
-    txtCount->setToolTip(QStringLiteral("Enter Number of Cards you have"));
+    txtCount->setToolTip(QCoreApplication::translate("frmZelviro", "Enter Number of Cards you have"));
     txtCount->setFocusPolicy(Qt::StrongFocus);
 
     captionLabel(f, QStringLiteral("lblCardIndex"), QStringLiteral("Card Index"), 1440, 5580, 855, 195);

@@ -4,6 +4,7 @@
 #include "catalogue/CardTable.h"
 #include "catalogue/CatalogueSchema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -119,17 +120,20 @@ bool fillDatabase(const QString& path, const QList<CardRow>& rows, qint64 count,
     Connection connection;
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &connection.m_db, SQLITE_OPEN_READWRITE,
                         nullptr) != SQLITE_OK) {
-        *error = QStringLiteral("cannot open %1: %2").arg(path, connection.error());
+        *error = QCoreApplication::translate("zelviro-make-catalogue", "cannot open %1: %2")
+                     .arg(path, connection.error());
         return false;
     }
     if (!connection.exec("BEGIN IMMEDIATE") || !connection.exec(cardTableSchema().toUtf8())) {
-        *error = QStringLiteral("cannot make the card table: %1").arg(connection.error());
+        *error = QCoreApplication::translate("zelviro-make-catalogue", "cannot make the card table: %1")
+                     .arg(connection.error());
         return false;
     }
     const QByteArray insert = insertStatement();
     if (sqlite3_prepare_v2(connection.m_db, insert.constData(), int(insert.size()), &connection.m_insert,
                            nullptr) != SQLITE_OK) {
-        *error = QStringLiteral("cannot prepare the insert: %1").arg(connection.error());
+        *error = QCoreApplication::translate("zelviro-make-catalogue", "cannot prepare the insert: %1")
+                     .arg(connection.error());
         return false;
     }
     const qint64 rowCount = rows.size();
@@ -137,16 +141,19 @@ bool fillDatabase(const QString& path, const QList<CardRow>& rows, qint64 count,
         sqlite3_reset(connection.m_insert);
         if (bindRow(connection.m_insert, rows[i % rowCount], i / rowCount + 1) != SQLITE_OK ||
             sqlite3_step(connection.m_insert) != SQLITE_DONE) {
-            *error = QStringLiteral("cannot write card %1: %2").arg(i + 1).arg(connection.error());
+            *error = QCoreApplication::translate("zelviro-make-catalogue", "cannot write card %1: %2")
+                         .arg(i + 1)
+                         .arg(connection.error());
             return false;
         }
     }
     if (!connection.exec("COMMIT")) {
-        *error = QStringLiteral("cannot commit the catalogue: %1").arg(connection.error());
+        *error = QCoreApplication::translate("zelviro-make-catalogue", "cannot commit the catalogue: %1")
+                     .arg(connection.error());
         return false;
     }
     if (!connection.close()) {
-        *error = QStringLiteral("cannot close %1").arg(path);
+        *error = QCoreApplication::translate("zelviro-make-catalogue", "cannot close %1").arg(path);
         return false;
     }
     return true;
@@ -166,12 +173,14 @@ QString reserveTemporaryFile(const QString& folder, QString* error)
             return path;
         }
         if (errno != EEXIST) {
-            *error = QStringLiteral("cannot make a temporary file in %1: %2")
+            *error = QCoreApplication::translate("zelviro-make-catalogue",
+                                                 "cannot make a temporary file in %1: %2")
                          .arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
             return QString();
         }
     }
-    *error = QStringLiteral("cannot make a temporary file in %1").arg(folder);
+    *error = QCoreApplication::translate("zelviro-make-catalogue", "cannot make a temporary file in %1")
+                 .arg(folder);
     return QString();
 }
 
@@ -228,7 +237,8 @@ WriteOutcome writeCatalogueFile(const QString& folder, const QList<CardRow>& row
     for (const char* suffix : companionSuffixes) {
         const QString companion = finalPath + QLatin1String(suffix);
         if (exists(companion) && !QFile::remove(companion)) {
-            *error = QStringLiteral("cannot remove the stale file %1").arg(companion);
+            *error = QCoreApplication::translate("zelviro-make-catalogue", "cannot remove the stale file %1")
+                         .arg(companion);
             return WriteOutcome::Failed;
         }
     }
@@ -237,7 +247,7 @@ WriteOutcome writeCatalogueFile(const QString& folder, const QList<CardRow>& row
     if (result == EEXIST && !replace)
         return WriteOutcome::AlreadyExists;
     if (result != 0) {
-        *error = QStringLiteral("cannot put %1 in place: %2")
+        *error = QCoreApplication::translate("zelviro-make-catalogue", "cannot put %1 in place: %2")
                      .arg(finalPath, QString::fromLocal8Bit(std::strerror(result)));
         return WriteOutcome::Failed;
     }
