@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "browser/AccessibleNames.h"
 
+#include "browser/CardFields.h"
+#include "catalogue/CardTable.h"
 #include "browser/DataControl.h"
 #include "browser/NamePicker.h"
 #include "browser/WindowKeys.h"
@@ -21,9 +23,10 @@ namespace browser {
 
 namespace {
 
-// The controls a screen reader meets, by object name. A value box or text area is named
-// by the caption that stands above it on screen; a value box is described by the value it
-// shows (kept current on every move), since its name no longer says it.
+// The controls a screen reader meets beyond the card's fields, by object name. The fields
+// are named by the table of CardFields.cpp, as the caption that stands above each on screen
+// says; a value box is described by the value it shows (kept current on every move), since
+// its name no longer says it, and the count box by its tool tip.
 struct Entry
 {
     const char* objectName;
@@ -39,31 +42,7 @@ constexpr Entry fixedNames[] = {
     {"Image1", QT_TRANSLATE_NOOP("AccessibleNames", "Card picture"), nullptr},
     {"DBCombo1", QT_TRANSLATE_NOOP("AccessibleNames", "Choose a Pokemon"),
      QT_TRANSLATE_NOOP("AccessibleNames", "Jump to a card of the selection by its name")},
-    {"Check1", QT_TRANSLATE_NOOP("AccessibleNames", "Caught it?"), nullptr},
     {"CmdExit", QT_TRANSLATE_NOOP("AccessibleNames", "Exit"), nullptr},
-    {"txtDescription", QT_TRANSLATE_NOOP("AccessibleNames", "Poke - Facts"), nullptr},
-    {"txtPower", QT_TRANSLATE_NOOP("AccessibleNames", "PokeMon Power or Attack"), nullptr},
-    {"txtAttack", QT_TRANSLATE_NOOP("AccessibleNames", "Additional Attack"), nullptr},
-    {"txtCount", QT_TRANSLATE_NOOP("AccessibleNames", "How Many?"), nullptr}, // described by its tool tip
-};
-
-constexpr Entry valueBoxes[] = {
-    {"LblP_Name(0)", QT_TRANSLATE_NOOP("AccessibleNames", "Name"), nullptr},
-    {"lblC_EVOLVES_FROM(1)", QT_TRANSLATE_NOOP("AccessibleNames", "Evolves From"), nullptr},
-    {"lblP_Element", QT_TRANSLATE_NOOP("AccessibleNames", "Element"), nullptr},
-    {"lblP_Type", QT_TRANSLATE_NOOP("AccessibleNames", "Type"), nullptr},
-    {"lblP_Number", QT_TRANSLATE_NOOP("AccessibleNames", "Zelviro #"), nullptr},
-    {"lblP_Technique", QT_TRANSLATE_NOOP("AccessibleNames", "Techniques"), nullptr},
-    {"lblP_Other", QT_TRANSLATE_NOOP("AccessibleNames", "Other Techniques"), nullptr},
-    {"lblP_EvMode", QT_TRANSLATE_NOOP("AccessibleNames", "Evolution"), nullptr},
-    {"Label2", QT_TRANSLATE_NOOP("AccessibleNames", "Stage"), nullptr},
-    {"lblP_EvLevel", QT_TRANSLATE_NOOP("AccessibleNames", "Evolves at"), nullptr},
-    {"lblC_Rare_Symbol", QT_TRANSLATE_NOOP("AccessibleNames", "Rarity"), nullptr},
-    {"lblC_Set", QT_TRANSLATE_NOOP("AccessibleNames", "Card Set"), nullptr},
-    {"lblC_HITPOINTS", QT_TRANSLATE_NOOP("AccessibleNames", "Hit Points"), nullptr},
-    {"lblC_Height", QT_TRANSLATE_NOOP("AccessibleNames", "Height"), nullptr},
-    {"lblC_Weight", QT_TRANSLATE_NOOP("AccessibleNames", "Weight"), nullptr},
-    {"lblC_Card_Index", QT_TRANSLATE_NOOP("AccessibleNames", "Card Index"), nullptr},
 };
 
 const char* const navigationBars[] = {"datZelviro", "datCaught"};
@@ -255,14 +234,17 @@ void describe(QWidget* widget, const QString& description)
 class CardFollower : public QObject
 {
 public:
-    explicit CardFollower(QWidget* window)
+    CardFollower(QWidget* window, const QList<FieldControl>& fields)
         : QObject(window), m_picture(window->findChild<QWidget*>(pictureName))
     {
-        for (const Entry& entry : valueBoxes) {
-            if (auto* box = window->findChild<QLabel*>(QLatin1String(entry.objectName)))
-                m_boxes << box;
+        for (const FieldControl& shown : fields) {
+            if (shown.field->kind != CardField::Kind::ValueBox)
+                continue;
+            auto* box = static_cast<QLabel*>(shown.control);
+            m_boxes << box;
+            if (shown.field->column == catalogue::column::P_NAME)
+                m_name = box;
         }
-        m_name = window->findChild<QLabel*>(QStringLiteral("LblP_Name(0)"));
     }
 
     void follow()
@@ -302,7 +284,7 @@ void installAccessibleFactory()
     QAccessible::installFactory(zelviroAccessibleFactory);
 }
 
-void applyAccessibleNames(QWidget* window)
+void applyAccessibleNames(QWidget* window, const QList<FieldControl>& fields)
 {
     installAccessibleFactory();
     // The picture is told apart by its name, which it gets only after it is made: an
@@ -314,8 +296,8 @@ void applyAccessibleNames(QWidget* window)
     }
     for (const Entry& entry : fixedNames)
         name(window->findChild<QWidget*>(QLatin1String(entry.objectName)), entry);
-    for (const Entry& entry : valueBoxes)
-        name(window->findChild<QWidget*>(QLatin1String(entry.objectName)), entry);
+    for (const FieldControl& shown : fields)
+        shown.control->setAccessibleName(shown.field->accessibleName());
     for (const char* barName : navigationBars) {
         QWidget* bar = window->findChild<QWidget*>(QLatin1String(barName));
         if (!bar)
@@ -333,7 +315,7 @@ void applyAccessibleNames(QWidget* window)
         }
     }
 
-    auto* follower = new CardFollower(window);
+    auto* follower = new CardFollower(window, fields);
     // Connected after the window's own handler, so the picture follows the refreshed window.
     if (auto* bar = window->findChild<DataControl*>(QStringLiteral("datZelviro"))) {
         QObject::connect(bar, &DataControl::Reposition, follower, &CardFollower::follow);
