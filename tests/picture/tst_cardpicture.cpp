@@ -262,6 +262,8 @@ class CardPictureTest : public QObject
 private slots:
     void resolvesStoredPaths_data();
     void resolvesStoredPaths();
+    void boundsTheListingsOfALookUp_data();
+    void boundsTheListingsOfALookUp();
     void stretchesToTheArea_data();
     void stretchesToTheArea();
     void keepsTransparency_data();
@@ -374,6 +376,61 @@ void CardPictureTest::resolvesStoredPaths()
     }
     QVERIFY2(QFileInfo(resolved).isAbsolute(), qPrintable(resolved));
     QCOMPARE(canonical(resolved), canonical(folder.path(expected)));
+}
+
+void CardPictureTest::boundsTheListingsOfALookUp_data()
+{
+    QTest::addColumn<QStringList>("fixtures");
+    QTest::addColumn<QString>("stored"); // "{wd}" is the working folder's absolute path
+    QTest::addColumn<QString>("expected"); // under the working folder; empty: not found
+    QTest::addColumn<int>("listings");
+
+    QStringList bigFolder{"big/qt6/x.png"};
+    for (int i = 0; i < 300; ++i)
+        bigFolder << QStringLiteral("big/entry-%1/").arg(i);
+    QString inAndOut = QStringLiteral("{wd}/big");
+    for (int i = 0; i < 500; ++i)
+        inAndOut += QStringLiteral("/QT6/..");
+
+    QTest::newRow("exact case lists nothing") << QStringList{"cards/x.png"} << "cards\\x.png"
+                                              << "cards/x.png" << 0;
+    QTest::newRow("a name in another case lists its folder") << QStringList{"cards/x.png"} << "cards\\X.PNG"
+                                                             << "cards/x.png" << 1;
+    QTest::newRow("folder and name in another case") << QStringList{"cards/x.png"} << "CARDS/X.PNG"
+                                                     << "cards/x.png" << 2;
+    QTest::newRow("trailing parts share the listings of the working folder")
+        << QStringList{"pictures/x.png"} << "C:\\Zelviro\\Pictures\\X.png"
+        << "pictures/x.png" << 2;
+    QTest::newRow("climbing in and out of a big folder") << bigFolder << inAndOut + "/QT6/X.PNG"
+                                                         << "big/qt6/x.png" << 2;
+    QTest::newRow("climbing in and out, then nothing there")
+        << bigFolder << inAndOut + "/QT6/Y.PNG" << QString() << 3;
+    QTest::newRow("dot parts before the walk") << QStringList{"cards/x.png"} << "./Cards/./other/../X.png"
+                                               << "cards/x.png" << 2;
+    QTest::newRow("deeper in another case than a look-up may list")
+        << QStringList{"a/b/c/d/e/f/g/h/i/x.png"} << "A/B/C/D/E/F/G/H/I/X.PNG" << QString()
+        << picture::kMaxPictureListings;
+}
+
+void CardPictureTest::boundsTheListingsOfALookUp()
+{
+    QFETCH(QStringList, fixtures);
+    QFETCH(QString, stored);
+    QFETCH(QString, expected);
+    QFETCH(int, listings);
+
+    const PictureFolder folder;
+    for (const QString& fixture : fixtures)
+        folder.make(fixture);
+    stored.replace(QStringLiteral("{wd}"), folder.workingDir().absolutePath());
+    QVERIFY(stored.size() <= picture::kMaxPicturePathLength);
+
+    const picture::PictureLookup found = picture::lookUpPicturePath(stored, folder.workingDir());
+    QCOMPARE(found.listings, listings);
+    if (expected.isEmpty())
+        QCOMPARE(found.path, QString());
+    else
+        QCOMPARE(canonical(found.path), canonical(folder.path(expected)));
 }
 
 void CardPictureTest::stretchesToTheArea_data()
