@@ -4,6 +4,7 @@
 // Every fixture is made here, in a temporary folder.
 
 #include "picture/CardPicture.h"
+#include "picture/SvgReferences.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -14,6 +15,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -277,6 +279,8 @@ private slots:
     void takesTheFirstFrameOfAnAnimation_data();
     void takesTheFirstFrameOfAnAnimation();
     void readsTheFileEachTime();
+    void judgesWhatAnSvgNames_data();
+    void judgesWhatAnSvgNames();
 };
 
 void CardPictureTest::resolvesStoredPaths_data()
@@ -742,6 +746,92 @@ void CardPictureTest::readsTheFileEachTime()
     QVERIFY(sameColour(first.pixel(10, 10), kTopLeft, 0));
     QVERIFY(sameColour(second.pixel(10, 10), kTopRight, 0));
     QVERIFY(third.isNull());
+}
+
+void CardPictureTest::judgesWhatAnSvgNames_data()
+{
+    using picture::SvgContent;
+    QTest::addColumn<QByteArray>("body"); // inside <svg ...> with xlink declared
+    QTest::addColumn<QByteArray>("before"); // before the <svg> element
+    QTest::addColumn<int>("expected");
+    const QByteArray dtd = "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
+                           "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">";
+    const QByteArray tinyPng = encoded(plain(QSize(2, 2), kTopLeft), "PNG").toBase64();
+    const QByteArray nested =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">"
+        "<image xlink:href=\"/dev/tty\"/></svg>";
+    const int self = int(SvgContent::SelfContained);
+    const int other = int(SvgContent::NamesOtherFiles);
+
+    QTest::newRow("shapes alone") << QByteArray("<rect width=\"9\" height=\"9\"/>") << QByteArray() << self;
+    QTest::newRow("the standard document type") << QByteArray("<rect/>") << dtd << self;
+    QTest::newRow("references inside the document")
+        << QByteArray(
+               "<defs><linearGradient id=\"g\"/><rect id=\"r\"/></defs><use xlink:href=\"#r\"/>"
+               "<rect fill=\"url(#g)\" style=\"stroke: url( '#g' )\"/><style>rect { fill: url(#g) }</style>")
+        << QByteArray() << self;
+    QTest::newRow("a picture in a data: URL")
+        << QByteArray("<image xlink:href=\"data:image/png;base64," + tinyPng + "\"/>") << QByteArray()
+        << self;
+    QTest::newRow("a description that speaks of url(x)")
+        << QByteArray("<desc>see url(x) and @import</desc>") << QByteArray() << self;
+    QTest::newRow("a file by name") << QByteArray("<image xlink:href=\"cover.png\"/>") << QByteArray()
+                                    << other;
+    QTest::newRow("a file by URL") << QByteArray("<image xlink:href=\" file:///etc/hostname\"/>")
+                                   << QByteArray() << other;
+    QTest::newRow("a plain href") << QByteArray("<image href=\"/dev/zero\"/>") << QByteArray() << other;
+    QTest::newRow("a use of another document")
+        << QByteArray("<use xlink:href=\"other.svg#a\"/>") << QByteArray() << other;
+    QTest::newRow("a paint from a file")
+        << QByteArray("<rect fill=\"url(paint.svg#g)\"/>") << QByteArray() << other;
+    QTest::newRow("a style sheet importing a file")
+        << QByteArray("<style><![CDATA[@import \"a.css\";]]></style>") << QByteArray() << other;
+    QTest::newRow("a style sheet instruction")
+        << QByteArray("<rect/>") << QByteArray("<?xml-stylesheet type=\"text/css\" href=\"a.css\"?>")
+        << other;
+    QTest::newRow("an external entity")
+        << QByteArray("<rect/>") << QByteArray("<!DOCTYPE svg [<!ENTITY e SYSTEM \"/dev/tty\">]>") << other;
+    QTest::newRow("an SVG in a data: URL that names a file")
+        << QByteArray("<image xlink:href=\"data:image/svg+xml;base64," + nested.toBase64() + "\"/>")
+        << QByteArray() << other;
+    QTest::newRow("not well-formed") << QByteArray("<rect>") << QByteArray() << int(SvgContent::Unreadable);
+}
+
+void CardPictureTest::judgesWhatAnSvgNames()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, before);
+    QFETCH(int, expected);
+    // The xlink prefix is left undeclared where a row declares it, as careless files do.
+    const QByteArray document = before +
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"20\" "
+        "height=\"30\">" +
+        body + "</svg>";
+    QCOMPARE(int(picture::judgeSvgContent(document)), expected);
+
+    // Shown, or refused with its reason, through the picture's own load; compressed alike.
+    const PictureFolder folder;
+    folder.write(QStringLiteral("card.svg"), document);
+    const picture::CardPicture shown =
+        picture::readCardPicture(QStringLiteral("card.svg"), folder.workingDir(), kArea);
+    if (expected == int(picture::SvgContent::SelfContained)) {
+        QCOMPARE(shown.problem, picture::PictureProblem::None);
+        QCOMPARE(shown.image.size(), kArea);
+    } else {
+        QVERIFY(shown.image.isNull());
+        QCOMPARE(shown.problem,
+                 expected == int(picture::SvgContent::NamesOtherFiles)
+                     ? picture::PictureProblem::NamesOtherFiles
+                     : picture::PictureProblem::NotShown);
+    }
+    QProcess gzip;
+    gzip.start(QStringLiteral("gzip"), {QStringLiteral("-c"), folder.path(QStringLiteral("card.svg"))});
+    QVERIFY(gzip.waitForFinished());
+    folder.write(QStringLiteral("card.svgz"), gzip.readAllStandardOutput());
+    const picture::CardPicture compressed =
+        picture::readCardPicture(QStringLiteral("card.svgz"), folder.workingDir(), kArea);
+    QCOMPARE(compressed.problem, shown.problem);
+    QCOMPARE(compressed.image.isNull(), shown.image.isNull());
 }
 
 QTEST_GUILESS_MAIN(CardPictureTest)
