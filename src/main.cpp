@@ -2,6 +2,7 @@
 // Zelviro TCG: browses the card catalogue "Zelviro2.mdb" of the working directory.
 #include "platform/Fonts.h"
 #include "platform/TerminationSignals.h"
+#include "Version.h"
 #include "browser/frmZelviro.h"
 
 #include <QApplication>
@@ -90,7 +91,7 @@ int readArguments(int argc, char** argv)
             return exitDone;
         }
         if (std::strcmp(argument, "--version") == 0) {
-            std::printf("zelviro %s\n", ZELVIRO_APP_VERSION);
+            std::printf("zelviro %s\n", ZELVIRO_VERSION);
             return exitDone;
         }
         if (argument[0] == '-' && argument[1] != '\0' && isQtOption(argument, &takesValue)) {
@@ -120,7 +121,7 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelviro TCG"));
-    QApplication::setApplicationVersion(QStringLiteral(ZELVIRO_APP_VERSION));
+    QApplication::setApplicationVersion(QStringLiteral(ZELVIRO_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Zelviro"));
     // The desktop entry's id, by which a Wayland shell matches the window to its entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zelviro.ZelviroTCG"));

@@ -7,6 +7,7 @@
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Twips.h"
+#include "Version.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -111,7 +112,7 @@ void frmAbout::buildControls()
     }
 
     m_lblTitle = makeLabel(this, "lblTitle", twipsRect(1050, 240, 3885, 300),
-                           QStringLiteral("Zelviro TCG - V4.1"), true);
+                           QStringLiteral("Zelviro TCG - V" ZELVIRO_VERSION), true);
     m_lblTitle->setFont(platform::pixelFont(QStringLiteral("MS Sans Serif"), 13, true));
     makeBlack(m_lblTitle);
 

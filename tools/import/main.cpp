@@ -5,6 +5,7 @@
 #include "CommandLine.h"
 #include "import/Converter.h"
 #include "import/StagedFile.h"
+#include "Version.h"
 
 #include <cstdio>
 #include <fcntl.h>
