@@ -4,6 +4,7 @@
 #include "report/CardIndex.h"
 #include "catalogue/CardTable.h"
 #include "catalogue/CatalogueDatabase.h"
+#include "catalogue/CatalogueSchema.h"
 #include "catalogue/CountCheck.h"
 #include "report/CountText.h"
 #include "csv/CsvReader.h"
@@ -14,8 +15,6 @@
 
 #include <QBuffer>
 #include <QLocale>
-
-#include <sqlite3.h>
 
 #include <cmath>
 
@@ -138,38 +137,25 @@ private:
 
 bool writeChange(CatalogueDatabase& db, const CardChange& change, QString* error)
 {
-    QStringList assignments;
+    // As the window writes them: the tick as caughtValueToStore gives it, the count as the
+    // checked number or NULL.
+    CatalogueDatabase::FieldValues fields;
     if (change.writesCaught)
-        assignments << quoteIdentifier(db.columns().value(db.columnIndex(column::Caught))) +
-                QStringLiteral(" = ?");
+        fields.append({column::Caught, caughtValueToStore(change.caughtAfter)});
     if (change.writesCount)
-        assignments << quoteIdentifier(db.columns().value(db.columnIndex(column::C_COUNT))) +
-                QStringLiteral(" = ?");
-    // OR ABORT overrides the table's own conflict rule: a REPLACE there would delete the
-    // other cards that hold the same value.
-    SqliteStatement update(db.handle(),
-                           QStringLiteral("UPDATE OR ABORT %1 SET %2 WHERE rowid = ?")
-                               .arg(quoteIdentifier(cardTableName), assignments.join(QStringLiteral(", "))));
-    int index = 1;
-    // As the window writes them: the tick as 1 or 0, the count as the checked number or NULL.
-    if (change.writesCaught)
-        update.bind(index++, QVariant(qlonglong(change.caughtAfter ? 1 : 0)));
-    if (change.writesCount)
-        update.bind(index++, change.countAfter);
-    update.bind(index, QVariant(qlonglong(change.rowid)));
-    update.step();
-    if (update.failed() || !update.isValid()) {
+        fields.append({column::C_COUNT, change.countAfter});
+    QString reason;
+    bool gone = false;
+    if (db.writeRow(change.rowid, fields, &reason, &gone))
+        return true;
+    if (gone)
+        *error = QStringLiteral("card %1 %2 is no longer in the catalogue").arg(change.set, change.cardIndex);
+    else
         *error = QStringLiteral("card %1 %2 (%3) on line %4 cannot be written: %5")
                      .arg(change.set, change.cardIndex, change.name)
                      .arg(change.line)
-                     .arg(update.error());
-        return false;
-    }
-    if (sqlite3_changes(db.handle()) != 1) {
-        *error = QStringLiteral("card %1 %2 is no longer in the catalogue").arg(change.set, change.cardIndex);
-        return false;
-    }
-    return true;
+                     .arg(reason);
+    return false;
 }
 
 // Turns the file's records, as they are read, into changes and rows left out: the header
