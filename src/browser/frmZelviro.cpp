@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -93,7 +94,7 @@ void frmZelviro::bindField(const FieldControl& shown)
         datZelviro->bindLineEdit(
             static_cast<QLineEdit*>(shown.control), column,
             [](const QString& text) { return catalogue::countValueToStore(catalogue::checkCount(text)); },
-            [](const QVariant& stored) { return catalogue::countText(stored); });
+            [](const QVariant& stored) { return catalogue::countBoxText(stored); });
         break;
     }
 }
@@ -165,9 +166,10 @@ bool frmZelviro::load()
         const QFileInfo info(path);
         platform::messageBoxes().inform(
             nullptr,
-            QStringLiteral("The catalogue \"%1\" in the folder \"%2\" is read-only: changes "
-                           "cannot be saved.\n\nYou can browse the cards; the Caught it? box "
-                           "and the How Many? box stay disabled.")
+            QCoreApplication::translate("frmZelviro",
+                                        "The catalogue \"%1\" in the folder \"%2\" is read-only: changes "
+                                        "cannot be saved.\n\nYou can browse the cards; the Caught it? box "
+                                        "and the How Many? box stay disabled.")
                 .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath())));
         datZelviro->setReadOnly(true);
     }
@@ -274,8 +276,9 @@ void frmZelviro::applySelection(const QString& key)
         restore();
         platform::messageBoxes().inform(
             this,
-            QStringLiteral("The selection \"%1\" could not be made:\n%2\n\nThe cards shown before stay.")
-                .arg(row->barCaption, reason));
+            QCoreApplication::translate(
+                "frmZelviro", "The selection \"%1\" could not be made:\n%2\n\nThe cards shown before stay.")
+                .arg(row->shownBarCaption(), reason));
     };
 
     std::shared_ptr<catalogue::Recordset> recordset;
@@ -288,14 +291,14 @@ void frmZelviro::applySelection(const QString& key)
             fail(reason);
             return;
         }
-        newCaption = row->barCaption;
+        newCaption = row->shownBarCaption();
     } else {
         const bool byStage = row->kind == Selection::Kind::Stage;
         if (byStage)
             m_module1.SelectedStage = row->value;
         else
             m_module1.SelectedSet = row->value;
-        m_module1.SelectionCaption = row->barCaption;
+        m_module1.SelectionCaption = row->shownBarCaption();
         const bool opened = byStage ? m_module1.OpenStageSelection() : m_module1.OpenSetSelection();
         if (!opened) {
             fail(m_module1.SelectionError);

@@ -6,13 +6,14 @@
 #include "catalogue/CatalogueDatabase.h"
 #include "catalogue/CatalogueSchema.h"
 #include "catalogue/CountCheck.h"
-#include "report/CountText.h"
+#include "report/CountFormat.h"
 #include "csv/CsvReader.h"
 #include "csv/SpreadsheetText.h"
 #include "catalogue/SqliteStatement.h"
 #include "catalogue/SqliteTransaction.h"
 #include "catalogue/StoredValue.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QLocale>
 
@@ -71,7 +72,9 @@ bool readCaught(const QString& text, bool* caught)
     return false;
 }
 
-QString countText(const QVariant& count)
+// A count as the list of changes shows it: "(none)" for none, a text in quotes, a number
+// as the report writes it.
+QString countInChangeList(const QVariant& count)
 {
     if (!count.isValid())
         return QStringLiteral("(none)");
@@ -149,12 +152,14 @@ bool writeChange(CatalogueDatabase& db, const CardChange& change, QString* error
     if (db.writeRow(change.rowid, fields, &reason, &gone))
         return true;
     if (gone)
-        *error = QStringLiteral("card %1 %2 is no longer in the catalogue").arg(change.set, change.cardIndex);
+        *error = QCoreApplication::translate("zelviro-report", "card %1 %2 is no longer in the catalogue")
+                     .arg(change.set, change.cardIndex);
     else
-        *error = QStringLiteral("card %1 %2 (%3) on line %4 cannot be written: %5")
-                     .arg(change.set, change.cardIndex, change.name)
-                     .arg(change.line)
-                     .arg(reason);
+        *error =
+            QCoreApplication::translate("zelviro-report", "card %1 %2 (%3) on line %4 cannot be written: %5")
+                .arg(change.set, change.cardIndex, change.name)
+                .arg(change.line)
+                .arg(reason);
     return false;
 }
 
@@ -191,7 +196,9 @@ public:
     // Why the file cannot be imported at all; empty when it can.
     QString error() const
     {
-        return m_position.isEmpty() && m_error.isEmpty() ? QStringLiteral("the file is empty") : m_error;
+        return m_position.isEmpty() && m_error.isEmpty()
+            ? QCoreApplication::translate("zelviro-report", "the file is empty")
+            : m_error;
     }
 
 private:
@@ -205,7 +212,8 @@ private:
             if (needed < 0)
                 continue;
             if (position[needed] >= 0) {
-                m_error = QStringLiteral("the header names column %1 twice").arg(neededColumns[needed]);
+                m_error = QCoreApplication::translate("zelviro-report", "the header names column %1 twice")
+                              .arg(neededColumns[needed]);
                 return;
             }
             position[needed] = i;
@@ -216,7 +224,7 @@ private:
                 missing << neededColumns[n];
         }
         if (!missing.isEmpty()) {
-            m_error = QStringLiteral("the header on line %1 lacks column %2")
+            m_error = QCoreApplication::translate("zelviro-report", "the header on line %1 lacks column %2")
                           .arg(record.line)
                           .arg(missing.join(QStringLiteral(", ")));
             return;
@@ -275,7 +283,7 @@ private:
                 m_error = m_sink->error();
         };
         if (record.fields.size() != m_columns) {
-            reject(QStringLiteral("the row has %1 fields, the header %2")
+            reject(QCoreApplication::translate("zelviro-report", "the row has %1 fields, the header %2")
                        .arg(record.fields.size())
                        .arg(m_columns));
             return;
@@ -284,11 +292,13 @@ private:
         for (int n = 0; n < NeededCount; ++n) {
             const QByteArray& field = record.fields[m_position[n]];
             if (field.contains('\0')) {
-                reject(QStringLiteral("%1 holds a NUL byte").arg(neededColumns[n]));
+                reject(QCoreApplication::translate("zelviro-report", "%1 holds a NUL byte")
+                           .arg(neededColumns[n]));
                 return;
             }
             if (!field.isValidUtf8()) {
-                reject(QStringLiteral("%1 is not UTF-8 text").arg(neededColumns[n]));
+                reject(QCoreApplication::translate("zelviro-report", "%1 is not UTF-8 text")
+                           .arg(neededColumns[n]));
                 return;
             }
             fields[n] = csv::unguardFormula(field);
@@ -301,35 +311,42 @@ private:
             return;
         }
         if (found.cards == 0) {
-            reject(QStringLiteral("no card of set \"%1\" has card index \"%2\"").arg(set, cardIndex));
+            reject(
+                QCoreApplication::translate("zelviro-report", "no card of set \"%1\" has card index \"%2\"")
+                    .arg(set, cardIndex));
             return;
         }
         if (found.cards > 1) {
-            reject(QStringLiteral("%1 cards of set \"%2\" have card index \"%3\"")
-                       .arg(found.cards)
-                       .arg(set, cardIndex));
+            reject(
+                QCoreApplication::translate("zelviro-report", "%1 cards of set \"%2\" have card index \"%3\"")
+                    .arg(found.cards)
+                    .arg(set, cardIndex));
             return;
         }
         const Card& card = found.card;
         if (m_index->usedByLine(found.position) > 0) {
-            reject(QStringLiteral("the same card as line %1").arg(m_index->usedByLine(found.position)));
+            reject(QCoreApplication::translate("zelviro-report", "the same card as line %1")
+                       .arg(m_index->usedByLine(found.position)));
             return;
         }
         bool caught = false;
         const QString caughtText = QString::fromUtf8(fields[CaughtColumn]);
         if (!readCaught(caughtText, &caught)) {
-            reject(QStringLiteral("Caught \"%1\" is neither a number nor true or false").arg(caughtText));
+            reject(QCoreApplication::translate("zelviro-report",
+                                               "Caught \"%1\" is neither a number nor true or false")
+                       .arg(caughtText));
             return;
         }
-        const QString countText = QString::fromUtf8(fields[CountColumn]);
-        const catalogue::CountCheckResult checked = catalogue::checkCount(countText, m_fileLocale);
+        const QString countField = QString::fromUtf8(fields[CountColumn]);
+        const catalogue::CountCheckResult checked = catalogue::checkCount(countField, m_fileLocale);
         if (checked.verdict == catalogue::CountVerdict::NotANumber) {
-            reject(QStringLiteral("count \"%1\" is not a number").arg(countText));
+            reject(QCoreApplication::translate("zelviro-report", "count \"%1\" is not a number")
+                       .arg(countField));
             return;
         }
         if (checked.verdict == catalogue::CountVerdict::OutOfRange) {
-            reject(QStringLiteral("count \"%1\" is not between 0 and %2")
-                       .arg(countText, QString::number(catalogue::kMaxCount)));
+            reject(QCoreApplication::translate("zelviro-report", "count \"%1\" is not between 0 and %2")
+                       .arg(countField, QString::number(catalogue::kMaxCount)));
             return;
         }
         m_index->setUsedByLine(found.position, record.line);
@@ -399,7 +416,8 @@ ImportResult importCollection(CatalogueDatabase& db, QIODevice* csv, ImportMode 
     ImportResult result;
     const bool apply = mode == ImportMode::Apply;
     if (apply && db.isReadOnly()) {
-        result.error = QStringLiteral("the catalogue %1 cannot be written").arg(db.filePath());
+        result.error = QCoreApplication::translate("zelviro-report", "the catalogue %1 cannot be written")
+                           .arg(db.filePath());
         return result;
     }
     // Writing holds the lock from the first read, so no other writer comes in between.
@@ -461,54 +479,61 @@ ImportResult importCollection(CatalogueDatabase& db, const QByteArray& csv, Impo
     return result;
 }
 
+// A tick as the listing shows it; the CSV file itself keeps its own values.
+QString yesOrNo(bool caught)
+{
+    return caught ? QCoreApplication::translate("zelviro-report", "yes")
+                  : QCoreApplication::translate("zelviro-report", "no");
+}
+
 QString describeChange(const CardChange& change)
 {
     QStringList what;
     if (change.writesCaught)
-        what << QStringLiteral("caught %1 -> %2")
-                    .arg(change.caughtBefore ? QStringLiteral("yes") : QStringLiteral("no"),
-                         change.caughtAfter ? QStringLiteral("yes") : QStringLiteral("no"));
+        what << QCoreApplication::translate("zelviro-report", "caught %1 -> %2")
+                    .arg(yesOrNo(change.caughtBefore), yesOrNo(change.caughtAfter));
     if (change.writesCount)
-        what << QStringLiteral("count %1 -> %2")
-                    .arg(countText(change.countBefore), countText(change.countAfter));
-    return QStringLiteral("  line %1: %2 %3 %4: %5\n")
+        what << QCoreApplication::translate("zelviro-report", "count %1 -> %2")
+                    .arg(countInChangeList(change.countBefore), countInChangeList(change.countAfter));
+    return QCoreApplication::translate("zelviro-report", "  line %1: %2 %3 %4: %5\n")
         .arg(change.line)
         .arg(change.set, change.cardIndex, change.name, what.join(QStringLiteral(", ")));
 }
 
 QString describeLeftOut(const RejectedRow& row)
 {
-    return QStringLiteral("  line %1: %2\n").arg(row.line).arg(row.reason);
+    return QCoreApplication::translate("zelviro-report", "  line %1: %2\n").arg(row.line).arg(row.reason);
 }
 
 QString changesHeading(ImportMode mode)
 {
-    return mode == ImportMode::DryRun ? QStringLiteral("Would change:\n") : QStringLiteral("Changed:\n");
+    return mode == ImportMode::DryRun ? QCoreApplication::translate("zelviro-report", "Would change:\n")
+                                      : QCoreApplication::translate("zelviro-report", "Changed:\n");
 }
 
 QString leftOutHeading(ImportMode mode)
 {
-    return mode == ImportMode::DryRun ? QStringLiteral("Would leave out:\n")
-                                      : QStringLiteral("Rows left out:\n");
+    return mode == ImportMode::DryRun ? QCoreApplication::translate("zelviro-report", "Would leave out:\n")
+                                      : QCoreApplication::translate("zelviro-report", "Rows left out:\n");
 }
 
 QString importTotals(const ImportPlan& plan, ImportMode mode)
 {
-    return QStringLiteral("%1 rows: %2 %3, %4 unchanged, %5 %6%7\n")
-        .arg(plan.rows)
-        .arg(plan.changed)
-        .arg(mode == ImportMode::DryRun ? QStringLiteral("to change") : QStringLiteral("changed"))
-        .arg(plan.unchanged)
-        .arg(plan.leftOut)
-        .arg(mode == ImportMode::DryRun ? QStringLiteral("to leave out") : QStringLiteral("left out"))
-        .arg(mode == ImportMode::DryRun ? QStringLiteral(" (dry run: nothing was written)") : QString());
+    // Whole sentences, so that a translation may order its words as its language does.
+    const QString totals = mode == ImportMode::DryRun
+        ? QCoreApplication::translate("zelviro-report",
+                                      "%L1 rows: %L2 to change, %L3 unchanged, %L4 to leave out "
+                                      "(dry run: nothing was written)\n")
+        : QCoreApplication::translate("zelviro-report",
+                                      "%L1 rows: %L2 changed, %L3 unchanged, %L4 left out\n");
+    return totals.arg(plan.rows).arg(plan.changed).arg(plan.unchanged).arg(plan.leftOut);
 }
 
 QString describeImport(const ImportResult& result, ImportMode mode)
 {
     QString text;
     if (!result.ok) {
-        text += QStringLiteral("Nothing was changed: %1\n").arg(result.error);
+        text += QCoreApplication::translate("zelviro-report", "Nothing was changed: %1\n").arg(result.error);
         return text;
     }
     const ImportPlan& plan = result.plan;

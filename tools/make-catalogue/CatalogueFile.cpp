@@ -6,6 +6,7 @@
 #include "catalogue/SqliteStatement.h"
 #include "catalogue/SqliteTransaction.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -96,26 +97,30 @@ bool writeCards(sqlite3* db, const QList<CardRow>& rows, qint64 count, QString* 
     SqliteTransaction transaction(db);
     if (!transaction.begin(SqliteTransaction::Write) ||
         sqlite3_exec(db, cardTableSchema().toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-        *error = QStringLiteral("cannot make the card table: %1")
+        *error = QCoreApplication::translate("zelviro-make-catalogue", "cannot make the card table: %1")
                      .arg(transaction.error().isEmpty() ? QString::fromUtf8(sqlite3_errmsg(db))
                                                         : transaction.error());
         return false;
     }
     SqliteStatement insert(db, insertStatement());
     if (!insert.isValid()) {
-        *error = QStringLiteral("cannot prepare the insert: %1").arg(insert.error());
+        *error = QCoreApplication::translate("zelviro-make-catalogue", "cannot prepare the insert: %1")
+                     .arg(insert.error());
         return false;
     }
     const qint64 rowCount = rows.size();
     for (qint64 i = 0; i < count; ++i) {
         insert.reset();
         if (!bindRow(insert, rows[i % rowCount], i / rowCount + 1) || insert.step() || insert.failed()) {
-            *error = QStringLiteral("cannot write card %1: %2").arg(i + 1).arg(insert.error());
+            *error = QCoreApplication::translate("zelviro-make-catalogue", "cannot write card %1: %2")
+                         .arg(i + 1)
+                         .arg(insert.error());
             return false;
         }
     }
     if (!transaction.commit()) {
-        *error = QStringLiteral("cannot commit the catalogue: %1").arg(transaction.error());
+        *error = QCoreApplication::translate("zelviro-make-catalogue", "cannot commit the catalogue: %1")
+                     .arg(transaction.error());
         return false;
     }
     return true;
@@ -128,16 +133,16 @@ bool fillDatabase(const QString& path, const QList<CardRow>& rows, qint64 count,
         sqlite3_open_v2(QFile::encodeName(path).constData(), &opened, SQLITE_OPEN_READWRITE, nullptr);
     Connection connection(opened);
     if (rc != SQLITE_OK) {
-        *error =
-            QStringLiteral("cannot open %1: %2")
-                .arg(path,
-                     opened ? QString::fromUtf8(sqlite3_errmsg(opened)) : QStringLiteral("out of memory"));
+        *error = QCoreApplication::translate("zelviro-make-catalogue", "cannot open %1: %2")
+                     .arg(path,
+                          opened ? QString::fromUtf8(sqlite3_errmsg(opened))
+                                 : QCoreApplication::translate("zelviro-make-catalogue", "out of memory"));
         return false;
     }
     if (!writeCards(connection.get(), rows, count, error))
         return false;
     if (sqlite3_close(connection.release()) != SQLITE_OK) {
-        *error = QStringLiteral("cannot close %1").arg(path);
+        *error = QCoreApplication::translate("zelviro-make-catalogue", "cannot close %1").arg(path);
         return false;
     }
     return true;
@@ -157,12 +162,14 @@ QString reserveTemporaryFile(const QString& folder, QString* error)
             return path;
         }
         if (errno != EEXIST) {
-            *error = QStringLiteral("cannot make a temporary file in %1: %2")
+            *error = QCoreApplication::translate("zelviro-make-catalogue",
+                                                 "cannot make a temporary file in %1: %2")
                          .arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
             return QString();
         }
     }
-    *error = QStringLiteral("cannot make a temporary file in %1").arg(folder);
+    *error = QCoreApplication::translate("zelviro-make-catalogue", "cannot make a temporary file in %1")
+                 .arg(folder);
     return QString();
 }
 
@@ -219,7 +226,8 @@ WriteOutcome writeCatalogueFile(const QString& folder, const QList<CardRow>& row
     for (const char* suffix : companionSuffixes) {
         const QString companion = finalPath + QLatin1String(suffix);
         if (exists(companion) && !QFile::remove(companion)) {
-            *error = QStringLiteral("cannot remove the stale file %1").arg(companion);
+            *error = QCoreApplication::translate("zelviro-make-catalogue", "cannot remove the stale file %1")
+                         .arg(companion);
             return WriteOutcome::Failed;
         }
     }
@@ -228,7 +236,7 @@ WriteOutcome writeCatalogueFile(const QString& folder, const QList<CardRow>& row
     if (result == EEXIST && !replace)
         return WriteOutcome::AlreadyExists;
     if (result != 0) {
-        *error = QStringLiteral("cannot put %1 in place: %2")
+        *error = QCoreApplication::translate("zelviro-make-catalogue", "cannot put %1 in place: %2")
                      .arg(finalPath, QString::fromLocal8Bit(std::strerror(result)));
         return WriteOutcome::Failed;
     }
