@@ -2,7 +2,8 @@
 // What a user waits for in a window already open, on the X server of $DISPLAY: a selection
 // switch (query, hand-over, name list, first card repainted), and one move to the next
 // card (picture loaded, controls refreshed, not counting the screen paint) beside decoding
-// and scaling that picture alone. One process per catalogue size, interleaved:
+// and scaling that picture alone; the name picker's list opened and painted, and a move
+// made at once after a letter typed into the picker against a move alone (both painted). One process per catalogue size, interleaved:
 //   bench_switch measure FOLDER        prints this process's medians
 //   bench_switch compare N FOLDER...   N interleaved rounds over the folders (the first
 //                                      is the 228-card one); prints medians and ratios
@@ -195,6 +196,12 @@ int compare(int rounds, const QStringList& folders)
     std::printf("  a move against decoding and scaling its picture alone:");
     for (int f = 0; f < folders.size(); ++f)
         std::printf("  %s: %.2fx", qPrintable(QDir(folders[f]).dirName()), medianRatio(move[f], picture[f]));
+    std::printf("\n");
+    const auto& typed = rows["letter, move"];
+    const auto& painted = rows["move, painted"];
+    std::printf("  a move just after a letter typed into the picker against a move alone:");
+    for (int f = 0; f < folders.size(); ++f)
+        std::printf("  %s: %.2fx", qPrintable(QDir(folders[f]).dirName()), medianRatio(typed[f], painted[f]));
     std::printf("\n");
     return 0;
 }
