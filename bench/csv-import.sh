@@ -76,14 +76,19 @@ for ((round = 1; round <= rounds; round++)); do
 done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-ratio() { paste -d' ' <(cut -d' ' -f1 "$1") <(cut -d' ' -f1 "$2") | awk '{ print $1 / $2 }' | median; }
+# The median of the rounds' ratios; rounds whose floor is under the clock's 10 ms count not.
+ratio() {
+  local r
+  r=$(paste -d' ' <(cut -d' ' -f1 "$1") <(cut -d' ' -f1 "$2") | awk '$2 > 0 { print $1 / $2 }' | median)
+  echo "${r:-n/a}"
+}
 for mode in dry apply; do
   label=$([[ $mode == dry ]] && echo "dry run" || echo "import")
   for size in small large; do
     rows=$([[ $size == small ]] && echo 228 || echo "$large")
     log="$scratch/$mode.$size"
     floor="$scratch/floor-$mode.$size"
-    printf '%s of %s rows: %s s, %s kB; sqlite3: %s s, %s kB; %.2fx sqlite3 (median of the rounds)\n' \
+    printf '%s of %s rows: %s s, %s kB; sqlite3: %s s, %s kB; %sx sqlite3 (median of the rounds)\n' \
       "$label" "$rows" "$(cut -d' ' -f1 "$log" | median)" "$(cut -d' ' -f2 "$log" | median)" \
       "$(cut -d' ' -f1 "$floor" | median)" "$(cut -d' ' -f2 "$floor" | median)" "$(ratio "$log" "$floor")"
   done
