@@ -13,6 +13,7 @@ QString SelectedStage;
 QString SelectedSet;
 QString SelectionCaption;
 QString SelectionError;
+catalogue::CaughtView SelectedView = catalogue::CaughtView::All;
 
 namespace {
 
@@ -37,20 +38,21 @@ catalogue::CardQuery StageSelectionQuery()
 {
     const QString text = QStringLiteral("SELECT * ") +
         QStringLiteral("FROM tblPokemon_Info WHERE [C_Stage] = '") + SelectedStage + QStringLiteral("'");
-    return catalogue::CardQuery::matching(text, QStringLiteral("C_Stage"), SelectedStage);
+    return catalogue::CardQuery::matching(text, QStringLiteral("C_Stage"), SelectedStage).narrowedTo(SelectedView);
 }
 
 catalogue::CardQuery SetSelectionQuery()
 {
     const QString text = QStringLiteral("SELECT * ") +
         QStringLiteral("FROM tblPokemon_Info WHERE [C_SET] = '") + SelectedSet + QStringLiteral("'");
-    return catalogue::CardQuery::matching(text, QStringLiteral("C_SET"), SelectedSet);
+    return catalogue::CardQuery::matching(text, QStringLiteral("C_SET"), SelectedSet).narrowedTo(SelectedView);
 }
 
 catalogue::CardQuery FullCatalogueQuery()
 {
     return catalogue::CardQuery::wholeTable(QStringLiteral("SELECT * ") +
-                                            QStringLiteral("FROM tblPokemon_Info"));
+                                            QStringLiteral("FROM tblPokemon_Info"))
+        .narrowedTo(SelectedView);
 }
 
 bool OpenCatalogDB(catalogue::OpenError* error)
@@ -72,6 +74,7 @@ void Reset()
     SelectedSet.clear();
     SelectionCaption.clear();
     SelectionError.clear();
+    SelectedView = catalogue::CaughtView::All;
 }
 
 } // namespace Module1

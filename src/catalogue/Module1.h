@@ -23,10 +23,14 @@ extern QString SelectedStage;
 extern QString SelectedSet;
 // The caption the navigation bar shows for the last selection (the toolbar's alone).
 extern QString SelectionCaption;
+// Which of the selection's cards the selections keep: all, the caught or the missing ones
+// (the Collection menu's views). All unless the collector chose another.
+extern catalogue::CaughtView SelectedView;
 // Why the last selection failed; empty after one that worked.
 extern QString SelectionError;
 
-// The query texts, joined from fixed pieces around the parameter's value.
+// The query texts, joined from fixed pieces around the parameter's value; what they select
+// is narrowed to SelectedView.
 catalogue::CardQuery StageSelectionQuery();
 catalogue::CardQuery SetSelectionQuery();
 catalogue::CardQuery FullCatalogueQuery();
