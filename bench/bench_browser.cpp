@@ -2,7 +2,7 @@
 // How the program's work scales from the 228 sample cards to 100,000: opening to the first
 // card, one move with its picture, a selection switch, each beside the floor it is held
 // against (a bare window; decoding the picture alone; the raw key query in SQLite).
-#include "browser/CardPicture.h"
+#include "picture/CardPicture.h"
 #include "browser/DataControl.h"
 #include "catalogue/Module1.h"
 #include "browser/frmZelviro.h"
@@ -108,7 +108,7 @@ void BM_DecodePictureAlone(benchmark::State& state)
     int n = 1;
     for (auto _ : state) {
         const QImage image =
-            browser::loadCardPicture(QStringLiteral("pictures/base1-%1.png").arg(n), folder, area);
+            picture::loadCardPicture(QStringLiteral("pictures/base1-%1.png").arg(n), folder, area);
         benchmark::DoNotOptimize(image.constBits());
         n = n % 102 + 1;
     }

@@ -4,7 +4,7 @@
 #include "browser/AccessConversion.h"
 #include "browser/AccessibleNames.h"
 #include "catalogue/CardNameModel.h"
-#include "browser/CardPicture.h"
+#include "picture/CardPicture.h"
 #include "catalogue/CardTable.h"
 #include "catalogue/CountCheck.h"
 #include "browser/DataControl.h"
@@ -48,7 +48,7 @@ frmZelviro::frmZelviro(QWidget* parent) : QMainWindow(parent)
     bindControls();
     connectHandlers();
     setTabOrder();
-    browser::applyAccessibleNames(this);
+    browser::applyAccessibleNames(this, m_fields);
 
     // The client area is 638 x 514 below the menu bar, its corner at 179, 55 on the screen.
     const QSize client = platform::twipsSize(9570, 7710);
@@ -62,43 +62,41 @@ frmZelviro::~frmZelviro() = default;
 
 void frmZelviro::bindControls()
 {
-    // The caught box before the count box: see DataControl.
-    datZelviro->bindCheckBox(Check1, column::Caught);
-    // Shown back in the form the check reads in the running locale: a count the box stored
-    // never raises its message when the card comes back.
-    datZelviro->bindLineEdit(
-        txtCount, column::C_COUNT,
-        [](const QString& text) { return catalogue::countValueToStore(catalogue::checkCount(text)); },
-        [](const QVariant& stored) { return catalogue::countText(stored); });
-    const struct
-    {
-        const char* name;
-        const QString& column;
-    } labels[] = {
-        {"LblP_Name(0)", column::P_NAME},
-        {"lblC_EVOLVES_FROM(1)", column::C_EVOLVES_FROM},
-        {"lblP_Element", column::P_ELEMENT},
-        {"lblP_Type", column::P_TYPE},
-        {"lblP_Number", column::P_NUMBER},
-        {"lblP_Technique", column::P_TECHNIQUE},
-        {"lblP_Other", column::P_OTHER_TECHNIQUE},
-        {"lblP_EvMode", column::P_EVOLUTION},
-        {"Label2", column::C_STAGE},
-        {"lblP_EvLevel", column::P_EVOLVES_AT},
-        {"lblC_Rare_Symbol", column::C_RARE_SYMBOL},
-        {"lblC_Set", column::C_SET},
-        {"lblC_HITPOINTS", column::C_HITPOINTS},
-        {"lblC_Height", column::C_HEIGHT},
-        {"lblC_Weight", column::C_WEIGHT},
-        {"lblC_Card_Index", column::C_CARD_INDEX},
-    };
-    for (const auto& entry : labels)
-        datZelviro->bindLabel(findChild<QLabel*>(QString::fromLatin1(entry.name)), entry.column);
-    datZelviro->bindTextArea(txtDescription, column::C_DESCRIPTION);
-    datZelviro->bindTextArea(txtPower, column::C_POWER);
-    datZelviro->bindTextArea(txtAttack, column::C_ATTACK);
+    // The caught box before the count box (see DataControl), then the fields that only show,
+    // each kind in the table's order.
+    using Kind = CardField::Kind;
+    for (const Kind kind : {Kind::CaughtBox, Kind::CountBox, Kind::ValueBox, Kind::TextArea}) {
+        for (const FieldControl& shown : std::as_const(m_fields)) {
+            if (shown.field->kind == kind)
+                bindField(shown);
+        }
+    }
     // The picker is bound to no column: nothing chosen in it is ever written, and its text
     // is set with the rest of the current card (showCurrentCard).
+}
+
+void frmZelviro::bindField(const FieldControl& shown)
+{
+    const QString& column = shown.field->column;
+    switch (shown.field->kind) {
+    case CardField::Kind::ValueBox:
+        datZelviro->bindLabel(static_cast<QLabel*>(shown.control), column);
+        break;
+    case CardField::Kind::TextArea:
+        datZelviro->bindTextArea(static_cast<QPlainTextEdit*>(shown.control), column);
+        break;
+    case CardField::Kind::CaughtBox:
+        datZelviro->bindCheckBox(static_cast<QCheckBox*>(shown.control), column);
+        break;
+    case CardField::Kind::CountBox:
+        // Shown back in the form the check reads in the running locale: a count the box
+        // stored never raises its message when the card comes back.
+        datZelviro->bindLineEdit(
+            static_cast<QLineEdit*>(shown.control), column,
+            [](const QString& text) { return catalogue::countValueToStore(catalogue::checkCount(text)); },
+            [](const QVariant& stored) { return catalogue::countText(stored); });
+        break;
+    }
 }
 
 void frmZelviro::connectHandlers()
@@ -135,7 +133,12 @@ void frmZelviro::setTabOrder()
     QList<QWidget*> order;
     for (int n = 1; Toolbar1->button(n); ++n)
         order << Toolbar1->button(n);
-    order << QList<QWidget*>{DBCombo1, txtDescription, txtPower, txtAttack, CmdExit, Check1, txtCount};
+    order << DBCombo1;
+    for (const FieldControl& shown : std::as_const(m_fields)) {
+        if (shown.field->kind == CardField::Kind::TextArea)
+            order << shown.control;
+    }
+    order << QList<QWidget*>{CmdExit, Check1, txtCount};
     for (int i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 }
@@ -195,8 +198,8 @@ void frmZelviro::showCurrentCard()
     Check1->setEnabled(!readOnly);
 
     const bool caught = displayChecked(recordset->field(column::Caught));
-    const QString picture = displayText(recordset->field(column::Z_PICTURE));
-    const QImage image = loadCardPicture(picture, QDir::current(), Image1->contentsRect().size());
+    const QString stored = displayText(recordset->field(column::Z_PICTURE));
+    const QImage image = picture::loadCardPicture(stored, QDir::current(), Image1->contentsRect().size());
     if (image.isNull())
         Image1->clear();
     else

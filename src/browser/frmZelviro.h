@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "browser/CardFields.h"
 #include "platform/TextViewer.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 
@@ -12,7 +14,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
 class QSessionManager;
 
@@ -74,7 +75,11 @@ private:
     void buildMenus();
     void buildCreatureSide();
     void buildCardSide();
+    // Makes the fields of the table on one side, each caption before its control.
+    void buildFields(CardField::Side side, QWidget* parent);
+    QWidget* buildField(const CardField& field, QWidget* parent);
     void bindControls();
+    void bindField(const FieldControl& shown);
     void connectHandlers();
     void setTabOrder();
     // Puts the bar's current card on screen beyond its bound controls: the picture, the
@@ -88,6 +93,8 @@ private:
     void applySelection(const QString& key);
 
     QWidget* m_client = nullptr;
+    // Every field of the table with the control made for it, in the table's order.
+    QList<FieldControl> m_fields;
     catalogue::CardNameModel* m_names = nullptr;
     QString m_shownSelectionKey = QStringLiteral("Full");
     // The name of the card the picker is jumping to, while the jump is made.
@@ -106,9 +113,6 @@ private:
     QCheckBox* Check1 = nullptr;
     QLineEdit* txtCount = nullptr;
     QPushButton* CmdExit = nullptr;
-    QPlainTextEdit* txtDescription = nullptr;
-    QPlainTextEdit* txtPower = nullptr;
-    QPlainTextEdit* txtAttack = nullptr;
     QMenu* mnuFile = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuFExit = nullptr;
