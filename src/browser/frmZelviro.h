@@ -25,6 +25,9 @@ namespace browser {
 
 class DataControl;
 class ImageList;
+namespace collection {
+class CollectionMenu;
+}
 class NamePicker;
 class SelectionToolbar;
 
@@ -55,6 +58,18 @@ public:
     void mnuHContents_Click();
     void mnuHAbout_Click();
 
+    // The Collection menu's way into the window (browser/collection/).
+    // Goes to the card at position of the bar's recordset as the name picker's jump does:
+    // the pending edit is written first, and a write or read that fails stops the jump.
+    // name is the card's name, known before the card is read.
+    bool jumpToCard(int position, const QString& name);
+    // Shows the selection of a toolbar button's key as a click on the button does, the
+    // button pressed; false, with the selection shown before kept, when it cannot be made.
+    bool showSelection(const QString& key);
+    const QString& shownSelectionKey() const { return m_shownSelectionKey; }
+    DataControl* navigationBar() const { return datZelviro; }
+    collection::CollectionMenu* collectionMenu() const { return m_collection; }
+
     // The viewer Help Contents starts; tests put a program of their own in its place.
     void setHelpViewer(const platform::TextViewer& viewer) { m_helpViewer = viewer; }
 
@@ -66,6 +81,10 @@ public:
     // answer a box, so a write that fails is said on standard error, the edit is let go and
     // the window closes all the same; false then.
     bool closeOnSignal(const QString& signalName);
+
+signals:
+    // A selection has been shown anew: by a toolbar button or through showSelection().
+    void selectionShown();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -90,7 +109,7 @@ private:
     void showCurrentName();
     // Writes a pending edit before the window goes; asks what to do when that fails.
     bool saveBeforeClosing(bool mayAsk);
-    void applySelection(const QString& key);
+    bool applySelection(const QString& key);
 
     QWidget* m_client = nullptr;
     // Every field of the table with the control made for it, in the table's order.
@@ -100,6 +119,7 @@ private:
     // The name of the card the picker is jumping to, while the jump is made.
     QString m_jumpTarget;
     platform::TextViewer m_helpViewer;
+    collection::CollectionMenu* m_collection = nullptr;
 
     // Controls, named as in the window's design.
     SelectionToolbar* Toolbar1 = nullptr;

@@ -125,13 +125,16 @@ class NameReader
 public:
     NameReader(sqlite3* db, CardNameIndex* index)
         : m_index(index),
-          m_read(db, QStringLiteral("SELECT rowid, substr(%1, 1, %2) FROM %3 WHERE rowid > ? ORDER BY rowid LIMIT %4")
-                         .arg(quoteIdentifier(column::P_NAME))
-                         .arg(longestName)
-                         .arg(quoteIdentifier(cardTableName))
-                         .arg(namesPerRead))
+          m_read(db,
+                 QStringLiteral(
+                     "SELECT rowid, substr(%1, 1, %2) FROM %3 WHERE rowid > ? ORDER BY rowid LIMIT %4")
+                     .arg(quoteIdentifier(column::P_NAME))
+                     .arg(longestName)
+                     .arg(quoteIdentifier(cardTableName))
+                     .arg(namesPerRead))
     {
-        SqliteStatement count(db, QStringLiteral("SELECT count(*) FROM %1").arg(quoteIdentifier(cardTableName)));
+        SqliteStatement count(db,
+                              QStringLiteral("SELECT count(*) FROM %1").arg(quoteIdentifier(cardTableName)));
         if (count.step())
             index->reserve(qsizetype(count.int64(0)));
     }
@@ -172,14 +175,14 @@ class FoundCardReader
 {
 public:
     explicit FoundCardReader(sqlite3* db)
-        : m_read(db, QStringLiteral("SELECT substr(%1, 1, %5), substr(%2, 1, %5), substr(%3, 1, %5), %4 "
-                                    "FROM %6 WHERE rowid = ?")
-                         .arg(quoteIdentifier(column::P_NAME), quoteIdentifier(column::C_SET),
-                              quoteIdentifier(column::C_CARD_INDEX), quoteIdentifier(column::Caught))
-                         .arg(longestName)
-                         .arg(quoteIdentifier(cardTableName)))
-    {
-    }
+        : m_read(db,
+                 QStringLiteral("SELECT substr(%1, 1, %5), substr(%2, 1, %5), substr(%3, 1, %5), %4 "
+                                "FROM %6 WHERE rowid = ?")
+                     .arg(quoteIdentifier(column::P_NAME), quoteIdentifier(column::C_SET),
+                          quoteIdentifier(column::C_CARD_INDEX), quoteIdentifier(column::Caught))
+                     .arg(longestName)
+                     .arg(quoteIdentifier(cardTableName)))
+    {}
 
     // The cards of rowids still there; false with error when they could not be read.
     bool read(const std::vector<qint64>& rowids, QList<FoundCard>* cards, QString* error)
@@ -188,8 +191,9 @@ public:
             m_read.reset();
             m_read.bind(1, QVariant(qlonglong(rowid)));
             if (m_read.step()) {
-                cards->append(FoundCard{rowid, QString::fromUtf8(m_read.text(0)), QString::fromUtf8(m_read.text(1)),
-                                        QString::fromUtf8(m_read.text(2)), isCaughtColumn(m_read.handle(), 3)});
+                cards->append(FoundCard{rowid, QString::fromUtf8(m_read.text(0)),
+                                        QString::fromUtf8(m_read.text(1)), QString::fromUtf8(m_read.text(2)),
+                                        isCaughtColumn(m_read.handle(), 3)});
             } else if (m_read.failed() || !m_read.isValid()) {
                 *error = m_read.error();
                 m_read.reset();
@@ -232,7 +236,8 @@ void runFinder(CardFinder* finder, CardFinder::Shared* shared);
 
 } // namespace
 
-CardFinder::CardFinder(QString cataloguePath, QObject* parent) : QObject(parent), m_shared(std::make_shared<Shared>())
+CardFinder::CardFinder(QString cataloguePath, QObject* parent)
+    : QObject(parent), m_shared(std::make_shared<Shared>())
 {
     m_shared->path = std::move(cataloguePath);
     Shared* shared = m_shared.get();
@@ -270,7 +275,8 @@ void runFinder(CardFinder* finder, CardFinder::Shared* shared)
     // The signals are raised on the finder's own thread; what is queued for it goes with it.
     auto report = [finder](quint64 number, QList<FoundCard> cards, qint64 matched, bool finished) {
         QMetaObject::invokeMethod(
-            finder, [finder, number, cards = std::move(cards), matched, finished] {
+            finder,
+            [finder, number, cards = std::move(cards), matched, finished] {
                 emit finder->found(number, cards, matched, finished);
             },
             Qt::QueuedConnection);

@@ -67,7 +67,8 @@ void CardNameIndex::finishAdding()
 QByteArrayView CardNameIndex::name(quint32 number) const
 {
     const qsizetype start = m_nameStarts[number];
-    const qsizetype end = number + 1 < m_nameStarts.size() ? qsizetype(m_nameStarts[number + 1]) : m_names.size();
+    const qsizetype end =
+        number + 1 < m_nameStarts.size() ? qsizetype(m_nameStarts[number + 1]) : m_names.size();
     return QByteArrayView(m_names).sliced(start, end - start);
 }
 

@@ -270,7 +270,8 @@ bool CatalogueDatabase::keyQuery(const CardQuery& query, const QString& selected
     }
     const QString narrowing = caughtViewCondition(query.view, quoteIdentifier(column::Caught));
     if (!narrowing.isEmpty())
-        *sql += (query.filterColumn.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + narrowing;
+        *sql +=
+            (query.filterColumn.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + narrowing;
     return true;
 }
 

@@ -38,14 +38,16 @@ catalogue::CardQuery StageSelectionQuery()
 {
     const QString text = QStringLiteral("SELECT * ") +
         QStringLiteral("FROM tblPokemon_Info WHERE [C_Stage] = '") + SelectedStage + QStringLiteral("'");
-    return catalogue::CardQuery::matching(text, QStringLiteral("C_Stage"), SelectedStage).narrowedTo(SelectedView);
+    return catalogue::CardQuery::matching(text, QStringLiteral("C_Stage"), SelectedStage)
+        .narrowedTo(SelectedView);
 }
 
 catalogue::CardQuery SetSelectionQuery()
 {
     const QString text = QStringLiteral("SELECT * ") +
         QStringLiteral("FROM tblPokemon_Info WHERE [C_SET] = '") + SelectedSet + QStringLiteral("'");
-    return catalogue::CardQuery::matching(text, QStringLiteral("C_SET"), SelectedSet).narrowedTo(SelectedView);
+    return catalogue::CardQuery::matching(text, QStringLiteral("C_SET"), SelectedSet)
+        .narrowedTo(SelectedView);
 }
 
 catalogue::CardQuery FullCatalogueQuery()

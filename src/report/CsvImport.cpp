@@ -159,10 +159,9 @@ bool writeChange(CatalogueDatabase& db, const CardChange& change, QString* error
     update.bind(index, QVariant(qlonglong(change.rowid)));
     update.step();
     if (update.failed() || !update.isValid()) {
-        *error = QStringLiteral("card %1 %2 (%3) on line %4 cannot be written: %5")
-                     .arg(change.set, change.cardIndex, change.name)
-                     .arg(change.line)
-                     .arg(update.error());
+        *error = QStringLiteral("card %1 %2 (%3) on %4 cannot be written: %5")
+                     .arg(change.set, change.cardIndex, change.name, rowPlace(change.row, change.line),
+                          update.error());
         return false;
     }
     if (sqlite3_changes(db.handle()) != 1) {
@@ -285,7 +284,7 @@ private:
         ++plan.rows;
         const auto reject = [&](const QString& reason) {
             ++plan.leftOut;
-            if (!m_sink->leftOut({record.line, reason}))
+            if (!m_sink->leftOut({record.line, record.row, reason}))
                 m_error = m_sink->error();
         };
         if (record.fields.size() != m_columns) {
@@ -351,6 +350,7 @@ private:
 
         CardChange change;
         change.line = record.line;
+        change.row = record.row;
         change.rowid = card.rowid;
         change.set = card.set;
         change.cardIndex = card.cardIndex;
@@ -429,8 +429,8 @@ ImportResult importCollection(CatalogueDatabase& db, QIODevice* csv, ImportMode 
     ImportPlanner planner(db, &index, mode, &result.plan, sink);
     if (!planner.isValid(&result.error))
         return result;
-    const csv::ReadResult read =
-        csv::readRecords(csv, [&](const csv::Record& record) { planner.take(record); });
+    const csv::ReadResult read = csv::readRecords(
+        csv, [&](const csv::Record& record) { planner.take(record); }, csv::Separator::FromFirstLine);
     // A fault of the planner came before the reader's own (the reader goes on to the end
     // of the file or its fault); a file that is empty is said as such.
     QString fault;
@@ -485,14 +485,21 @@ QString describeChange(const CardChange& change)
     if (change.writesCount)
         what << QStringLiteral("count %1 -> %2")
                     .arg(countText(change.countBefore), countText(change.countAfter));
-    return QStringLiteral("  line %1: %2 %3 %4: %5\n")
-        .arg(change.line)
-        .arg(change.set, change.cardIndex, change.name, what.join(QStringLiteral(", ")));
+    return QStringLiteral("  %1: %2 %3 %4: %5\n")
+        .arg(rowPlace(change.row, change.line), change.set, change.cardIndex, change.name,
+             what.join(QStringLiteral(", ")));
 }
 
 QString describeLeftOut(const RejectedRow& row)
 {
-    return QStringLiteral("  line %1: %2\n").arg(row.line).arg(row.reason);
+    return QStringLiteral("  %1: %2\n").arg(rowPlace(row.row, row.line), row.reason);
+}
+
+QString rowPlace(qsizetype row, qsizetype line)
+{
+    if (row == line || row <= 0)
+        return QStringLiteral("line %1").arg(line);
+    return QStringLiteral("row %1 (line %2)").arg(row).arg(line);
 }
 
 QString changesHeading(ImportMode mode)
