@@ -4,7 +4,6 @@
 // against (a bare window; decoding the picture alone; the raw key query in SQLite).
 #include "picture/CardPicture.h"
 #include "browser/DataControl.h"
-#include "catalogue/Module1.h"
 #include "browser/frmZelviro.h"
 
 #include <QApplication>
@@ -49,7 +48,6 @@ void drainEvents()
 std::unique_ptr<frmZelviro> openWindow(int cards)
 {
     QDir::setCurrent(catalogueFolder(cards));
-    Module1::Reset();
     auto window = std::make_unique<frmZelviro>();
     if (!window->load())
         qFatal("the window did not load");
@@ -79,7 +77,6 @@ void BM_OpenToFirstCard(benchmark::State& state)
         window->grab(); // first card drawn
         state.PauseTiming();
         window.reset();
-        Module1::Reset();
         state.ResumeTiming();
     }
 }
@@ -97,7 +94,6 @@ void BM_MoveWithPicture(benchmark::State& state)
             bar->moveNext();
     }
     window.reset();
-    Module1::Reset();
 }
 BENCHMARK(BM_MoveWithPicture)->Arg(228)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
@@ -124,7 +120,6 @@ void BM_SelectionSwitch(benchmark::State& state)
         drainEvents(); // the changed controls repainted, as the screen would show them
     }
     window.reset();
-    Module1::Reset();
 }
 BENCHMARK(BM_SelectionSwitch)->Arg(228)->Arg(100000)->Unit(benchmark::kMillisecond);
 

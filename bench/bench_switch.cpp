@@ -10,7 +10,6 @@
 #include "picture/CardPicture.h"
 #include "browser/DataControl.h"
 #include "platform/Fonts.h"
-#include "catalogue/Module1.h"
 #include "browser/frmZelviro.h"
 #include "RoundFigures.h"
 
@@ -86,7 +85,6 @@ int measure(const QString& folder)
                 qFatal("no picture %s", qPrintable(stored));
         }
     }
-    Module1::Reset();
     for (const auto& [name, values] : times)
         std::printf("%s %.4f\n", name.c_str(), median(values));
     return 0;

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Zelviro TCG: browses the card catalogue "Zelviro2.mdb" of the working directory.
+#include "languages/Translators.h"
 #include "platform/Fonts.h"
 #include "platform/TerminationSignals.h"
 #include "browser/frmZelviro.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QPointer>
 #include <QSessionManager>
@@ -18,23 +20,30 @@ constexpr int exitDone = 0;
 constexpr int exitBadArguments = 2;
 constexpr int exitEditLost = 3;
 
-const char* const usage = "usage: zelviro [--help] [--version]\n"
-                          "\n"
-                          "Opens the window of Zelviro TCG on the catalogue Zelviro2.mdb of the working\n"
-                          "directory. zelviro-launcher starts it in the collector's own folder,\n"
-                          "$XDG_DATA_HOME/zelviro (~/.local/share/zelviro when XDG_DATA_HOME is not set).\n"
-                          "\n"
-                          "  --help     show this text\n"
-                          "  --version  show the version\n"
-                          "\n"
-                          "Qt's own options (-platform, -style, -session, ...) are taken as well.\n"
-                          "\n"
-                          "SIGTERM, SIGINT and SIGHUP close the window as its close box does, saving the\n"
-                          "change on screen first; a change that cannot be saved then is said on standard\n"
-                          "error.\n"
-                          "\n"
-                          "Exit status: 0 when the window is closed, 1 when the catalogue cannot be opened,\n"
-                          "2 wrong arguments, 3 ended by a signal with a change that could not be saved.\n";
+// The texts of --help and of a wrong command line. They are shown before any window system
+// is asked for, through an application of their own that needs no display.
+QString usageText()
+{
+    return QCoreApplication::translate(
+        "zelviro",
+        "usage: zelviro [--help] [--version]\n"
+        "\n"
+        "Opens the window of Zelviro TCG on the catalogue Zelviro2.mdb of the working\n"
+        "directory. zelviro-launcher starts it in the collector's own folder,\n"
+        "$XDG_DATA_HOME/zelviro (~/.local/share/zelviro when XDG_DATA_HOME is not set).\n"
+        "\n"
+        "  --help     show this text\n"
+        "  --version  show the version\n"
+        "\n"
+        "Qt's own options (-platform, -style, -session, ...) are taken as well.\n"
+        "\n"
+        "SIGTERM, SIGINT and SIGHUP close the window as its close box does, saving the\n"
+        "change on screen first; a change that cannot be saved then is said on standard\n"
+        "error.\n"
+        "\n"
+        "Exit status: 0 when the window is closed, 1 when the catalogue cannot be opened,\n"
+        "2 wrong arguments, 3 ended by a signal with a change that could not be saved.\n");
+}
 
 // The options QGuiApplication and QApplication take for themselves; the ones that take
 // a value may also be written -option=value. A session manager restarts the program
@@ -78,47 +87,70 @@ bool isQtOption(const char* argument, bool* takesValue)
     return false;
 }
 
-// Reads the arguments before any window system is asked for, so that --help, --version
-// and a wrong argument need no display. Returns the exit status to stop with, or -1 to go on.
-int readArguments(int argc, char** argv)
+// What the command line asks for before the window: a text to print and the status to end
+// with, or nothing (status -1) to go on to the window.
+struct ArgumentsAnswer
 {
+    int status = -1;
+    QString text;
+    bool toStandardError = false;
+};
+
+// Reads the arguments before any window system is asked for, so that --help, --version
+// and a wrong argument need no display. Called with the translators of an application
+// of its own installed, or none.
+ArgumentsAnswer readArguments(int argc, char** argv)
+{
+    const auto wrong = [](const QString& text) { return ArgumentsAnswer{exitBadArguments, text, true}; };
     for (int i = 1; i < argc; ++i) {
         const char* argument = argv[i];
+        const QString shown = QString::fromLocal8Bit(argument);
         bool takesValue = false;
-        if (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0) {
-            std::fputs(usage, stdout);
-            return exitDone;
-        }
-        if (std::strcmp(argument, "--version") == 0) {
-            std::printf("zelviro %s\n", ZELVIRO_APP_VERSION);
-            return exitDone;
-        }
+        if (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0)
+            return {exitDone, usageText(), false};
+        if (std::strcmp(argument, "--version") == 0)
+            return {exitDone, QStringLiteral("zelviro %1\n").arg(QStringLiteral(ZELVIRO_APP_VERSION)), false};
         if (argument[0] == '-' && argument[1] != '\0' && isQtOption(argument, &takesValue)) {
-            if (takesValue && ++i >= argc) {
-                std::fprintf(stderr, "zelviro: %s needs a value (see --help)\n", argument);
-                return exitBadArguments;
-            }
+            if (takesValue && ++i >= argc)
+                return wrong(
+                    QCoreApplication::translate("zelviro", "zelviro: %1 needs a value (see --help)\n")
+                        .arg(shown));
             continue;
         }
         if (argument[0] == '-')
-            std::fprintf(stderr, "zelviro: unknown option %s (see --help)\n", argument);
-        else
-            std::fprintf(stderr,
-                         "zelviro: takes no file name: it opens Zelviro2.mdb of the "
-                         "working directory (see --help)\n");
-        return exitBadArguments;
+            return wrong(QCoreApplication::translate("zelviro", "zelviro: unknown option %1 (see --help)\n")
+                             .arg(shown));
+        return wrong(QCoreApplication::translate("zelviro",
+                                                 "zelviro: takes no file name: it opens Zelviro2.mdb of the "
+                                                 "working directory (see --help)\n"));
     }
-    return -1;
+    return {};
+}
+
+// Answers --help, --version or a wrong command line in the desktop's language, through an
+// application that needs no display. Returns the exit status, or -1 to go on.
+int answerArguments(int argc, char** argv)
+{
+    if (readArguments(argc, argv).status < 0)
+        return -1;
+    int coreArgc = 1;
+    QCoreApplication core(coreArgc, argv);
+    languages::installTranslators();
+    const ArgumentsAnswer answer = readArguments(argc, argv);
+    std::fputs(answer.text.toLocal8Bit().constData(), answer.toStandardError ? stderr : stdout);
+    return answer.status;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (const int status = readArguments(argc, argv); status >= 0)
+    if (const int status = answerArguments(argc, argv); status >= 0)
         return status;
 
     QApplication app(argc, argv);
+    // The desktop's language, and Qt's own texts (the standard buttons) in it.
+    languages::installTranslators();
     QApplication::setApplicationName(QStringLiteral("Zelviro TCG"));
     QApplication::setApplicationVersion(QStringLiteral(ZELVIRO_APP_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Zelviro"));

@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QToolBar>
@@ -34,12 +35,14 @@ struct Entry
 };
 
 constexpr Entry fixedNames[] = {
-    {"Toolbar1", "Selections", "Choose which cards to show"},
-    {"Frame1", "Pokemon Info", nullptr},
-    {"Frame2", "TCG Card Info", nullptr},
-    {"Image1", "Card picture", nullptr},
-    {"DBCombo1", "Choose a Pokemon", "Jump to a card of the selection by its name"},
-    {"CmdExit", "Exit", nullptr},
+    {"Toolbar1", QT_TRANSLATE_NOOP("AccessibleNames", "Selections"),
+     QT_TRANSLATE_NOOP("AccessibleNames", "Choose which cards to show")},
+    {"Frame1", QT_TRANSLATE_NOOP("AccessibleNames", "Pokemon Info"), nullptr},
+    {"Frame2", QT_TRANSLATE_NOOP("AccessibleNames", "TCG Card Info"), nullptr},
+    {"Image1", QT_TRANSLATE_NOOP("AccessibleNames", "Card picture"), nullptr},
+    {"DBCombo1", QT_TRANSLATE_NOOP("AccessibleNames", "Choose a Pokemon"),
+     QT_TRANSLATE_NOOP("AccessibleNames", "Jump to a card of the selection by its name")},
+    {"CmdExit", QT_TRANSLATE_NOOP("AccessibleNames", "Exit"), nullptr},
 };
 
 const char* const navigationBars[] = {"datZelviro", "datCaught"};
@@ -265,9 +268,9 @@ void name(QWidget* widget, const Entry& entry)
 {
     if (!widget)
         return;
-    widget->setAccessibleName(QLatin1String(entry.name));
+    widget->setAccessibleName(QCoreApplication::translate("AccessibleNames", entry.name));
     if (entry.description)
-        widget->setAccessibleDescription(QLatin1String(entry.description));
+        widget->setAccessibleDescription(QCoreApplication::translate("AccessibleNames", entry.description));
 }
 
 } // namespace

@@ -2,10 +2,10 @@
 #include "browser/DataControl.h"
 
 #include "catalogue/CardTable.h"
+#include "catalogue/CatalogueSchema.h"
 #include "catalogue/StoredValue.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -125,12 +125,14 @@ void DataControl::setCaption(const QString& caption)
 
 QString DataControl::caption() const { return m_caption->text(); }
 
-bool DataControl::openSource(OpenError* error)
+bool DataControl::openSource(std::shared_ptr<CatalogueDatabase> catalogue, OpenError* error)
 {
-    const QString path = QDir::current().absoluteFilePath(m_databaseName);
-    m_database = CatalogueDatabase::open(path, error);
-    if (!m_database)
+    m_database = std::move(catalogue);
+    if (!m_database) {
+        if (error)
+            *error = OpenError{OpenError::Damaged, QStringLiteral("the catalogue is not open")};
         return false;
+    }
     QString reason;
     auto recordset = Recordset::open(m_database, CardQuery::wholeTable(m_recordSource), m_kind, &reason);
     if (!recordset) {
@@ -233,7 +235,7 @@ void DataControl::bindCheckBox(QCheckBox* box, const QString& column)
 {
     auto* binding = new Binding{Binding::CheckBoxes, box, column,
                                 [box](const QVariant& value) { box->setChecked(displayChecked(value)); },
-                                [box] { return QVariant(qlonglong(box->isChecked() ? 1 : 0)); }};
+                                [box] { return caughtValueToStore(box->isChecked()); }};
     m_bindings << binding;
     connect(box, &QCheckBox::stateChanged, this, [this, binding] { markEdited(binding); });
 }

@@ -9,7 +9,6 @@
 #include "catalogue/CountCheck.h"
 #include "browser/DataControl.h"
 #include "platform/MessageBoxes.h"
-#include "catalogue/Module1.h"
 #include "browser/NamePicker.h"
 #include "browser/SelectionToolbar.h"
 #include "browser/Selections.h"
@@ -22,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -145,19 +145,19 @@ void frmZelviro::setTabOrder()
 
 bool frmZelviro::load()
 {
-    // The window's load: the catalogue as CatalogDB, then each data control opens the same
-    // file and the whole table by itself.
+    // The window's load: the catalogue as CatalogDB, on which the navigation bar opens the
+    // whole table.
     catalogue::OpenError error;
-    const QString path = QDir::current().absoluteFilePath(catalogue::catalogueFileName);
-    bool opened = Module1::OpenCatalogDB(&error);
+    const QString& path = m_module1.path();
+    bool opened = m_module1.OpenCatalogDB(&error);
     if (!opened && error.kind == catalogue::OpenError::AccessFile) {
         // An old Access catalogue: converted only when the user says yes (who has then been
         // told of any failure), and opened once more.
         if (!browser::offerAccessConversion(nullptr, path))
             return false;
-        opened = Module1::OpenCatalogDB(&error);
+        opened = m_module1.OpenCatalogDB(&error);
     }
-    if (!opened || !datZelviro->openSource(&error) || !datCaught->openSource(&error)) {
+    if (!opened || !datZelviro->openSource(m_module1.CatalogDB(), &error)) {
         platform::messageBoxes().inform(nullptr, catalogue::openErrorMessage(path, error));
         return false;
     }
@@ -166,9 +166,10 @@ bool frmZelviro::load()
         const QFileInfo info(path);
         platform::messageBoxes().inform(
             nullptr,
-            QStringLiteral("The catalogue \"%1\" in the folder \"%2\" is read-only: changes "
-                           "cannot be saved.\n\nYou can browse the cards; the Caught it? box "
-                           "and the How Many? box stay disabled.")
+            QCoreApplication::translate("frmZelviro",
+                                        "The catalogue \"%1\" in the folder \"%2\" is read-only: changes "
+                                        "cannot be saved.\n\nYou can browse the cards; the Caught it? box "
+                                        "and the How Many? box stay disabled.")
                 .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath())));
         datZelviro->setReadOnly(true);
     }
@@ -178,7 +179,7 @@ bool frmZelviro::load()
 
 bool frmZelviro::isCatalogueReadOnly() const
 {
-    return datZelviro->database() && datZelviro->database()->isReadOnly();
+    return m_module1.CatalogDB() && m_module1.CatalogDB()->isReadOnly();
 }
 
 void frmZelviro::showCurrentCard()
@@ -280,50 +281,45 @@ bool frmZelviro::applySelection(const QString& key)
         return false;
 
     // What to go back to when the selection cannot be made.
-    const QString stage = Module1::SelectedStage;
-    const QString set = Module1::SelectedSet;
-    const QString caption = Module1::SelectionCaption;
-    const auto selection = Module1::SelectionRecordset;
+    const catalogue::SelectionState before = m_module1.selection();
     auto restore = [&] {
-        Module1::SelectedStage = stage;
-        Module1::SelectedSet = set;
-        Module1::SelectionCaption = caption;
-        Module1::SelectionRecordset = selection;
+        m_module1.restoreSelection(before);
         Toolbar1->setPressedKey(m_shownSelectionKey);
     };
     auto fail = [&](const QString& reason) {
         restore();
         platform::messageBoxes().inform(
             this,
-            QStringLiteral("The selection \"%1\" could not be made:\n%2\n\nThe cards shown before stay.")
-                .arg(row->barCaption, reason));
+            QCoreApplication::translate(
+                "frmZelviro", "The selection \"%1\" could not be made:\n%2\n\nThe cards shown before stay.")
+                .arg(row->shownBarCaption(), reason));
     };
 
     std::shared_ptr<catalogue::Recordset> recordset;
     QString newCaption;
     if (row->kind == Selection::Kind::Full) {
         QString reason;
-        recordset = catalogue::Recordset::open(Module1::CatalogDB, Module1::FullCatalogueQuery(),
+        recordset = catalogue::Recordset::open(m_module1.CatalogDB(), m_module1.FullCatalogueQuery(),
                                                catalogue::Recordset::Kind::Dynaset, &reason);
         if (!recordset) {
             fail(reason);
             return false;
         }
-        newCaption = row->barCaption;
+        newCaption = row->shownBarCaption();
     } else {
         const bool byStage = row->kind == Selection::Kind::Stage;
         if (byStage)
-            Module1::SelectedStage = row->value;
+            m_module1.SelectedStage = row->value;
         else
-            Module1::SelectedSet = row->value;
-        Module1::SelectionCaption = row->barCaption;
-        const bool opened = byStage ? Module1::OpenStageSelection() : Module1::OpenSetSelection();
+            m_module1.SelectedSet = row->value;
+        m_module1.SelectionCaption = row->shownBarCaption();
+        const bool opened = byStage ? m_module1.OpenStageSelection() : m_module1.OpenSetSelection();
         if (!opened) {
-            fail(Module1::SelectionError);
+            fail(m_module1.SelectionError);
             return false;
         }
-        recordset = Module1::SelectionRecordset;
-        newCaption = Module1::SelectionCaption;
+        recordset = m_module1.SelectionRecordset;
+        newCaption = m_module1.SelectionCaption;
     }
     // Handing over leaves the current card; when its edit cannot be written the selection
     // is not applied (the data control has told the user why).

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "browser/CardFields.h"
+#include "catalogue/Module1.h"
 #include "platform/TextViewer.h"
 
 #include <QList>
@@ -47,6 +48,9 @@ public:
 
     // True when the catalogue cannot be written and the collector's boxes are disabled.
     bool isCatalogueReadOnly() const;
+
+    // The open catalogue and the selection made over it; tests read and drive it.
+    catalogue::Module1& module1() { return m_module1; }
 
     // Event handlers, public so tests can raise the events the platform would.
     void DBCombo1_MouseUp();
@@ -112,6 +116,8 @@ private:
     bool applySelection(const QString& key);
 
     QWidget* m_client = nullptr;
+    // The catalogue of the working folder, found when the window is made.
+    catalogue::Module1 m_module1;
     // Every field of the table with the control made for it, in the table's order.
     QList<FieldControl> m_fields;
     catalogue::CardNameModel* m_names = nullptr;

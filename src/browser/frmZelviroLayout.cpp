@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,17 +49,15 @@ protected:
     }
 };
 
-// Both data controls open the catalogue file and the whole card table by themselves.
-DataControl* dataControl(QWidget* parent, const QString& name, const QRect& place,
-                         catalogue::Recordset::Kind kind, bool readOnly, const QString& caption)
+// A navigation bar over the whole card table; the window's load opens it on the catalogue.
+DataControl* dataControl(QWidget* parent, const QString& name, const QRect& place, bool readOnly,
+                         const QString& caption)
 {
     auto* control = new DataControl(parent);
     control->setObjectName(name);
     control->setGeometry(place);
     control->setFont(styles::valueFont());
-    control->setDatabaseName(catalogue::catalogueFileName);
     control->setRecordSource(catalogue::cardTableName);
-    control->setRecordsetKind(kind);
     control->setReadOnly(readOnly);
     control->setCaption(caption);
     return control;
@@ -69,7 +68,7 @@ DataControl* dataControl(QWidget* parent, const QString& name, const QRect& plac
 void frmZelviro::buildControls()
 {
     setObjectName(QStringLiteral("frmZelviro"));
-    setWindowTitle(QStringLiteral("Zelviro TCG"));
+    setWindowTitle(QCoreApplication::translate("frmZelviro", "Zelviro TCG"));
     setWindowIcon(QIcon(QStringLiteral(":/zelviro/icon.png")));
     setFont(styles::windowFont());
     // Sizable, with system menu, close box and minimize button but no maximize button.
@@ -110,13 +109,15 @@ void frmZelviro::buildControls()
     Frame2->setFont(styles::frameFont());
     buildCardSide();
 
-    captionLabel(client, QStringLiteral("lblDatZelviro"), QStringLiteral("Scroll through Selected Zelviro"),
-                 3540, 5790, 2535, 255, Qt::AlignHCenter);
+    captionLabel(client, QStringLiteral("lblDatZelviro"),
+                 QCoreApplication::translate("frmZelviro", "Scroll through Selected Zelviro"), 3540, 5790,
+                 2535, 255, Qt::AlignHCenter);
 
-    datZelviro = dataControl(client, QStringLiteral("datZelviro"), twipsRect(3360, 6030, 2895, 345),
-                             catalogue::Recordset::Kind::Dynaset, false, QStringLiteral("Full Zelviro"));
+    datZelviro = dataControl(client, QStringLiteral("datZelviro"), twipsRect(3360, 6030, 2895, 345), false,
+                             QCoreApplication::translate("Selections", "Full Zelviro"));
 
-    captionLabel(client, QStringLiteral("lblDBC"), QStringLiteral("Choose a Pokemon"), 3480, 6570, 1935, 255,
+    captionLabel(client, QStringLiteral("lblDBC"),
+                 QCoreApplication::translate("frmZelviro", "Choose a Pokemon"), 3480, 6570, 1935, 255,
                  Qt::AlignHCenter);
 
     DBCombo1 = new NamePicker(client);
@@ -129,50 +130,54 @@ void frmZelviro::buildControls()
     // The caught box and its caption.
     buildFields(CardField::Side::Client, client);
 
-    CmdExit = new QPushButton(QStringLiteral("Exit"), client);
+    CmdExit = new QPushButton(QCoreApplication::translate("frmZelviro", "Exit"), client);
     CmdExit->setObjectName(QStringLiteral("CmdExit"));
     CmdExit->setGeometry(twipsRect(7740, 7200, 855, 375));
     CmdExit->setAutoDefault(false);
     CmdExit->setDefault(false);
     CmdExit->setFocusPolicy(Qt::StrongFocus);
 
-    // Bound to the whole table for the name picker's own value; the user cannot operate it.
-    datCaught = dataControl(client, QStringLiteral("datCaught"), twipsRect(3360, 7260, 2895, 345),
-                            catalogue::Recordset::Kind::Snapshot, true, QStringLiteral("Caught Recordset"));
+    // A bar the user cannot operate. It opens no recordset: nothing is bound to it and no
+    // one reads it, so it shows its caption and arrows only.
+    datCaught = dataControl(client, QStringLiteral("datCaught"), twipsRect(3360, 7260, 2895, 345), true,
+                            QCoreApplication::translate("frmZelviro", "Caught Recordset"));
     datCaught->setEnabled(false);
 
     captionLabel(client, QStringLiteral("lbl_Copyright"),
-                 QStringLiteral("\u00A9 2026 the Zelviro TCG developers"), 60, 7440, 2955, 195);
+                 QCoreApplication::translate("frmZelviro", "© 2026 the Zelviro TCG developers"), 60, 7440,
+                 2955, 195);
 }
 
 void frmZelviro::buildMenus()
 {
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile = menuBar()->addMenu(QCoreApplication::translate("frmZelviro", "&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFExit = mnuFile->addAction(QStringLiteral("E&xit"));
+    mnuFExit = mnuFile->addAction(QCoreApplication::translate("frmZelviro", "E&xit"));
     mnuFExit->setObjectName(QStringLiteral("mnuFExit"));
     // The collector's own tools, between the window's two menus.
     m_collection = new collection::CollectionMenu(this);
     menuBar()->addMenu(m_collection->menu());
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp = menuBar()->addMenu(QCoreApplication::translate("frmZelviro", "&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHContents = mnuHelp->addAction(QStringLiteral("&Help Contents"));
+    mnuHContents = mnuHelp->addAction(QCoreApplication::translate("frmZelviro", "&Help Contents"));
     mnuHContents->setObjectName(QStringLiteral("mnuHContents"));
-    mnuHAbout = mnuHelp->addAction(QStringLiteral("&About"));
+    mnuHAbout = mnuHelp->addAction(QCoreApplication::translate("frmZelviro", "&About"));
     mnuHAbout->setObjectName(QStringLiteral("mnuHAbout"));
 }
 
 void frmZelviro::buildCreatureSide()
 {
     QWidget* f = Frame1;
-    titleLabel(f, QStringLiteral("lblLabel1(0)"), QStringLiteral("Pokemon Info"), 180, 180, 1875, 375);
+    titleLabel(f, QStringLiteral("lblLabel1(0)"), QCoreApplication::translate("frmZelviro", "Pokemon Info"),
+               180, 180, 1875, 375);
     buildFields(CardField::Side::Creature, f);
 }
 
 void frmZelviro::buildCardSide()
 {
     QWidget* f = Frame2;
-    titleLabel(f, QStringLiteral("lblLabel1(1)"), QStringLiteral("TCG Card Info"), 240, 180, 1875, 375);
+    titleLabel(f, QStringLiteral("lblLabel1(1)"), QCoreApplication::translate("frmZelviro", "TCG Card Info"),
+               240, 180, 1875, 375);
     buildFields(CardField::Side::Card, f);
 }
 
@@ -219,7 +224,7 @@ QWidget* frmZelviro::buildField(const CardField& field, QWidget* parent)
         txtCount->setFont(styles::windowFont());
         styles::setColours(txtCount, Qt::white, palette().color(QPalette::WindowText));
         txtCount->setAlignment(Qt::AlignCenter);
-        txtCount->setToolTip(QStringLiteral("Enter Number of Cards you have"));
+        txtCount->setToolTip(QCoreApplication::translate("frmZelviro", "Enter Number of Cards you have"));
         txtCount->setFocusPolicy(Qt::StrongFocus);
         return txtCount;
     }

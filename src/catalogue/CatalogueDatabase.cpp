@@ -4,7 +4,6 @@
 #include "catalogue/CardTable.h"
 #include "catalogue/CardTableScreening.h"
 #include "catalogue/CaughtView.h"
-#include "catalogue/KeysetLoader.h"
 #include "catalogue/SqliteStatement.h"
 #include "catalogue/SqliteTransaction.h"
 #include "catalogue/StoredValue.h"
@@ -66,6 +65,7 @@ bool folderWritable(const QString& path)
 CatalogueDatabase::~CatalogueDatabase()
 {
     m_readRow.reset();
+    m_writeRow.clear();
     if (m_db)
         sqlite3_close_v2(m_db);
 }
@@ -296,50 +296,6 @@ bool CatalogueDatabase::selectFirstKey(const CardQuery& query, qint64* key, bool
     return true;
 }
 
-namespace {
-
-// An index hands back its rowids in runs, one ascending run for each distinct value (and
-// each letter case of it) it holds: merging those few runs is much cheaper than sorting.
-void putInRowidOrder(QVector<qint64>* keys)
-{
-    constexpr qsizetype mostRunsToMerge = 64;
-    QVector<qsizetype> runStarts{0};
-    for (qsizetype i = 1; i < keys->size(); ++i) {
-        if ((*keys)[i] < (*keys)[i - 1]) {
-            runStarts.append(i);
-            if (runStarts.size() > mostRunsToMerge) {
-                std::sort(keys->begin(), keys->end());
-                return;
-            }
-        }
-    }
-    // Merge neighbouring runs pairwise until one is left.
-    runStarts.append(keys->size());
-    while (runStarts.size() > 2) {
-        QVector<qsizetype> merged;
-        for (qsizetype r = 0; r + 2 < runStarts.size(); r += 2) {
-            std::inplace_merge(keys->begin() + runStarts[r], keys->begin() + runStarts[r + 1],
-                               keys->begin() + runStarts[r + 2]);
-            merged.append(runStarts[r]);
-        }
-        if (runStarts.size() % 2 == 0) // an odd run out: carried over as it is
-            merged.append(runStarts[runStarts.size() - 2]);
-        merged.append(keys->size());
-        runStarts = merged;
-    }
-}
-
-} // namespace
-
-bool CatalogueDatabase::selectKeys(const CardQuery& query, QVector<qint64>* keys, QString* error)
-{
-    keys->clear();
-    QString sql;
-    if (!keyQuery(query, QStringLiteral("rowid"), &sql, error))
-        return false;
-    return readKeys(m_db, sql, query, true, keys, error);
-}
-
 bool CatalogueDatabase::keyStatements(const CardQuery& query, int first, QString* firstSql, QString* allSql,
                                       QString* error) const
 {
@@ -348,82 +304,6 @@ bool CatalogueDatabase::keyStatements(const CardQuery& query, int first, QString
     // The filter's index holds each value's rowids in order, so this reads no more than it
     // hands back; the whole table is walked from its start.
     *firstSql = *allSql + QStringLiteral(" ORDER BY rowid LIMIT %1").arg(first);
-    return true;
-}
-
-namespace {
-
-// A keyset is put in rowid order through a bitmap of the table's rowid range when that
-// range is not too sparse: one bit a rowid, so it costs an eighth of a byte a card on top
-// of the keys themselves, where merging the index's runs would need a second copy of them.
-constexpr quint64 mostRowidsInABitmap = quint64(1) << 26; // a bitmap of 8 MiB
-
-bool rowidBounds(sqlite3* connection, qint64* low, qint64* high)
-{
-    // Two subqueries, so each is answered from one end of the table's tree.
-    SqliteStatement bounds(connection,
-                           QStringLiteral("SELECT (SELECT min(rowid) FROM %1), (SELECT max(rowid) FROM %1)")
-                               .arg(quoteIdentifier(cardTableName)));
-    if (!bounds.step() || bounds.value(0).isNull() || bounds.value(1).isNull())
-        return false;
-    *low = bounds.int64(0);
-    *high = bounds.int64(1);
-    return *high >= *low && quint64(*high) - quint64(*low) < mostRowidsInABitmap;
-}
-
-} // namespace
-
-bool CatalogueDatabase::readKeys(sqlite3* connection, const QString& sql, const CardQuery& query, bool sort,
-                                 QVector<qint64>* keys, QString* error)
-{
-    qint64 low = 0;
-    qint64 high = 0;
-    const bool bitmap = sort && rowidBounds(connection, &low, &high);
-    // No ORDER BY for the whole keyset: SQLite then answers from the smallest covering
-    // index instead of walking the whole table, and the keys are put in rowid order here,
-    // which costs far less.
-    SqliteStatement statement(connection, sql);
-    if (!query.filterColumn.isEmpty())
-        statement.bind(1, query.filterValue);
-    std::vector<quint64> bits(bitmap ? size_t((quint64(high) - quint64(low)) / 64 + 1) : 0);
-    QVector<qint64> outside; // rows added outside the range since it was taken
-    qsizetype inBits = 0;
-    while (statement.step()) {
-        const qint64 key = statement.int64(0);
-        if (!bitmap) {
-            keys->append(key);
-        } else if (key < low || key > high) {
-            outside.append(key);
-        } else {
-            const quint64 offset = quint64(key) - quint64(low);
-            quint64& word = bits[size_t(offset / 64)];
-            const quint64 bit = quint64(1) << (offset % 64);
-            inBits += (word & bit) == 0;
-            word |= bit;
-        }
-    }
-    if (statement.failed() || !statement.isValid()) {
-        if (error)
-            *error = statement.error();
-        keys->clear();
-        return false;
-    }
-    if (!bitmap) {
-        if (sort)
-            putInRowidOrder(keys);
-        return true;
-    }
-    std::sort(outside.begin(), outside.end());
-    keys->reserve(keys->size() + inBits + outside.size());
-    auto next = outside.cbegin();
-    while (next != outside.cend() && *next < low)
-        keys->append(*next++);
-    for (size_t w = 0; w < bits.size(); ++w) {
-        for (quint64 word = bits[w]; word != 0; word &= word - 1)
-            keys->append(qint64(quint64(low) + w * 64 + quint64(std::countr_zero(word))));
-    }
-    while (next != outside.cend())
-        keys->append(*next++);
     return true;
 }
 
@@ -578,9 +458,10 @@ bool CatalogueDatabase::readColumn(const QString& column, const QVector<qint64>&
     return true;
 }
 
-bool CatalogueDatabase::updateRow(qint64 key, const FieldValues& fields, QString* error)
+bool CatalogueDatabase::writeRow(qint64 key, const FieldValues& fields, QString* error, bool* gone)
 {
-    // A return before the commit rolls the transaction back.
+    if (gone)
+        *gone = false;
     auto fail = [&](const QString& reason) {
         if (error)
             *error = reason;
@@ -588,37 +469,67 @@ bool CatalogueDatabase::updateRow(qint64 key, const FieldValues& fields, QString
     };
     if (fields.isEmpty())
         return true;
-    // A selection's keys still to be read hold a read transaction on the file: this write
-    // waits for those reads to end, so they must not wait for the window to be idle.
-    KeysetLoader::letAllRead();
-    QStringList assignments;
+    QString statementKey;
     for (const auto& field : fields) {
         if (columnIndex(field.first) < 0)
             return fail(QStringLiteral("no such column: %1").arg(field.first));
-        assignments << quoteIdentifier(field.first) + QStringLiteral(" = ?");
+        statementKey += field.first.toUpper() + QLatin1Char('\n');
     }
-    SqliteTransaction transaction(m_db);
-    if (!transaction.begin(SqliteTransaction::Write))
-        return fail(transaction.error());
-    {
+    std::shared_ptr<SqliteStatement>& update = m_writeRow[statementKey];
+    if (!update) {
+        QStringList assignments;
+        for (const auto& field : fields)
+            assignments << quoteIdentifier(field.first) + QStringLiteral(" = ?");
         // OR ABORT overrides any conflict rule the table declares: a REPLACE there would
         // delete the other card that holds a unique value, an IGNORE skip the write unsaid.
-        SqliteStatement update(
+        update = std::make_shared<SqliteStatement>(
             m_db,
             QStringLiteral("UPDATE OR ABORT %1 SET %2 WHERE rowid = ?")
                 .arg(quoteIdentifier(cardTableName), assignments.join(QStringLiteral(", "))));
-        int index = 1;
-        for (const auto& field : fields)
-            update.bind(index++, field.second);
-        update.bind(index, QVariant(qlonglong(key)));
-        update.step();
-        if (update.failed() || !update.isValid())
-            return fail(update.error());
-        if (sqlite3_changes(m_db) != 1)
-            return fail(QStringLiteral("the card is no longer in the catalogue"));
     }
-    if (!transaction.commit())
-        return fail(transaction.error());
+    if (!update->isValid()) {
+        const QString reason = update->error();
+        m_writeRow.remove(statementKey); // prepared again next time: the schema may have been why
+        return fail(reason);
+    }
+    update->reset();
+    int index = 1;
+    for (const auto& field : fields)
+        update->bind(index++, field.second);
+    update->bind(index, QVariant(qlonglong(key)));
+    update->step();
+    const bool failed = update->failed();
+    const QString reason = update->error();
+    // Reset at once: a statement left on its last step would hold the transaction open.
+    update->reset();
+    if (failed)
+        return fail(reason);
+    if (sqlite3_changes(m_db) != 1) {
+        if (gone)
+            *gone = true;
+        return fail(QStringLiteral("the card is no longer in the catalogue"));
+    }
+    return true;
+}
+
+bool CatalogueDatabase::updateRow(qint64 key, const FieldValues& fields, QString* error)
+{
+    if (fields.isEmpty())
+        return true;
+    SqliteTransaction transaction(m_db);
+    if (!transaction.begin(SqliteTransaction::Write)) {
+        if (error)
+            *error = transaction.error();
+        return false;
+    }
+    // A return before the commit rolls the transaction back.
+    if (!writeRow(key, fields, error))
+        return false;
+    if (!transaction.commit()) {
+        if (error)
+            *error = transaction.error();
+        return false;
+    }
     return true;
 }
 

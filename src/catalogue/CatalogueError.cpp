@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "catalogue/CatalogueError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -28,23 +29,31 @@ struct Explanation
 
 constexpr Explanation explanations[] = {
     {OpenError::Missing,
-     "There is no catalogue file of that name in this folder. "
-     "Start the program in the folder that holds your catalogue. "
-     "zelviro-launcher keeps your own catalogue in \"%1\": run "
-     "zelviro-launcher to open it there, or to make the sample "
-     "catalogue there when there is none."},
-    {OpenError::NotAFile, "That name belongs to a folder or a device, not to a catalogue file."},
-    {OpenError::Unreadable, "The file cannot be read: %1"},
+     QT_TRANSLATE_NOOP("CatalogueError",
+                       "There is no catalogue file of that name in this folder. "
+                       "Start the program in the folder that holds your catalogue. "
+                       "zelviro-launcher keeps your own catalogue in \"%1\": run "
+                       "zelviro-launcher to open it there, or to make the sample "
+                       "catalogue there when there is none.")},
+    {OpenError::NotAFile,
+     QT_TRANSLATE_NOOP("CatalogueError",
+                       "That name belongs to a folder or a device, not to a catalogue file.")},
+    {OpenError::Unreadable, QT_TRANSLATE_NOOP("CatalogueError", "The file cannot be read: %1")},
     {OpenError::AccessFile,
-     "It is a Microsoft Access database. This program keeps its "
-     "catalogue in its own format and cannot open Access files directly."},
-    {OpenError::NotADatabase, "It is not a catalogue database."},
-    {OpenError::Damaged, "The catalogue database is damaged or cannot be read: %1"},
-    {OpenError::NoCardTable, "The database has no card table (tblPokemon_Info)."},
-    {OpenError::MissingColumns, "The card table (tblPokemon_Info) lacks the columns %1."},
+     QT_TRANSLATE_NOOP("CatalogueError",
+                       "It is a Microsoft Access database. This program keeps its "
+                       "catalogue in its own format and cannot open Access files directly.")},
+    {OpenError::NotADatabase, QT_TRANSLATE_NOOP("CatalogueError", "It is not a catalogue database.")},
+    {OpenError::Damaged,
+     QT_TRANSLATE_NOOP("CatalogueError", "The catalogue database is damaged or cannot be read: %1")},
+    {OpenError::NoCardTable,
+     QT_TRANSLATE_NOOP("CatalogueError", "The database has no card table (tblPokemon_Info).")},
+    {OpenError::MissingColumns,
+     QT_TRANSLATE_NOOP("CatalogueError", "The card table (tblPokemon_Info) lacks the columns %1.")},
     {OpenError::RefusedSchema,
-     "The program does not work on this catalogue: %1. A catalogue made by this "
-     "program or converted from an Access file has no such thing."},
+     QT_TRANSLATE_NOOP("CatalogueError",
+                       "The program does not work on this catalogue: %1. A catalogue made by this "
+                       "program or converted from an Access file has no such thing.")},
 };
 
 QString explanation(const OpenError& error)
@@ -52,7 +61,7 @@ QString explanation(const OpenError& error)
     for (const Explanation& entry : explanations) {
         if (entry.kind != error.kind)
             continue;
-        const QString text = QString::fromUtf8(entry.text);
+        const QString text = QCoreApplication::translate("CatalogueError", entry.text);
         if (!text.contains(QLatin1String("%1")))
             return text;
         return text.arg(error.kind == OpenError::Missing ? QDir::toNativeSeparators(collectorFolder())
@@ -71,7 +80,8 @@ QString openErrorMessage(const QString& filePath, const OpenError& error)
     const QString file = info.fileName();
     const QString folder = QDir::toNativeSeparators(info.absolutePath());
     const QString what = explanation(error);
-    return QStringLiteral("The catalogue \"%1\" in the folder \"%2\" cannot be opened.\n\n%3")
+    return QCoreApplication::translate("CatalogueError",
+                                       "The catalogue \"%1\" in the folder \"%2\" cannot be opened.\n\n%3")
         .arg(file, folder, what);
 }
 

@@ -5,78 +5,54 @@
 
 #include <QDir>
 
-namespace Module1 {
+namespace catalogue {
 
-std::shared_ptr<catalogue::CatalogueDatabase> CatalogDB;
-std::shared_ptr<catalogue::Recordset> SelectionRecordset;
-QString SelectedStage;
-QString SelectedSet;
-QString SelectionCaption;
-QString SelectionError;
-catalogue::CaughtView SelectedView = catalogue::CaughtView::All;
+QString Module1::workingFolderCatalogue() { return QDir::current().absoluteFilePath(catalogueFileName); }
 
-namespace {
+Module1::Module1(QString path) : m_path(std::move(path)) {}
 
-bool openSelection(const catalogue::CardQuery& query)
+bool Module1::OpenCatalogDB(OpenError* error)
+{
+    m_catalogDB = CatalogueDatabase::open(m_path, error);
+    return m_catalogDB != nullptr;
+}
+
+bool Module1::openSelection(const CardQuery& query)
 {
     SelectionError.clear();
-    if (!CatalogDB) {
+    if (!m_catalogDB) {
         SelectionError = QStringLiteral("the catalogue is not open");
         return false;
     }
-    auto recordset =
-        catalogue::Recordset::open(CatalogDB, query, catalogue::Recordset::Kind::Dynaset, &SelectionError);
+    auto recordset = Recordset::open(m_catalogDB, query, Recordset::Kind::Dynaset, &SelectionError);
     if (!recordset)
         return false;
     SelectionRecordset = std::move(recordset);
     return true;
 }
 
-} // namespace
-
-catalogue::CardQuery StageSelectionQuery()
+CardQuery Module1::StageSelectionQuery() const
 {
     const QString text = QStringLiteral("SELECT * ") +
         QStringLiteral("FROM tblPokemon_Info WHERE [C_Stage] = '") + SelectedStage + QStringLiteral("'");
-    return catalogue::CardQuery::matching(text, QStringLiteral("C_Stage"), SelectedStage)
-        .narrowedTo(SelectedView);
+    return CardQuery::matching(text, QStringLiteral("C_Stage"), SelectedStage).narrowedTo(SelectedView);
 }
 
-catalogue::CardQuery SetSelectionQuery()
+CardQuery Module1::SetSelectionQuery() const
 {
     const QString text = QStringLiteral("SELECT * ") +
         QStringLiteral("FROM tblPokemon_Info WHERE [C_SET] = '") + SelectedSet + QStringLiteral("'");
-    return catalogue::CardQuery::matching(text, QStringLiteral("C_SET"), SelectedSet)
+    return CardQuery::matching(text, QStringLiteral("C_SET"), SelectedSet).narrowedTo(SelectedView);
+}
+
+CardQuery Module1::FullCatalogueQuery() const
+{
+    return CardQuery::wholeTable(QStringLiteral("SELECT * ") + QStringLiteral("FROM tblPokemon_Info"))
         .narrowedTo(SelectedView);
 }
 
-catalogue::CardQuery FullCatalogueQuery()
-{
-    return catalogue::CardQuery::wholeTable(QStringLiteral("SELECT * ") +
-                                            QStringLiteral("FROM tblPokemon_Info"))
-        .narrowedTo(SelectedView);
-}
+bool Module1::OpenStageSelection() { return openSelection(StageSelectionQuery()); }
 
-bool OpenCatalogDB(catalogue::OpenError* error)
-{
-    CatalogDB = catalogue::CatalogueDatabase::open(
-        QDir::current().absoluteFilePath(catalogue::catalogueFileName), error);
-    return CatalogDB != nullptr;
-}
+bool Module1::OpenSetSelection() { return openSelection(SetSelectionQuery()); }
 
-bool OpenStageSelection() { return openSelection(StageSelectionQuery()); }
-
-bool OpenSetSelection() { return openSelection(SetSelectionQuery()); }
-
-void Reset()
-{
-    SelectionRecordset.reset();
-    CatalogDB.reset();
-    SelectedStage.clear();
-    SelectedSet.clear();
-    SelectionCaption.clear();
-    SelectionError.clear();
-    SelectedView = catalogue::CaughtView::All;
-}
-
-} // namespace Module1
+} // namespace catalogue

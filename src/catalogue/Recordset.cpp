@@ -2,6 +2,7 @@
 #include "catalogue/Recordset.h"
 
 #include "catalogue/KeysetLoader.h"
+#include "catalogue/KeysetRead.h"
 
 #include <algorithm>
 #include <atomic>
@@ -37,7 +38,7 @@ std::shared_ptr<Recordset> Recordset::open(std::shared_ptr<CatalogueDatabase> db
             // stops it until a connection that may write rolls it back. This one may, and
             // it reads the keyset as a whole, as any query error would show here too.
             loader.reset();
-            if (!rs->m_db->selectKeys(query, &rs->m_keys, error))
+            if (!selectKeys(*rs->m_db, query, &rs->m_keys, error))
                 return nullptr;
             complete = true;
         }
@@ -97,7 +98,7 @@ const QVector<qint64>& Recordset::keys() const
         m_keysComplete = true;
         QVector<qint64> all;
         // Should the file have become unreadable, the first row is still there.
-        if (m_db->selectKeys(m_query, &all, nullptr) && !all.isEmpty())
+        if (selectKeys(*m_db, m_query, &all, nullptr) && !all.isEmpty())
             m_keys = std::move(all);
     }
     return m_keys;
@@ -163,6 +164,9 @@ bool Recordset::update(const CatalogueDatabase::FieldValues& fields, QString* er
             *error = QStringLiteral("there is no current card");
         return false;
     }
+    // A selection's keys still to be read hold a read transaction on the file: this write
+    // waits for those reads to end, so they must not wait for the window to be idle.
+    KeysetLoader::letAllRead();
     if (!m_db->updateRow(m_keys[m_position], fields, error))
         return false;
     refresh();

@@ -14,4 +14,11 @@ QString formatCount(double count)
     return QString::number(count, 'g', QLocale::FloatingPointShortest);
 }
 
+QString formatCount(double count, const QLocale& locale)
+{
+    if (std::isfinite(count) && count == std::floor(count) && std::fabs(count) < 9.0e15)
+        return locale.toString(qint64(count));
+    return locale.toString(count, 'g', QLocale::FloatingPointShortest);
+}
+
 } // namespace report

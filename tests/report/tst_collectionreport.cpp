@@ -490,14 +490,16 @@ void CollectionReportTest::templateFragments_data()
 {
     QTest::addColumn<QString>("fragment");
     QTest::addColumn<QStringList>("placeholders");
-    QTest::newRow("page-head") << "page-head"
-                               << QStringList{"title", "title",   "catalogue", "made",  "caught",
-                                              "cards", "percent", "sets",      "copies"};
-    QTest::newRow("set-head") << "set-head" << QStringList{"name",    "caught", "cards",  "percent",
-                                                           "percent", "bar",    "copies", "without-count"};
+    // Every text of the page is a placeholder, filled in the running language.
+    QTest::newRow("page-head") << "page-head" << QStringList{"language", "title", "title", "made", "total"};
+    QTest::newRow("set-head") << "set-head"
+                              << QStringList{"name", "caught-of-cards", "cards-caught", "bar-label",
+                                             "bar",  "copies"};
     QTest::newRow("missing-row") << "missing-row" << QStringList{"index", "name", "stage"};
-    QTest::newRow("missing-head") << "missing-head" << QStringList{"count"};
-    QTest::newRow("complete") << "complete" << QStringList{};
+    QTest::newRow("missing-head") << "missing-head"
+                                  << QStringList{"still-missing", "index-heading", "name-heading",
+                                                 "stage-heading"};
+    QTest::newRow("complete") << "complete" << QStringList{"complete"};
 }
 
 void CollectionReportTest::templateFragments()

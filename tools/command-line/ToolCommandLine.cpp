@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ToolCommandLine.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 namespace commandline {
@@ -52,7 +54,9 @@ int answer(Asked asked, const char* command, const QString& usage)
 
 int usageError(const char* command, const QString& error)
 {
-    std::fprintf(stderr, "%s: %s (see --help)\n", command, qPrintable(error));
+    const QString line = QCoreApplication::translate("commandline", "%1: %2 (see --help)\n")
+                             .arg(QString::fromLocal8Bit(command), error);
+    std::fputs(qPrintable(line), stderr);
     return exitUsage;
 }
 

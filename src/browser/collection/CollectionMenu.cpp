@@ -87,7 +87,7 @@ CollectionMenu::~CollectionMenu() = default;
 
 FindCardBox* CollectionMenu::findBox() const { return m_findBox; }
 
-CaughtView CollectionMenu::view() const { return Module1::SelectedView; }
+CaughtView CollectionMenu::view() const { return m_window->module1().SelectedView; }
 
 QAction* CollectionMenu::viewAction(CaughtView view) const
 {
@@ -117,11 +117,11 @@ void CollectionMenu::checkView(CaughtView view)
 
 bool CollectionMenu::showView(CaughtView view)
 {
-    const CaughtView before = Module1::SelectedView;
-    Module1::SelectedView = view;
+    const CaughtView before = m_window->module1().SelectedView;
+    m_window->module1().SelectedView = view;
     // The selection the toolbar shows, opened again with the view: its button stays pressed.
     if (!m_window->showSelection(m_window->shownSelectionKey())) {
-        Module1::SelectedView = before;
+        m_window->module1().SelectedView = before;
         checkView(before);
         return false;
     }
@@ -164,8 +164,11 @@ void CollectionMenu::showViewInCaption()
 void CollectionMenu::openFindBox()
 {
     if (!m_findBox) {
+        const auto& db = m_window->module1().CatalogDB();
+        if (!db)
+            return;
         m_findBox = new FindCardBox(
-            m_window, [this] { return m_window->navigationBar()->recordset(); },
+            m_window, db->filePath(), [this] { return m_window->navigationBar()->recordset(); },
             [this](const catalogue::FoundCard& card, bool wholeCatalogue) {
                 return goToCard(card, wholeCatalogue);
             });
@@ -180,9 +183,9 @@ bool CollectionMenu::goToCard(const catalogue::FoundCard& card, bool wholeCatalo
         const bool leftOut =
             (before == CaughtView::Caught && !card.caught) || (before == CaughtView::Missing && card.caught);
         if (leftOut || m_window->shownSelectionKey() != fullSelection) {
-            Module1::SelectedView = leftOut ? CaughtView::All : before;
+            m_window->module1().SelectedView = leftOut ? CaughtView::All : before;
             if (!m_window->showSelection(fullSelection)) {
-                Module1::SelectedView = before;
+                m_window->module1().SelectedView = before;
                 return false;
             }
             checkView(view());

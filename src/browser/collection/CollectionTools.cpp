@@ -9,7 +9,6 @@
 #include "browser/frmZelviro.h"
 #include "catalogue/CatalogueDatabase.h"
 #include "catalogue/KeysetLoader.h"
-#include "catalogue/Module1.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PageOpener.h"
@@ -116,7 +115,8 @@ ReportWindow* CollectionTools::reportWindow() const { return m_reportWindow; }
 
 QString CollectionTools::catalogueFile() const
 {
-    return Module1::CatalogDB ? Module1::CatalogDB->filePath() : QString();
+    const auto& db = m_window->module1().CatalogDB();
+    return db ? db->filePath() : QString();
 }
 
 QString CollectionTools::reportPath()

@@ -3,7 +3,6 @@
 
 #include "catalogue/CardSetNames.h"
 #include "catalogue/KeysetLoader.h"
-#include "catalogue/Module1.h"
 #include "catalogue/Recordset.h"
 
 #include <QCheckBox>
@@ -16,9 +15,11 @@
 
 namespace browser::collection {
 
-FindCardBox::FindCardBox(QWidget* window, std::function<std::shared_ptr<catalogue::Recordset>()> selection,
+FindCardBox::FindCardBox(QWidget* window, QString cataloguePath,
+                         std::function<std::shared_ptr<catalogue::Recordset>()> selection,
                          std::function<bool(const catalogue::FoundCard&, bool)> goTo)
-    : QDialog(window), m_selection(std::move(selection)), m_goTo(std::move(goTo))
+    : QDialog(window), m_cataloguePath(std::move(cataloguePath)), m_selection(std::move(selection)),
+      m_goTo(std::move(goTo))
 {
     setObjectName(QStringLiteral("FindCardBox"));
     setWindowTitle(tr("Find Card"));
@@ -91,12 +92,9 @@ void FindCardBox::selectionChanged()
 
 void FindCardBox::search()
 {
-    const auto& db = Module1::CatalogDB;
-    if (!db)
-        return;
     // Made when the box is first used: it reads the names on a thread of its own.
     if (!m_finder) {
-        m_finder = std::make_unique<catalogue::CardFinder>(db->filePath());
+        m_finder = std::make_unique<catalogue::CardFinder>(m_cataloguePath);
         connect(m_finder.get(), &catalogue::CardFinder::found, this, &FindCardBox::take);
         connect(m_finder.get(), &catalogue::CardFinder::failed, this,
                 [this](quint64 search, const QString& error) {

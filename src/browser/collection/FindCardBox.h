@@ -33,9 +33,10 @@ class FindCardBox : public QDialog
     Q_OBJECT
 
 public:
-    // selection gives the recordset the window shows; goTo goes to a card found (true when
-    // it went there, which closes the box).
-    FindCardBox(QWidget* window, std::function<std::shared_ptr<catalogue::Recordset>()> selection,
+    // cataloguePath is the catalogue's file, selection gives the recordset the window
+    // shows; goTo goes to a card found (true when it went there, which closes the box).
+    FindCardBox(QWidget* window, QString cataloguePath,
+                std::function<std::shared_ptr<catalogue::Recordset>()> selection,
                 std::function<bool(const catalogue::FoundCard&, bool wholeCatalogue)> goTo);
     ~FindCardBox() override;
 
@@ -64,6 +65,7 @@ private:
     void showStatus();
     void goToRow(int row);
 
+    QString m_cataloguePath;
     std::function<std::shared_ptr<catalogue::Recordset>()> m_selection;
     std::function<bool(const catalogue::FoundCard&, bool)> m_goTo;
     std::unique_ptr<catalogue::CardFinder> m_finder;
