@@ -3,6 +3,7 @@
 #include "languages/Translators.h"
 #include "platform/Fonts.h"
 #include "platform/TerminationSignals.h"
+#include "Version.h"
 #include "browser/frmZelviro.h"
 
 #include <QApplication>
@@ -109,7 +110,7 @@ ArgumentsAnswer readArguments(int argc, char** argv)
         if (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0)
             return {exitDone, usageText(), false};
         if (std::strcmp(argument, "--version") == 0)
-            return {exitDone, QStringLiteral("zelviro %1\n").arg(QStringLiteral(ZELVIRO_APP_VERSION)), false};
+            return {exitDone, QStringLiteral("zelviro %1\n").arg(QStringLiteral(ZELVIRO_VERSION)), false};
         if (argument[0] == '-' && argument[1] != '\0' && isQtOption(argument, &takesValue)) {
             if (takesValue && ++i >= argc)
                 return wrong(
@@ -152,7 +153,7 @@ int main(int argc, char** argv)
     // The desktop's language, and Qt's own texts (the standard buttons) in it.
     languages::installTranslators();
     QApplication::setApplicationName(QStringLiteral("Zelviro TCG"));
-    QApplication::setApplicationVersion(QStringLiteral(ZELVIRO_APP_VERSION));
+    QApplication::setApplicationVersion(QStringLiteral(ZELVIRO_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Zelviro"));
     // The desktop entry's id, by which a Wayland shell matches the window to its entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zelviro.ZelviroTCG"));

@@ -451,7 +451,7 @@ The original is unchanged.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Zelviro TCG - V4.1</source>
+        <source>Zelviro TCG - V%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

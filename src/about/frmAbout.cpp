@@ -7,6 +7,7 @@
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Twips.h"
+#include "Version.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -115,7 +116,8 @@ void frmAbout::buildControls()
         m_picIcon->resize(icon.deviceIndependentSize().toSize() + QSize(border, border));
     }
 
-    m_lblTitle = makeLabel(this, "lblTitle", twipsRect(1050, 240, 3885, 300), tr("Zelviro TCG - V4.1"), true);
+    m_lblTitle = makeLabel(this, "lblTitle", twipsRect(1050, 240, 3885, 300),
+                           tr("Zelviro TCG - V%1").arg(QStringLiteral(ZELVIRO_VERSION)), true);
     m_lblTitle->setFont(platform::pixelFont(QStringLiteral("MS Sans Serif"), 13, true));
     makeBlack(m_lblTitle);
 

@@ -4,6 +4,7 @@
 // crash or run out, a conversion killed halfway, and one whose caller dies.
 #include "ImportTestSupport.h"
 #include "import/ReaderLimits.h"
+#include "Version.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

@@ -4,6 +4,7 @@
 // say when their folder holds no catalogue.
 #include "catalogue/CatalogueError.h"
 #include "InstalledTree.h"
+#include "Version.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,6 +17,8 @@
 namespace {
 
 using installtest::describe;
+using installtest::newsReleases;
+using installtest::Release;
 using installtest::run;
 using installtest::Run;
 
@@ -207,6 +210,12 @@ void CommandsTest::manualPage()
     QVERIFY2(section(text, QStringLiteral("NAME")).startsWith(command + QStringLiteral(" - ")),
              qPrintable(text));
     QVERIFY2(section(text, QStringLiteral("SYNOPSIS")).contains(command), qPrintable(text));
+    // The footer: this version and the release's day from NEWS.md, not the day of the build.
+    const QList<Release> releases = newsReleases();
+    QVERIFY(!releases.isEmpty());
+    const QString footer = text.trimmed().section(QLatin1Char('\n'), -1);
+    QVERIFY2(footer.contains(QStringLiteral("Zelviro TCG " ZELVIRO_VERSION)), qPrintable(footer));
+    QVERIFY2(footer.contains(releases.front().date), qPrintable(footer));
     for (const char* heading : {"DESCRIPTION", "OPTIONS", "FILES", "EXAMPLES"})
         QVERIFY2(!section(text, QLatin1String(heading)).isEmpty(), qPrintable(QLatin1String(heading) + text));
     QVERIFY2(section(text, QStringLiteral("EXAMPLES")).contains(command), qPrintable(text));

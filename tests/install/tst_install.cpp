@@ -3,6 +3,7 @@
 // desktop entry and the AppStream metadata as their validators see them, the launcher
 // that runs the program in the user's data folder, and the Debian package.
 #include "InstalledTree.h"
+#include "Version.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +23,9 @@ namespace {
 
 using installtest::describe;
 using installtest::filesBelow;
+using installtest::newsReleases;
 using installtest::readFile;
+using installtest::Release;
 using installtest::run;
 using installtest::Run;
 
@@ -376,7 +379,7 @@ void InstallTest::metainfoNamesWhatIsInstalled()
     QString id;
     QString launchable;
     QStringList binaries;
-    QStringList releases;
+    QList<Release> releases;
     QString projectLicense;
     QString metadataLicense;
     while (!xml.atEnd()) {
@@ -393,7 +396,8 @@ void InstallTest::metainfoNamesWhatIsInstalled()
         else if (xml.name() == QLatin1String("metadata_license"))
             metadataLicense = xml.readElementText();
         else if (xml.name() == QLatin1String("release"))
-            releases << xml.attributes().value(QStringLiteral("version")).toString();
+            releases.append({xml.attributes().value(QStringLiteral("version")).toString(),
+                             xml.attributes().value(QStringLiteral("date")).toString()});
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QCOMPARE(id, appId);
@@ -408,9 +412,10 @@ void InstallTest::metainfoNamesWhatIsInstalled()
     for (const QString& binary : binaries)
         QVERIFY2(QFileInfo(installed(prefix + QStringLiteral("/bin/") + binary)).isExecutable(),
                  qPrintable(binary));
-    // The newest release is this version.
+    // The releases are NEWS.md's, with their days, and the newest is this version.
     QVERIFY(!releases.isEmpty());
-    QCOMPARE(releases.front(), QStringLiteral(ZELVIRO_VERSION));
+    QCOMPARE(releases.front().version, QStringLiteral(ZELVIRO_VERSION));
+    QCOMPARE(releases, newsReleases());
 }
 
 void InstallTest::launcher_data()

@@ -3,6 +3,8 @@
 // prints the usage on stdout, --version "<command> <version>", both with status 0 and
 // without doing any of the tool's work; a wrong argument says so in one line on stderr,
 // pointing to --help, with status 2.
+#include "Version.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ToolCommandLine.h"
 
+#include "Version.h"
+
 #include <QCoreApplication>
 
 #include <cstdio>

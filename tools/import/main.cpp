@@ -5,6 +5,7 @@
 #include "CommandLine.h"
 #include "import/Converter.h"
 #include "import/StagedFile.h"
+#include "Version.h"
 #include "languages/Translators.h"
 
 #include <QCoreApplication>
