@@ -127,7 +127,8 @@ private:
     platform::TextViewer m_helpViewer;
     collection::CollectionMenu* m_collection = nullptr;
 
-    // Controls, named as in the window's design.
+    // Controls, named as the window's table of controls names them (controls_data() in
+    // tests/browser/tst_mainwindow.cpp; the fields also in CardFields.cpp).
     SelectionToolbar* Toolbar1 = nullptr;
     ImageList* ImageList1 = nullptr;
     QGroupBox* Frame1 = nullptr;
