@@ -3,6 +3,7 @@
 #include "languages/Translators.h"
 #include "platform/Fonts.h"
 #include "platform/TerminationSignals.h"
+#include "ToolCommandLine.h"
 #include "Version.h"
 #include "browser/frmZelviro.h"
 
@@ -102,7 +103,10 @@ struct ArgumentsAnswer
 // of its own installed, or none.
 ArgumentsAnswer readArguments(int argc, char** argv)
 {
-    const auto wrong = [](const QString& text) { return ArgumentsAnswer{exitBadArguments, text, true}; };
+    // Said as every tool says a usage error.
+    const auto wrong = [](const QString& error) {
+        return ArgumentsAnswer{exitBadArguments, commandline::usageErrorText("zelviro", error), true};
+    };
     for (int i = 1; i < argc; ++i) {
         const char* argument = argv[i];
         const QString shown = QString::fromLocal8Bit(argument);
@@ -113,17 +117,13 @@ ArgumentsAnswer readArguments(int argc, char** argv)
             return {exitDone, QStringLiteral("zelviro %1\n").arg(QStringLiteral(ZELVIRO_VERSION)), false};
         if (argument[0] == '-' && argument[1] != '\0' && isQtOption(argument, &takesValue)) {
             if (takesValue && ++i >= argc)
-                return wrong(
-                    QCoreApplication::translate("zelviro", "zelviro: %1 needs a value (see --help)\n")
-                        .arg(shown));
+                return wrong(QCoreApplication::translate("zelviro", "option '%1' needs a value").arg(shown));
             continue;
         }
         if (argument[0] == '-')
-            return wrong(QCoreApplication::translate("zelviro", "zelviro: unknown option %1 (see --help)\n")
-                             .arg(shown));
-        return wrong(QCoreApplication::translate("zelviro",
-                                                 "zelviro: takes no file name: it opens Zelviro2.mdb of the "
-                                                 "working directory (see --help)\n"));
+            return wrong(commandline::unknownOption(shown));
+        return wrong(QCoreApplication::translate(
+            "zelviro", "takes no file name: it opens Zelviro2.mdb of the working directory"));
     }
     return {};
 }
