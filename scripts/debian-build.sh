@@ -13,6 +13,7 @@
 # (kept outside the repository), into which only the Build-Depends are installed, and as
 # an unprivileged user; the copy is removed afterwards, so every build starts clean. That
 # needs root and Debian's mirror. Without --chroot it builds here with what is installed.
+# DEB_BUILD_OPTIONS is passed on (parallel=6, say).
 # --folder NAME builds under /build/NAME/ instead of /build/zelviro-tcg/, so that two
 # builds in different folders can be compared.
 set -euo pipefail
@@ -50,7 +51,8 @@ git -C "$base/$source-$upstream" archive --format=tar --prefix="$source-$upstrea
   | xz -6 -T1 -c > "$base/${source}_$upstream.orig.tar.xz"
 rm -rf "$base/$source-$upstream/.git"
 
-build_commands="cd /build/$folder/$source-$upstream && dpkg-buildpackage -us -uc -S && dpkg-buildpackage -us -uc -b"
+# DEB_BUILD_OPTIONS (parallel=N, nocheck) reaches the build as Debian's tools read it.
+build_commands="export DEB_BUILD_OPTIONS='${DEB_BUILD_OPTIONS:-}'; cd /build/$folder/$source-$upstream && dpkg-buildpackage -us -uc -S && dpkg-buildpackage -us -uc -b"
 if [[ -z "$chroot_source" ]]; then
   (cd "$base/$source-$upstream" && dpkg-buildpackage -us -uc -S && dpkg-buildpackage -us -uc -b)
 else
