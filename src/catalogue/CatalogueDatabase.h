@@ -111,7 +111,10 @@ public:
 
 private:
     CatalogueDatabase() = default;
-    bool configure(OpenError* error);
+    // With checkJournalFirst, a journal beside the file is checked before anything reads it.
+    bool configure(OpenError* error, bool checkJournalFirst);
+    // A journal an interrupted write left is tried on a copy before SQLite plays it back.
+    bool checkJournal(OpenError* error);
     // The limits and switches every connection to a catalogue gets: values and statements
     // bounded, triggers, views, extensions and untrusted schema functions off.
     static void harden(sqlite3* connection);
