@@ -91,6 +91,10 @@ public:
     // here whole.
     bool readColumn(const QString& column, const QVector<qint64>& keys, int from, int to, int maxCharacters,
                     QVector<QVariant>* values, QString* error);
+    // The same on another connection to the catalogue (one of openReader's, on another
+    // thread); the column is not checked against the card table's.
+    static bool readColumn(sqlite3* connection, const QString& column, const QVector<qint64>& keys, int from,
+                           int to, int maxCharacters, QVector<QVariant>* values, QString* error);
 
     // Writes fields of one row inside the write transaction the caller holds; false on
     // failure, with gone set when the row is not there (if gone is given), and the caller
