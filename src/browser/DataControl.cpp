@@ -284,8 +284,8 @@ QString DataControl::conflictQuestion(const CatalogueDatabase::FieldValues& want
     const auto shown = [](const QString& column, const QVariant& value) {
         if (column.compare(column::Caught, Qt::CaseInsensitive) == 0)
             return displayChecked(value) ? tr("ticked") : tr("not ticked");
-        const QString text =
-            column.compare(column::C_COUNT, Qt::CaseInsensitive) == 0 ? countText(value) : displayText(value);
+        const QString text = column.compare(column::C_COUNT, Qt::CaseInsensitive) == 0 ? countBoxText(value)
+                                                                                       : displayText(value);
         return text.isEmpty() ? tr("empty") : text;
     };
     const auto caption = [](const QString& column) {

@@ -482,10 +482,21 @@ bool CatalogueDatabase::readColumn(const QString& column, const QVector<qint64>&
             *error = QStringLiteral("no such column: %1").arg(column);
         return false;
     }
+    return readColumn(m_db, column, keys, from, to, maxCharacters, values, error);
+}
+
+bool CatalogueDatabase::readColumn(sqlite3* connection, const QString& column, const QVector<qint64>& keys,
+                                   int from, int to, int maxCharacters, QVector<QVariant>* values,
+                                   QString* error)
+{
+    values->clear();
+    if (from >= to)
+        return true;
+    values->resize(to - from);
     // One range scan for the whole page; the keys of a selection are a subset of it.
     // Numbers stay numbers; substr would turn them into text.
     SqliteStatement statement(
-        m_db,
+        connection,
         QStringLiteral(
             "SELECT rowid, CASE WHEN typeof(%1) IN ('text', 'blob') THEN substr(%1, 1, ?3) ELSE %1 END "
             "FROM %2 WHERE rowid BETWEEN ?1 AND ?2 ORDER BY rowid")

@@ -91,6 +91,10 @@ public:
     // here whole.
     bool readColumn(const QString& column, const QVector<qint64>& keys, int from, int to, int maxCharacters,
                     QVector<QVariant>* values, QString* error);
+    // The same on another connection to the catalogue (one of openReader's, on another
+    // thread); the column is not checked against the card table's.
+    static bool readColumn(sqlite3* connection, const QString& column, const QVector<qint64>& keys, int from,
+                           int to, int maxCharacters, QVector<QVariant>* values, QString* error);
 
     // What another program stored in the fields a write would change, since they were
     // read: found is false when there was no such change.

@@ -8,6 +8,8 @@
 #include "WindowFixture.h"
 #include "WithoutCapabilities.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -66,6 +68,7 @@ private slots:
     void startState();
     void nameListHasEveryCardWithRepeats();
     void namePickerNeverWrites();
+    void lettersTypedIntoThePickerSelectNames();
     void closeBoxWritesPendingEdit();
     void closingAsksWhenTheWriteFails();
     void badCatalogues_data();
@@ -473,6 +476,36 @@ void tst_MainWindow::namePickerNeverWrites()
     m_f->window->close();
     m_f->window.reset();
     QCOMPARE(m_f->catalogue.snapshot(), before);
+}
+
+// A letter typed into the picker selects the next name that begins with it, as a list's
+// search by letters does, once the search made off the window's thread answers; it never
+// jumps: the bar stays on its card. The open list searches the same way.
+void tst_MainWindow::lettersTypedIntoThePickerSelectNames()
+{
+    const int interval = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(0); // every letter a search of its own
+    auto* picker = m_f->child<QComboBox>("DBCombo1");
+    auto* bar = m_f->child<browser::DataControl>("datZelviro");
+    picker->setFocus();
+    const QList<QPair<char, int>> typed = {{'p', 1}, {'p', 2}, {'P', 1}, {'z', 3}, {'a', 0}, {'q', 0}};
+    for (const auto& [letter, expected] : typed) {
+        QTest::keyClick(picker, letter);
+        QTRY_COMPARE(picker->currentIndex(), expected);
+        QTest::qWait(2); // the next letter after the interval, however quick the answer
+    }
+    // 'q' begins no name: a later answer would have moved it by now.
+    QTest::qWait(50);
+    QCOMPARE(picker->currentIndex(), 0);
+    QCOMPARE(bar->recordset()->position(), 0);
+
+    picker->showPopup();
+    QTRY_VERIFY(picker->view()->isVisible());
+    QTest::keyClick(picker->view(), 'z');
+    QTRY_COMPARE(picker->view()->currentIndex().row(), 3);
+    picker->hidePopup();
+    QCOMPARE(bar->recordset()->position(), 0);
+    QApplication::setKeyboardInputInterval(interval);
 }
 
 void tst_MainWindow::closeBoxWritesPendingEdit()
