@@ -107,7 +107,8 @@ private:
     QString m_jumpTarget;
     platform::TextViewer m_helpViewer;
 
-    // Controls, named as in the window's design.
+    // Controls, named as the window's table of controls names them (controls_data() in
+    // tests/browser/tst_mainwindow.cpp; the fields also in CardFields.cpp).
     SelectionToolbar* Toolbar1 = nullptr;
     ImageList* ImageList1 = nullptr;
     QGroupBox* Frame1 = nullptr;
