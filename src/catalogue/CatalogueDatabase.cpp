@@ -3,6 +3,7 @@
 
 #include "catalogue/CardTable.h"
 #include "catalogue/CardTableScreening.h"
+#include "catalogue/CaughtView.h"
 #include "catalogue/ConfinedVfs.h"
 #include "catalogue/JournalAtOpen.h"
 #include "catalogue/SqliteStatement.h"
@@ -185,6 +186,7 @@ void CatalogueDatabase::harden(sqlite3* connection)
     sqlite3_db_config(connection, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
     // A quoted name that matches no column is an error, not a string that compares false.
     sqlite3_db_config(connection, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    registerCaughtFunction(connection);
 }
 
 bool CatalogueDatabase::checkJournal(OpenError* error)
@@ -323,6 +325,10 @@ bool CatalogueDatabase::keyQuery(const CardQuery& query, const QString& selected
         }
         *sql += QStringLiteral(" WHERE %1 = ? COLLATE NOCASE").arg(quoteIdentifier(query.filterColumn));
     }
+    const QString narrowing = caughtViewCondition(query.view, quoteIdentifier(column::Caught));
+    if (!narrowing.isEmpty())
+        *sql +=
+            (query.filterColumn.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + narrowing;
     return true;
 }
 
