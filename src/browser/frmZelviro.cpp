@@ -345,7 +345,7 @@ bool frmZelviro::saveBeforeClosing(bool mayAsk)
 {
     while (true) {
         DataControl::WriteFailure failure;
-        if (datZelviro->savePendingEdit(&failure))
+        if (datZelviro->savePendingEdit(&failure, mayAsk))
             return true;
         if (!mayAsk)
             return false;
@@ -373,7 +373,8 @@ void frmZelviro::closeEvent(QCloseEvent* event)
 bool frmZelviro::closeOnSignal(const QString& signalName)
 {
     DataControl::WriteFailure failure;
-    const bool saved = datZelviro->savePendingEdit(&failure);
+    // No box waits for an answer here: a change another program made meanwhile is kept.
+    const bool saved = datZelviro->savePendingEdit(&failure, false);
     if (!saved) {
         const QByteArray line =
             unsavedOnSignalMessage(failure.card, failure.reason, signalName).toLocal8Bit();
