@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The main window as it opens: every control's place, text and look, the focus order,
-// the start state, bad catalogue files, and writing back on closing.
+// the start state, bad catalogue files, and writing back on closing. controls_data() is
+// the window's table of controls, written by hand: the statement of the window the code
+// is held against (src/browser/CardFields.cpp makes the fields; it is never read here).
 #include "catalogue/CardTable.h"
 #include "browser/DataControl.h"
 #include "browser/NamePicker.h"
@@ -77,7 +79,7 @@ private slots:
 
 private:
     std::unique_ptr<WindowFixture> m_f;
-    // The tab index of every control of the design, by name (-1 where it has none).
+    // The tab index of every control of controls_data(), by name (-1 where it has none).
     QMap<QString, int> m_tabIndexes;
 };
 
@@ -223,7 +225,7 @@ void tst_MainWindow::controls()
         QCOMPARE(widget->font().pixelSize(), parts[1].toInt());
         QCOMPARE(widget->font().bold(), parts[2] == "1");
     }
-    // The design's tab indexes order the window's tab stops: from this control, Tab visits
+    // The table's tab indexes order the window's tab stops: from this control, Tab visits
     // the stops in rising tab index, round to the lowest. A control that takes no focus is
     // in no order, whatever its index.
     if (!(widget->focusPolicy() & Qt::TabFocus))
@@ -306,7 +308,12 @@ void tst_MainWindow::menus()
 {
     QMenuBar* bar = m_f->window->menuBar();
     QStringList tree;
+    QStringList topLevel;
     for (QAction* top : bar->actions()) {
+        topLevel << top->menu()->objectName();
+        // The collector's own menu stands beside the described ones (tst_collection).
+        if (top->menu()->objectName() == "mnuCollection")
+            continue;
         tree << top->menu()->objectName() + "=" + top->text();
         for (QAction* item : top->menu()->actions()) {
             tree << "  " + item->objectName() + "=" + item->text();
@@ -318,6 +325,7 @@ void tst_MainWindow::menus()
     QCOMPARE(tree,
              QStringList({"mnuFile=&File", "  mnuFExit=E&xit", "mnuHelp=&Help",
                           "  mnuHContents=&Help Contents", "  mnuHAbout=&About"}));
+    QCOMPARE(topLevel, QStringList({"mnuFile", "mnuCollection", "mnuHelp"}));
 }
 
 void tst_MainWindow::focusOrder()
@@ -369,7 +377,7 @@ void tst_MainWindow::focusOrder()
 void tst_MainWindow::resizingMovesNothing()
 {
     QMap<QString, QRect> before;
-    // Every control of the design: the children of the client area and of the two frames.
+    // Every control of the window: the children of the client area and of the two frames.
     for (QWidget* w : m_f->window->findChildren<QWidget*>()) {
         const QString parent = w->parentWidget() ? w->parentWidget()->objectName() : QString();
         if ((parent == "clientArea" || parent == "Frame1" || parent == "Frame2") &&
