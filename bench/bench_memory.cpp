@@ -52,8 +52,8 @@ int main(int argc, char** argv)
             return 1;
         window.show();
         QCoreApplication::processEvents();
-        const char* const keys[] = {"Basic", "Stage1", "Stage2", "Base", "Jungle",
-                                    "Fossil", "Trainer", "Other", "Full"};
+        const char* const keys[] = {"Basic",  "Stage1",  "Stage2", "Base", "Jungle",
+                                    "Fossil", "Trainer", "Other",  "Full"};
         for (int made = 0; made < switches; ++made) {
             window.Toolbar1_ButtonClick(QString::fromLatin1(keys[made % 9]));
             window.grab();
