@@ -64,7 +64,8 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QRect& place, c
 
 } // namespace
 
-frmAbout::frmAbout(platform::Registry& registry, platform::FileTest& files, platform::ProcessStarter& starter)
+frmAbout::frmAbout(platform::Registry& registry, platform::NormalFileCheck& files,
+                   platform::ProcessStarter& starter)
     : QDialog(nullptr), m_launcher(registry, files, starter, [this](const std::string& message) {
           platform::messageBoxes().inform(this, tr(message.c_str()));
       })

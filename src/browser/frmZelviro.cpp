@@ -95,7 +95,7 @@ void frmZelviro::bindField(const FieldControl& shown)
         datZelviro->bindLineEdit(
             static_cast<QLineEdit*>(shown.control), column,
             [](const QString& text) { return catalogue::countValueToStore(catalogue::checkCount(text)); },
-            [](const QVariant& stored) { return catalogue::countText(stored); });
+            [](const QVariant& stored) { return catalogue::countBoxText(stored); });
         break;
     }
 }

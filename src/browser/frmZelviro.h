@@ -111,7 +111,8 @@ private:
     // the window's thread.
     CardPictureArea* m_pictureArea = nullptr;
 
-    // Controls, named as in the window's design.
+    // Controls, named as the window's table of controls names them (controls_data() in
+    // tests/browser/tst_mainwindow.cpp; the fields also in CardFields.cpp).
     SelectionToolbar* Toolbar1 = nullptr;
     ImageList* ImageList1 = nullptr;
     QGroupBox* Frame1 = nullptr;

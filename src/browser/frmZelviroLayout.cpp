@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The main window's controls, one line a control, with places and sizes in twips as the
-// window's tables give them; the fields that show a card's columns come from the table of
-// browser/CardFields.cpp.
+// window's table of controls gives them (controls_data() in tests/browser/tst_mainwindow.cpp);
+// the fields that show a card's columns are made from the table of browser/CardFields.cpp.
 #include "browser/frmZelviro.h"
 
 #include "browser/CardFields.h"

@@ -3,6 +3,8 @@
 
 #include "catalogue/CardTable.h"
 #include "catalogue/CardTableScreening.h"
+#include "catalogue/ConfinedVfs.h"
+#include "catalogue/JournalAtOpen.h"
 #include "catalogue/SqliteStatement.h"
 #include "catalogue/SqliteTransaction.h"
 #include "catalogue/StoredValue.h"
@@ -53,6 +55,18 @@ bool saysWalMode(const QString& path)
     return head.size() == 20 && head[18] == 2 && head[19] == 2;
 }
 
+// Whether the journal beside the file at path names a super-journal. A journal that is
+// a symbolic link SQLite does not follow.
+bool journalNamesSuperJournal(const QString& path)
+{
+    const QString journalPath = path + QStringLiteral("-journal");
+    const QFileInfo journal(journalPath);
+    if (journal.isSymLink() || !journal.isFile())
+        return false;
+    QFile file(journalPath);
+    return file.open(QIODevice::ReadOnly) && namesSuperJournal(file.readAll());
+}
+
 bool folderWritable(const QString& path)
 {
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
@@ -97,6 +111,14 @@ std::shared_ptr<CatalogueDatabase> CatalogueDatabase::open(const QString& path, 
 
     std::shared_ptr<CatalogueDatabase> db(new CatalogueDatabase);
     db->m_path = info.absoluteFilePath();
+    // Refused before SQLite reads the journal, which it would play back and whose named
+    // file it would then delete (the confined VFS refuses that delete in any case).
+    if (journalNamesSuperJournal(db->m_path)) {
+        err->kind = OpenError::DamagedJournal;
+        err->detail = superJournalReason();
+        return nullptr;
+    }
+    const char* vfs = confinedVfs(vfsForTesting);
     // No SQLITE_OPEN_CREATE: a file that vanished since the check stays missing.
     const QByteArray name = QFile::encodeName(db->m_path);
     int rc = SQLITE_OK;
@@ -110,17 +132,24 @@ std::shared_ptr<CatalogueDatabase> CatalogueDatabase::open(const QString& path, 
         const QByteArray uri = "file:" + QUrl::toPercentEncoding(name, "/") +
             (logBeside || !saysWalMode(path) ? "?mode=ro&readonly_shm=1" : "?mode=ro&immutable=1");
         rc = sqlite3_open_v2(uri.constData(), &db->m_db,
-                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, vfsForTesting);
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, vfs);
     } else {
-        rc = sqlite3_open_v2(name.constData(), &db->m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                             vfsForTesting);
+        rc = sqlite3_open_v2(name.constData(), &db->m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, vfs);
     }
     if (rc != SQLITE_OK) {
         err->kind = rc == SQLITE_CANTOPEN ? OpenError::Unreadable : OpenError::Damaged;
         err->detail = db->m_db ? QString::fromUtf8(sqlite3_errmsg(db->m_db)) : QString();
         return nullptr;
     }
-    if (!db->configure(err) || !db->checkCardTable(err)) {
+    if (!db->configure(err, access == Access::ReadWrite) || !db->checkCardTable(err)) {
+        // A read-only connection cannot play back the journal an interrupted write left.
+        if (access == Access::ReadOnly && sqlite3_extended_errcode(db->m_db) == SQLITE_READONLY_ROLLBACK) {
+            const JournalAtOpen journal = tryJournalOnCopy(db->m_path);
+            err->kind = journal.outcome == JournalAtOpen::Damaged ? OpenError::DamagedJournal
+                                                                  : OpenError::InterruptedWrite;
+            err->detail = journal.detail;
+            return nullptr;
+        }
         // The one file a read-only connection cannot do without making it.
         if (access == Access::ReadOnly && QFileInfo::exists(db->m_path + QStringLiteral("-wal")) &&
             !QFileInfo::exists(db->m_path + QStringLiteral("-shm")))
@@ -157,9 +186,29 @@ void CatalogueDatabase::harden(sqlite3* connection)
     sqlite3_db_config(connection, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
 }
 
-bool CatalogueDatabase::configure(OpenError* error)
+bool CatalogueDatabase::checkJournal(OpenError* error)
+{
+    const JournalAtOpen journal = checkJournalAtOpen(m_db, m_path, busyTimeoutMs);
+    if (journal.outcome == JournalAtOpen::Busy) {
+        // Held past the busy timeout: SQLite could not play the journal back either, and
+        // must not do so later untried.
+        error->kind = OpenError::Unreadable;
+        error->detail = QString::fromUtf8(sqlite3_errstr(SQLITE_BUSY));
+        return false;
+    }
+    if (journal.outcome != JournalAtOpen::Damaged)
+        return true;
+    error->kind = OpenError::DamagedJournal;
+    error->detail = journal.detail;
+    return false;
+}
+
+bool CatalogueDatabase::configure(OpenError* error, bool checkJournalFirst)
 {
     harden(m_db);
+    // Before the first statement: preparing one reads the schema, which plays a journal back.
+    if (checkJournalFirst && !checkJournal(error))
+        return false;
     // A finished write survives a kill and a power cut. The journal stays the file's own
     // rollback journal, deleted at commit, so nothing is left beside the catalogue (WAL
     // would leave two files). The deletion is the commit, and at FULL SQLite does not sync
@@ -184,6 +233,13 @@ void CatalogueDatabase::setPageCacheLimit(int kibibytes)
 
 bool CatalogueDatabase::checkCardTable(OpenError* error)
 {
+    // Before anything reads the table: a virtual table's module runs when it is read.
+    QString kindError;
+    if (const QString refused = refusedCardTableKind(m_db, cardTableName, &kindError); !refused.isEmpty()) {
+        error->kind = OpenError::RefusedSchema;
+        error->detail = refused;
+        return false;
+    }
     SqliteStatement table(m_db,
                           QStringLiteral("SELECT name, type FROM sqlite_schema "
                                          "WHERE type = 'table' AND name = ? COLLATE NOCASE"));
@@ -305,10 +361,10 @@ sqlite3* CatalogueDatabase::openReader(const QString& path, QString* error)
 {
     sqlite3* reader = nullptr;
     const QByteArray name = QFile::encodeName(path);
-    // The system's own VFS: this connection never writes, and a test's failing VFS counts
+    // The system's own VFS, confined: this connection never writes, and a test's failing VFS counts
     // only the operations of the connection that does.
-    if (sqlite3_open_v2(name.constData(), &reader, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_open_v2(name.constData(), &reader, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                        confinedVfs(nullptr)) != SQLITE_OK) {
         if (error)
             *error = reader ? QString::fromUtf8(sqlite3_errmsg(reader)) : QStringLiteral("out of memory");
         sqlite3_close_v2(reader);
@@ -425,10 +481,21 @@ bool CatalogueDatabase::readColumn(const QString& column, const QVector<qint64>&
             *error = QStringLiteral("no such column: %1").arg(column);
         return false;
     }
+    return readColumn(m_db, column, keys, from, to, maxCharacters, values, error);
+}
+
+bool CatalogueDatabase::readColumn(sqlite3* connection, const QString& column, const QVector<qint64>& keys,
+                                   int from, int to, int maxCharacters, QVector<QVariant>* values,
+                                   QString* error)
+{
+    values->clear();
+    if (from >= to)
+        return true;
+    values->resize(to - from);
     // One range scan for the whole page; the keys of a selection are a subset of it.
     // Numbers stay numbers; substr would turn them into text.
     SqliteStatement statement(
-        m_db,
+        connection,
         QStringLiteral(
             "SELECT rowid, CASE WHEN typeof(%1) IN ('text', 'blob') THEN substr(%1, 1, ?3) ELSE %1 END "
             "FROM %2 WHERE rowid BETWEEN ?1 AND ?2 ORDER BY rowid")

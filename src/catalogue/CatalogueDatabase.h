@@ -91,6 +91,10 @@ public:
     // here whole.
     bool readColumn(const QString& column, const QVector<qint64>& keys, int from, int to, int maxCharacters,
                     QVector<QVariant>* values, QString* error);
+    // The same on another connection to the catalogue (one of openReader's, on another
+    // thread); the column is not checked against the card table's.
+    static bool readColumn(sqlite3* connection, const QString& column, const QVector<qint64>& keys, int from,
+                           int to, int maxCharacters, QVector<QVariant>* values, QString* error);
 
     // Writes fields of one row inside the write transaction the caller holds; false on
     // failure, with gone set when the row is not there (if gone is given), and the caller
@@ -111,7 +115,10 @@ public:
 
 private:
     CatalogueDatabase() = default;
-    bool configure(OpenError* error);
+    // With checkJournalFirst, a journal beside the file is checked before anything reads it.
+    bool configure(OpenError* error, bool checkJournalFirst);
+    // A journal an interrupted write left is tried on a copy before SQLite plays it back.
+    bool checkJournal(OpenError* error);
     // The limits and switches every connection to a catalogue gets: values and statements
     // bounded, triggers, views, extensions and untrusted schema functions off.
     static void harden(sqlite3* connection);

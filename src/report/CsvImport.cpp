@@ -6,7 +6,7 @@
 #include "catalogue/CatalogueDatabase.h"
 #include "catalogue/CatalogueSchema.h"
 #include "catalogue/CountCheck.h"
-#include "report/CountText.h"
+#include "report/CountFormat.h"
 #include "csv/CsvReader.h"
 #include "csv/SpreadsheetText.h"
 #include "catalogue/SqliteStatement.h"
@@ -72,7 +72,9 @@ bool readCaught(const QString& text, bool* caught)
     return false;
 }
 
-QString countText(const QVariant& count)
+// A count as the list of changes shows it: "(none)" for none, a text in quotes, a number
+// as the report writes it.
+QString countInChangeList(const QVariant& count)
 {
     if (!count.isValid())
         return QStringLiteral("(none)");
@@ -335,16 +337,16 @@ private:
                        .arg(caughtText));
             return;
         }
-        const QString countText = QString::fromUtf8(fields[CountColumn]);
-        const catalogue::CountCheckResult checked = catalogue::checkCount(countText, m_fileLocale);
+        const QString countField = QString::fromUtf8(fields[CountColumn]);
+        const catalogue::CountCheckResult checked = catalogue::checkCount(countField, m_fileLocale);
         if (checked.verdict == catalogue::CountVerdict::NotANumber) {
-            reject(
-                QCoreApplication::translate("zelviro-report", "count \"%1\" is not a number").arg(countText));
+            reject(QCoreApplication::translate("zelviro-report", "count \"%1\" is not a number")
+                       .arg(countField));
             return;
         }
         if (checked.verdict == catalogue::CountVerdict::OutOfRange) {
             reject(QCoreApplication::translate("zelviro-report", "count \"%1\" is not between 0 and %2")
-                       .arg(countText, QString::number(catalogue::kMaxCount)));
+                       .arg(countField, QString::number(catalogue::kMaxCount)));
             return;
         }
         m_index->setUsedByLine(found.position, record.line);
@@ -492,7 +494,7 @@ QString describeChange(const CardChange& change)
                     .arg(yesOrNo(change.caughtBefore), yesOrNo(change.caughtAfter));
     if (change.writesCount)
         what << QCoreApplication::translate("zelviro-report", "count %1 -> %2")
-                    .arg(countText(change.countBefore), countText(change.countAfter));
+                    .arg(countInChangeList(change.countBefore), countInChangeList(change.countAfter));
     return QCoreApplication::translate("zelviro-report", "  line %1: %2 %3 %4: %5\n")
         .arg(change.line)
         .arg(change.set, change.cardIndex, change.name, what.join(QStringLiteral(", ")));

@@ -166,8 +166,14 @@ void CommandsTest::contract()
     QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(out)).match(result.out).hasMatch(),
              qPrintable(what));
     if (errorSaid) {
-        // One message that names the command, before any usage text.
-        QVERIFY2(result.err.startsWith(command + QLatin1Char(':')), qPrintable(what));
+        // Every command says a usage error alike: one line that names the command and what
+        // is wrong (an unknown option as written), and one line that points to --help.
+        const QStringList lines = result.err.split(QLatin1Char('\n'));
+        QVERIFY2(lines.size() == 3 && lines.back().isEmpty(), qPrintable(what));
+        QVERIFY2(lines[0].startsWith(command + QStringLiteral(": ")), qPrintable(what));
+        if (arguments == QStringList{QStringLiteral("--no-such-option")})
+            QCOMPARE(lines[0], command + QStringLiteral(": unknown option '--no-such-option'"));
+        QCOMPARE(lines[1], QStringLiteral("Try '%1 --help' for more information.").arg(command));
     } else {
         QVERIFY2(result.err.isEmpty(), qPrintable(what));
     }

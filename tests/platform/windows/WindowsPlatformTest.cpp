@@ -7,7 +7,7 @@
 //   C:\zelviro\a.exe               what a command line split at the space would run
 //   C:\zelviro\tools\MSINFO32.EXE  the tool in the folder that MSINFO names
 // Prints one line a check and closes with "N passed, N failed, N skipped".
-#include "platform/FileTest.h"
+#include "platform/NormalFileCheck.h"
 #include "platform/ProcessStarter.h"
 #include "platform/Registry.h"
 #include "RegistryCases.h"
@@ -236,7 +236,7 @@ void registryReads()
 void keyValues()
 {
     RecordingRegistry registry(platform::systemRegistry());
-    platform::RecordingFileTest files;
+    platform::RecordingNormalFileCheck files;
     platform::RecordingProcessStarter starter;
     about::SystemInfoLauncher launcher(registry, files, starter, [](const std::string&) {});
     for (const auto& value : registrycases::valueCases()) {
@@ -298,7 +298,7 @@ Folders prepareFolders()
 
 void fileTests(const Folders& folders)
 {
-    platform::FileTest& files = platform::systemFileTest();
+    platform::NormalFileCheck& files = platform::systemNormalFileCheck();
     struct Row
     {
         const char* what;
@@ -430,7 +430,7 @@ void startSysInfo(const Folders& folders)
         RecordingRegistry registry(platform::systemRegistry());
         RecordingStarter starter;
         std::vector<std::string> told;
-        about::SystemInfoLauncher launcher(registry, platform::systemFileTest(), starter,
+        about::SystemInfoLauncher launcher(registry, platform::systemNormalFileCheck(), starter,
                                            [&told](const std::string& text) { told.push_back(text); });
         const std::string marker = newMarker();
         launcher.startSysInfo();

@@ -3,7 +3,6 @@
 // viewer for text files, whose start and exit status are watched; every problem is told
 // in a message box. The viewer here is a small script that writes down how it was called.
 #include "platform/MessageBoxes.h"
-#include "TestSuite.h"
 #include "platform/TextViewer.h"
 
 #include <QDir>
@@ -181,5 +180,5 @@ void HelpTest::viewerOfThisSystem()
     QCOMPARE(platform::TextViewer().opener(), platform::TextViewer::defaultOpener());
 }
 
-ZELVIRO_TEST_CLASS(HelpTest)
-#include "HelpTest.moc"
+QTEST_MAIN(HelpTest)
+#include "tst_help.moc"

@@ -8,8 +8,7 @@
 #include "platform/InMemoryRegistry.h"
 #include "platform/MessageBoxes.h"
 #include "about/SystemInfoLauncher.h"
-#include "TestHelpers.h"
-#include "TestSuite.h"
+#include "RegistryFixture.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -22,7 +21,7 @@
 using about::frmAbout;
 
 namespace reg = platform::reg;
-using testhelpers::sz;
+using registryfixture::sz;
 
 namespace {
 
@@ -48,7 +47,8 @@ void setPlace(platform::InMemoryRegistry& registry, const std::string& key, cons
         registry.setReadOnly(reg::HKeyLocalMachine, key);
     registry.addKey(reg::HKeyLocalMachine, key);
     if (type != valueMissing)
-        registry.setValue(reg::HKeyLocalMachine, key, name, std::uint32_t(type), testhelpers::bytesOf(data));
+        registry.setValue(reg::HKeyLocalMachine, key, name, std::uint32_t(type),
+                          registryfixture::bytesOf(data));
 }
 
 std::set<std::string> setOf(const QStringList& texts)
@@ -63,7 +63,7 @@ QStringList programsOf(const platform::RecordingProcessStarter& starter)
 {
     QStringList programs;
     for (const auto& start : starter.starts)
-        programs << QString::fromLocal8Bit(testhelpers::arrayOf(start.program));
+        programs << QString::fromLocal8Bit(registryfixture::arrayOf(start.program));
     return programs;
 }
 
@@ -193,7 +193,7 @@ void StartSysInfoTest::edgeCases()
     setPlace(registry, folderKey, "MSINFO", folderType, folderData, readOnlyKeys);
     registry.setEnvironment("SystemRoot", "C:\\WINDOWS");
     registry.setEnvironment("ProgramFiles", "C:\\Program Files");
-    platform::RecordingFileTest files;
+    platform::RecordingNormalFileCheck files;
     files.normalFiles = setOf(normalFiles);
     platform::RecordingProcessStarter starter;
     starter.startable = setOf(startable);
@@ -208,7 +208,7 @@ void StartSysInfoTest::edgeCases()
     QCOMPARE(boxes.messages, told ? QStringList{unavailable} : QStringList{});
     QCOMPARE(registry.wasOpened(folderKey), folderTried);
     QVERIFY(registry.wasOpened(pathKey));
-    QCOMPARE(testhelpers::textsOf(files.asked), tested);
+    QCOMPARE(registryfixture::textsOf(files.asked), tested);
     QCOMPARE(registry.openHandles(), std::size_t(0));
     for (const auto& open : registry.opens()) {
         QCOMPARE(open.root, reg::HKeyLocalMachine);
@@ -220,7 +220,7 @@ void StartSysInfoTest::systemInfoTwiceStartsTwice()
 {
     platform::InMemoryRegistry registry;
     registry.setString(reg::HKeyLocalMachine, pathKey, "PATH", "C:\\Tools\\msinfo32.exe");
-    platform::RecordingFileTest files;
+    platform::RecordingNormalFileCheck files;
     platform::RecordingProcessStarter starter;
     starter.startable = {"C:\\Tools\\msinfo32.exe"};
     platform::RecordingMessageBoxes boxes;
@@ -240,7 +240,7 @@ void StartSysInfoTest::systemInfoTwiceStartsTwice()
 void StartSysInfoTest::unavailableLeavesTheBoxOpen()
 {
     platform::InMemoryRegistry registry; // nothing in it, as on a system without a registry
-    platform::RecordingFileTest files;
+    platform::RecordingNormalFileCheck files;
     platform::RecordingProcessStarter starter;
     platform::RecordingMessageBoxes boxes;
     QPointer<frmAbout> box = new frmAbout(registry, files, starter);
@@ -274,7 +274,7 @@ void StartSysInfoTest::startsARealProgram()
     registry.setString(reg::HKeyLocalMachine, pathKey, "PATH", tool.toLocal8Bit().toStdString());
     platform::RecordingMessageBoxes boxes;
     std::unique_ptr<frmAbout> box(
-        new frmAbout(registry, platform::systemFileTest(), platform::systemProcessStarter()));
+        new frmAbout(registry, platform::systemNormalFileCheck(), platform::systemProcessStarter()));
     box->StartSysInfo();
     QVERIFY(boxes.messages.isEmpty());
     // The program tells how many arguments it got: none, its path was not split.
@@ -286,5 +286,5 @@ void StartSysInfoTest::startsARealProgram()
 #endif
 }
 
-ZELVIRO_TEST_CLASS(StartSysInfoTest)
-#include "StartSysInfoTest.moc"
+QTEST_MAIN(StartSysInfoTest)
+#include "tst_startsysinfo.moc"

@@ -39,13 +39,13 @@ trap cleanup EXIT
 
 platform=$source_dir/src/platform
 flags=(-std=c++20 -O1 -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wold-style-cast
-       -static -I"$source_dir/src" -I"$source_dir/tests/about")
+       -static -I"$source_dir/src" -I"$source_dir/tests/support")
 [ "$werror" = ON ] && flags+=(-Werror)
 echo "== building with $compiler"
-"$compiler" "${flags[@]}" -o "$work_dir/StubTool.exe" "$source_dir/tests/about/windows/StubTool.cpp" || exit 1
+"$compiler" "${flags[@]}" -o "$work_dir/StubTool.exe" "$source_dir/tests/platform/windows/StubTool.cpp" || exit 1
 "$compiler" "${flags[@]}" -o "$work_dir/WindowsPlatformTest.exe" \
-    "$source_dir/tests/about/windows/WindowsPlatformTest.cpp" \
-    "$platform/Registry.cpp" "$platform/RegistryWindows.cpp" "$platform/FileTest.cpp" \
+    "$source_dir/tests/platform/windows/WindowsPlatformTest.cpp" \
+    "$platform/Registry.cpp" "$platform/RegistryWindows.cpp" "$platform/NormalFileCheck.cpp" \
     "$platform/ProcessStarter.cpp" "$source_dir/src/about/SystemInfoLauncher.cpp" || exit 1
 
 export WINEDEBUG=-all

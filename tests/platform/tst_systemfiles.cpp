@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 // This system's file test and process start, on real files and programs. (The Windows
 // side of both runs in the Wine test.)
-#include "platform/FileTest.h"
+#include "platform/NormalFileCheck.h"
 #include "platform/ProcessStarter.h"
-#include "TestSuite.h"
 
 #include <QDir>
 #include <QFile>
@@ -119,7 +118,7 @@ void SystemFilesTest::fileTest()
     QCOMPARE(mkfifo(QFile::encodeName(path(QStringLiteral("pipe"))).constData(), 0600), 0);
 
     const QString tested = name.isEmpty() ? QString() : path(name);
-    QCOMPARE(platform::systemFileTest().isNormalFile(QFile::encodeName(tested).toStdString()), normal);
+    QCOMPARE(platform::systemNormalFileCheck().isNormalFile(QFile::encodeName(tested).toStdString()), normal);
 #endif
 }
 
@@ -167,5 +166,5 @@ void SystemFilesTest::startFails()
         std::string(program.constData(), std::size_t(program.size())), {}));
 }
 
-ZELVIRO_TEST_CLASS(SystemFilesTest)
-#include "SystemFilesTest.moc"
+QTEST_MAIN(SystemFilesTest)
+#include "tst_systemfiles.moc"

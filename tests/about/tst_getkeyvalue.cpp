@@ -7,8 +7,7 @@
 #include "platform/InMemoryRegistry.h"
 #include "RegistryCases.h"
 #include "about/SystemInfoLauncher.h"
-#include "TestHelpers.h"
-#include "TestSuite.h"
+#include "RegistryFixture.h"
 
 #include <QTest>
 
@@ -37,7 +36,7 @@ struct Reading
 Reading readValue(platform::InMemoryRegistry& registry, quint32 root, const QString& keyName,
                   const QString& valueName, const QString& before = QStringLiteral("before"))
 {
-    platform::RecordingFileTest files;
+    platform::RecordingNormalFileCheck files;
     platform::RecordingProcessStarter starter;
     std::unique_ptr<frmAbout> box(new frmAbout(registry, files, starter));
     Reading reading{Outcome::NotRead, before, root, keyName, valueName};
@@ -80,14 +79,14 @@ void GetKeyValueTest::table()
     QFETCH(int, index);
     const auto value = registrycases::valueCases().at(std::size_t(index));
     platform::InMemoryRegistry registry;
-    testhelpers::fillWithCases(registry);
+    registryfixture::fillWithCases(registry);
 
     const Reading reading = readValue(registry, reg::HKeyLocalMachine, QString::fromStdString(value.key),
                                       QString::fromStdString(value.name));
     QCOMPARE(reading.outcome, value.outcome);
     switch (value.outcome) {
     case Outcome::Read:
-        QCOMPARE(reading.keyVal, QString::fromLocal8Bit(testhelpers::arrayOf(value.keyVal)));
+        QCOMPARE(reading.keyVal, QString::fromLocal8Bit(registryfixture::arrayOf(value.keyVal)));
         break;
     case Outcome::NotRead:
         QCOMPARE(reading.keyVal, QString());
@@ -108,7 +107,7 @@ void GetKeyValueTest::table()
 void GetKeyValueTest::asksForReadingRightsOnly()
 {
     platform::InMemoryRegistry registry;
-    testhelpers::fillWithCases(registry);
+    registryfixture::fillWithCases(registry);
     readValue(registry, reg::HKeyLocalMachine, QString::fromStdString(registrycases::valuesKey),
               QStringLiteral("Str"));
     QCOMPARE(registry.opens().size(), std::size_t(1));
@@ -157,8 +156,8 @@ void GetKeyValueTest::numberText()
 {
     QFETCH(QByteArray, data);
     QFETCH(QString, text);
-    QCOMPARE(QString::fromStdString(about::numberText(testhelpers::bytesOf(data))), text);
+    QCOMPARE(QString::fromStdString(about::numberText(registryfixture::bytesOf(data))), text);
 }
 
-ZELVIRO_TEST_CLASS(GetKeyValueTest)
-#include "GetKeyValueTest.moc"
+QTEST_MAIN(GetKeyValueTest)
+#include "tst_getkeyvalue.moc"

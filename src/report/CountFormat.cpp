@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "report/CountText.h"
+#include "report/CountFormat.h"
 
 #include <QLocale>
 

@@ -12,10 +12,10 @@
 // Standard library only: the Windows side is also built with MinGW and run under Wine.
 namespace platform {
 
-class FileTest
+class NormalFileCheck
 {
 public:
-    virtual ~FileTest() = default;
+    virtual ~NormalFileCheck() = default;
     virtual bool isNormalFile(const std::string& path) = 0;
 };
 
@@ -24,10 +24,10 @@ public:
 // whose name does not start with a dot, the hidden files of this system; devices, pipes
 // and sockets are not normal files. The path is used as given: nothing is joined, split
 // or tidied. An empty path or one with a NUL byte inside names no file.
-FileTest& systemFileTest();
+NormalFileCheck& systemNormalFileCheck();
 
 // For tests: a fixed set of normal files, and every path asked, in order.
-class RecordingFileTest final : public FileTest
+class RecordingNormalFileCheck final : public NormalFileCheck
 {
 public:
     bool isNormalFile(const std::string& path) override;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/FileTest.h"
+#include "platform/NormalFileCheck.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -11,7 +11,7 @@ namespace platform {
 
 namespace {
 
-class SystemFileTest final : public FileTest
+class SystemNormalFileCheck final : public NormalFileCheck
 {
 public:
     bool isNormalFile(const std::string& path) override
@@ -40,13 +40,13 @@ public:
 
 } // namespace
 
-FileTest& systemFileTest()
+NormalFileCheck& systemNormalFileCheck()
 {
-    static SystemFileTest test;
+    static SystemNormalFileCheck test;
     return test;
 }
 
-bool RecordingFileTest::isNormalFile(const std::string& path)
+bool RecordingNormalFileCheck::isNormalFile(const std::string& path)
 {
     asked.push_back(path);
     return normalFiles.count(path) != 0;

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
-namespace testhelpers {
+// What the registry tests share: the bytes of stored values, and a registry holding every
+// case of RegistryCases.h.
+namespace registryfixture {
 
 inline std::string bytesOf(const QByteArray& data)
 {
@@ -45,4 +47,4 @@ inline void fillWithCases(platform::InMemoryRegistry& registry)
     registry.setEnvironment(registrycases::toolsVariable, registrycases::toolsFolder);
 }
 
-} // namespace testhelpers
+} // namespace registryfixture

@@ -7,7 +7,6 @@
 #include "about/LineControl.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Twips.h"
-#include "TestSuite.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -69,7 +68,7 @@ struct BoxWithTool
     }
 
     platform::InMemoryRegistry registry;
-    platform::RecordingFileTest files;
+    platform::RecordingNormalFileCheck files;
     platform::RecordingProcessStarter starter;
     platform::RecordingMessageBoxes boxes;
     QPointer<frmAbout> box;
@@ -609,5 +608,5 @@ void AboutBoxTest::keepsTheProgramRunning()
     QVERIFY(boxClosedBeforeQuit);
 }
 
-ZELVIRO_TEST_CLASS(AboutBoxTest)
-#include "AboutBoxTest.moc"
+QTEST_MAIN(AboutBoxTest)
+#include "tst_aboutbox.moc"

@@ -4,8 +4,7 @@
 #include "platform/InMemoryRegistry.h"
 #include "RegistryCases.h"
 #include "platform/RegistryNone.h"
-#include "TestHelpers.h"
-#include "TestSuite.h"
+#include "RegistryFixture.h"
 
 #include <QTest>
 
@@ -42,7 +41,7 @@ void RegistryTest::answersAsAdvapi32()
     QFETCH(int, index);
     const auto value = registrycases::valueCases().at(std::size_t(index));
     platform::InMemoryRegistry registry;
-    testhelpers::fillWithCases(registry);
+    registryfixture::fillWithCases(registry);
 
     platform::RegistryHandle key = 0;
     const long opened = registry.openKey(reg::HKeyLocalMachine, value.key, 0, reg::KeyRead, key);
@@ -66,7 +65,7 @@ void RegistryTest::answersAsAdvapi32()
     QCOMPARE(size, value.size);
     if (result == reg::ErrorSuccess)
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(buffer), qsizetype(size)),
-                 testhelpers::arrayOf(value.data));
+                 registryfixture::arrayOf(value.data));
 }
 
 void RegistryTest::namesIgnoreLetterCase()
@@ -213,8 +212,8 @@ void RegistryTest::expansion()
     QFETCH(QByteArray, expanded);
     platform::InMemoryRegistry registry;
     registry.setEnvironment("Tools", "C:\\T");
-    QCOMPARE(testhelpers::arrayOf(registry.expandStrings(testhelpers::bytesOf(text))), expanded);
+    QCOMPARE(registryfixture::arrayOf(registry.expandStrings(registryfixture::bytesOf(text))), expanded);
 }
 
-ZELVIRO_TEST_CLASS(RegistryTest)
-#include "RegistryTest.moc"
+QTEST_MAIN(RegistryTest)
+#include "tst_registry.moc"
