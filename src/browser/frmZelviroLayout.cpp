@@ -10,6 +10,7 @@
 #include "browser/DataControl.h"
 #include "browser/NamePicker.h"
 #include "browser/SelectionToolbar.h"
+#include "browser/collection/CollectionMenu.h"
 #include "platform/Twips.h"
 
 #include <QAction>
@@ -153,6 +154,9 @@ void frmZelviro::buildMenus()
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuFExit = mnuFile->addAction(QCoreApplication::translate("frmZelviro", "E&xit"));
     mnuFExit->setObjectName(QStringLiteral("mnuFExit"));
+    // The collector's own tools, between the window's two menus.
+    m_collection = new collection::CollectionMenu(this);
+    menuBar()->addMenu(m_collection->menu());
     mnuHelp = menuBar()->addMenu(QCoreApplication::translate("frmZelviro", "&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnuHContents = mnuHelp->addAction(QCoreApplication::translate("frmZelviro", "&Help Contents"));

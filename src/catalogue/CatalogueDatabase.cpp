@@ -3,12 +3,14 @@
 
 #include "catalogue/CardTable.h"
 #include "catalogue/CardTableScreening.h"
+#include "catalogue/CaughtView.h"
 #include "catalogue/ConfinedVfs.h"
 #include "catalogue/JournalAtOpen.h"
 #include "catalogue/SqliteStatement.h"
 #include "catalogue/SqliteTransaction.h"
 #include "catalogue/StoredValue.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -184,6 +186,7 @@ void CatalogueDatabase::harden(sqlite3* connection)
     sqlite3_db_config(connection, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
     // A quoted name that matches no column is an error, not a string that compares false.
     sqlite3_db_config(connection, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    registerCaughtFunction(connection);
 }
 
 bool CatalogueDatabase::checkJournal(OpenError* error)
@@ -322,6 +325,10 @@ bool CatalogueDatabase::keyQuery(const CardQuery& query, const QString& selected
         }
         *sql += QStringLiteral(" WHERE %1 = ? COLLATE NOCASE").arg(quoteIdentifier(query.filterColumn));
     }
+    const QString narrowing = caughtViewCondition(query.view, quoteIdentifier(column::Caught));
+    if (!narrowing.isEmpty())
+        *sql +=
+            (query.filterColumn.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + narrowing;
     return true;
 }
 
@@ -519,10 +526,13 @@ bool CatalogueDatabase::readColumn(sqlite3* connection, const QString& column, c
     return true;
 }
 
-bool CatalogueDatabase::writeRow(qint64 key, const FieldValues& fields, QString* error, bool* gone)
+bool CatalogueDatabase::writeRow(qint64 key, const FieldValues& fields, QString* error, bool* gone,
+                                 const QVector<QVariant>* shown, WriteConflict* conflict)
 {
     if (gone)
         *gone = false;
+    if (conflict)
+        *conflict = WriteConflict{};
     auto fail = [&](const QString& reason) {
         if (error)
             *error = reason;
@@ -530,7 +540,9 @@ bool CatalogueDatabase::writeRow(qint64 key, const FieldValues& fields, QString*
     };
     if (fields.isEmpty())
         return true;
-    QString statementKey;
+    if (shown && shown->size() != fields.size())
+        return fail(QStringLiteral("the values shown do not match the fields written"));
+    QString statementKey = shown ? QStringLiteral("shown\n") : QString();
     for (const auto& field : fields) {
         if (columnIndex(field.first) < 0)
             return fail(QStringLiteral("no such column: %1").arg(field.first));
@@ -539,14 +551,19 @@ bool CatalogueDatabase::writeRow(qint64 key, const FieldValues& fields, QString*
     std::shared_ptr<SqliteStatement>& update = m_writeRow[statementKey];
     if (!update) {
         QStringList assignments;
-        for (const auto& field : fields)
+        QStringList unchanged;
+        for (const auto& field : fields) {
             assignments << quoteIdentifier(field.first) + QStringLiteral(" = ?");
+            // IS: NULL is a value here, as an empty count is.
+            unchanged << quoteIdentifier(field.first) + QStringLiteral(" IS ?");
+        }
         // OR ABORT overrides any conflict rule the table declares: a REPLACE there would
         // delete the other card that holds a unique value, an IGNORE skip the write unsaid.
         update = std::make_shared<SqliteStatement>(
             m_db,
-            QStringLiteral("UPDATE OR ABORT %1 SET %2 WHERE rowid = ?")
-                .arg(quoteIdentifier(cardTableName), assignments.join(QStringLiteral(", "))));
+            QStringLiteral("UPDATE OR ABORT %1 SET %2 WHERE rowid = ?%3")
+                .arg(quoteIdentifier(cardTableName), assignments.join(QStringLiteral(", ")),
+                     shown ? QStringLiteral(" AND ") + unchanged.join(QStringLiteral(" AND ")) : QString()));
     }
     if (!update->isValid()) {
         const QString reason = update->error();
@@ -557,7 +574,11 @@ bool CatalogueDatabase::writeRow(qint64 key, const FieldValues& fields, QString*
     int index = 1;
     for (const auto& field : fields)
         update->bind(index++, field.second);
-    update->bind(index, QVariant(qlonglong(key)));
+    update->bind(index++, QVariant(qlonglong(key)));
+    if (shown) {
+        for (const QVariant& value : *shown)
+            update->bind(index++, value);
+    }
     update->step();
     const bool failed = update->failed();
     const QString reason = update->error();
@@ -565,15 +586,49 @@ bool CatalogueDatabase::writeRow(qint64 key, const FieldValues& fields, QString*
     update->reset();
     if (failed)
         return fail(reason);
-    if (sqlite3_changes(m_db) != 1) {
-        if (gone)
-            *gone = true;
-        return fail(QStringLiteral("the card is no longer in the catalogue"));
+    if (sqlite3_changes(m_db) == 1)
+        return true;
+    if (shown) {
+        // Not written: the row has gone, or holds other values than were shown. Read in
+        // the same transaction, so what is said is what stopped the write.
+        QStringList columns;
+        QStringList asWanted;
+        for (const auto& field : fields) {
+            columns << quoteIdentifier(field.first);
+            asWanted << quoteIdentifier(field.first) + QStringLiteral(" IS ?");
+        }
+        SqliteStatement now(m_db,
+                            QStringLiteral("SELECT %1, %2 FROM %3 WHERE rowid = ?%4")
+                                .arg(columns.join(QLatin1Char(',')), asWanted.join(QStringLiteral(" AND ")),
+                                     quoteIdentifier(cardTableName))
+                                .arg(fields.size() + 1));
+        for (int i = 0; i < fields.size(); ++i)
+            now.bind(i + 1, fields[i].second);
+        now.bind(int(fields.size()) + 1, QVariant(qlonglong(key)));
+        if (now.step()) {
+            // The file holds what the write would make of it already (a write of ours that
+            // was reported failed after its commit): nothing to write, nothing to ask.
+            if (now.int64(int(fields.size())) != 0)
+                return true;
+            WriteConflict found;
+            found.found = true;
+            for (int i = 0; i < fields.size(); ++i)
+                found.stored.append({fields[i].first, now.value(i)});
+            if (conflict)
+                *conflict = found;
+            return fail(QCoreApplication::translate("catalogue::CatalogueDatabase",
+                                                    "another program changed the card since it was shown"));
+        }
+        if (now.failed() || !now.isValid())
+            return fail(now.error());
     }
-    return true;
+    if (gone)
+        *gone = true;
+    return fail(QStringLiteral("the card is no longer in the catalogue"));
 }
 
-bool CatalogueDatabase::updateRow(qint64 key, const FieldValues& fields, QString* error)
+bool CatalogueDatabase::updateRow(qint64 key, const FieldValues& fields, QString* error,
+                                  const QVector<QVariant>* shown, WriteConflict* conflict)
 {
     if (fields.isEmpty())
         return true;
@@ -584,7 +639,7 @@ bool CatalogueDatabase::updateRow(qint64 key, const FieldValues& fields, QString
         return false;
     }
     // A return before the commit rolls the transaction back.
-    if (!writeRow(key, fields, error))
+    if (!writeRow(key, fields, error, nullptr, shown, conflict))
         return false;
     if (!transaction.commit()) {
         if (error)

@@ -308,7 +308,12 @@ void tst_MainWindow::menus()
 {
     QMenuBar* bar = m_f->window->menuBar();
     QStringList tree;
+    QStringList topLevel;
     for (QAction* top : bar->actions()) {
+        topLevel << top->menu()->objectName();
+        // The collector's own menu stands beside the described ones (tst_collection).
+        if (top->menu()->objectName() == "mnuCollection")
+            continue;
         tree << top->menu()->objectName() + "=" + top->text();
         for (QAction* item : top->menu()->actions()) {
             tree << "  " + item->objectName() + "=" + item->text();
@@ -320,6 +325,7 @@ void tst_MainWindow::menus()
     QCOMPARE(tree,
              QStringList({"mnuFile=&File", "  mnuFExit=E&xit", "mnuHelp=&Help",
                           "  mnuHContents=&Help Contents", "  mnuHAbout=&About"}));
+    QCOMPARE(topLevel, QStringList({"mnuFile", "mnuCollection", "mnuHelp"}));
 }
 
 void tst_MainWindow::focusOrder()
