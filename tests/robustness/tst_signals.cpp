@@ -114,6 +114,7 @@ private slots:
     void failedWriteIsSaidAndTheProgramEnds();
     void secondSignalEndsAtOnce();
     void folderGivenIsTheCatalogues();
+    void signalWhileTheOpenMessageIsUp();
 };
 
 void tst_Signals::pendingEditIsWrittenOnSignal_data()
@@ -242,6 +243,24 @@ void tst_Signals::folderGivenIsTheCatalogues()
     QCOMPARE(fixture.value(1, "Caught").toInt(), 1);
     QCOMPARE(fixture.value(1, "C_COUNT"), QVariant(17));
     QCOMPARE(QDir(elsewhere.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+// A catalogue that cannot be opened: the program's message is up when the signal comes. It
+// ends as when the message is answered, with the status of a catalogue not opened.
+void tst_Signals::signalWhileTheOpenMessageIsUp()
+{
+    CatalogueFixture fixture;
+    {
+        QFile notACatalogue(fixture.cataloguePath());
+        QVERIFY(notACatalogue.open(QIODevice::WriteOnly));
+        notACatalogue.write("not a catalogue\n");
+    }
+    EditedProgram program(fixture.folder());
+    QCOMPARE(program.waitForEdit(), QByteArray("box shown"));
+    program.send(SIGTERM);
+    QVERIFY2(program.waitForEnd(20000), "the program did not end");
+    QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.process().exitCode(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_Signals)
