@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: MIT
 // Peak memory of the program over a catalogue folder: the window opened, then every
 // selection of the toolbar once, as a collector would go through them, each with all its
-// keys in (they arrive in the background) before the next. Prints the peak
-// resident size in kilobytes, and with SWITCHES, after going through the selections until
-// that many switches were made, the resident size then too. Run once per catalogue size,
-// each in a fresh process.
-//   bench_memory CATALOGUE-FOLDER [SWITCHES]
+// keys in (they arrive in the background) before the next; with --find, then the find box
+// opened and a name typed into it a letter at a time, in the selection and in the whole
+// catalogue, each search to its end. Prints the peak resident size in kilobytes, and with
+// SWITCHES, after going through the selections until that many switches were made, the
+// resident size then too. Run once per catalogue size, each in a fresh process.
+//   bench_memory [--find] CATALOGUE-FOLDER [SWITCHES]
 #include "browser/DataControl.h"
+#include "browser/collection/CollectionMenu.h"
+#include "browser/collection/FindCardBox.h"
 #include "browser/frmZelviro.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QDir>
 
 #include <cstdio>
@@ -40,12 +45,15 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: bench_memory CATALOGUE-FOLDER [SWITCHES]\n");
+    const bool find = argc > 1 && QByteArray(argv[1]) == "--find";
+    const int folder = find ? 2 : 1;
+    if (argc < folder + 1 || argc > folder + 2) {
+        std::fprintf(stderr, "usage: bench_memory [--find] CATALOGUE-FOLDER [SWITCHES]\n");
         return 2;
     }
-    const int switches = argc == 3 ? std::max(1, std::atoi(argv[2])) : 9;
-    QDir::setCurrent(QString::fromLocal8Bit(argv[1]));
+    const bool counted = argc == folder + 2;
+    const int switches = counted ? std::max(1, std::atoi(argv[folder + 1])) : 9;
+    QDir::setCurrent(QString::fromLocal8Bit(argv[folder]));
     {
         frmZelviro window;
         if (!window.load())
@@ -61,9 +69,22 @@ int main(int argc, char** argv)
             window.findChild<browser::DataControl*>(QStringLiteral("datZelviro"))->recordset()->recordCount();
             QCoreApplication::processEvents();
         }
+        if (find) {
+            auto* menu = window.collectionMenu();
+            menu->openFindBox();
+            browser::collection::FindCardBox* box = menu->findBox();
+            for (const bool whole : {false, true}) {
+                box->wholeCatalogueBox()->setChecked(whole);
+                for (const char* typed : {"p", "pi", "pik", "pika", "pikac", "a", "zq"}) {
+                    box->textBox()->setText(QString::fromLatin1(typed));
+                    while (!box->isSearchFinished())
+                        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+                }
+            }
+        }
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
-        if (argc == 3)
+        if (counted)
             std::printf("%ld %ld\n", usage.ru_maxrss, residentKilobytes());
         else
             std::printf("%ld\n", usage.ru_maxrss);
