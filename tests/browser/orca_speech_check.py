@@ -1,0 +1,369 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""What a blind collector hears: the main window driven by keys under Debian's orca.
+
+Starts, all private to this run: an X server (Xvfb), a window manager (openbox), a
+D-Bus session bus and the accessibility bus, orca with a preferences folder of its own
+and a silent speech server, and the program over a fresh sample catalogue. HOME and the
+XDG folders point into the run's folder, so no user's settings are read or written.
+
+Orca's debug log is the speech: every utterance is written there as
+"SPEECH OUTPUT: '...'". Each row of KEYS names where the focus is before, the keys
+pressed (through the X server, as a keyboard types them: a chord's modifier goes down,
+then the key, then the modifier up, with short pauses, since orca's key watch passes
+quick chords on out of order), where the focus is afterwards, and what orca must have
+said in between. The focus is read over the accessibility bus.
+
+Every wait is bounded. Everything started here is ended here, whatever happens.
+A missing tool or module is a failure, never a skip.
+
+  orca_speech_check.py --program PATH --make-catalogue PATH --work DIR
+"""
+
+import argparse
+import json
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import a11y_bus_check as bus  # noqa: E402  (the private desktop is shared with that test)
+
+from a11y_bus_check import Failure, find_tool, log  # noqa: E402
+
+STARTUP_SECONDS = 60
+SPEECH_SECONDS = 10
+# Orca is done with a key when it has said nothing more for this long.
+QUIET_SECONDS = 0.6
+PAUSE = 0.08
+
+
+# ---------------------------------------------------------------------------
+# The table. Focus is "role:name" of the focused object over the accessibility bus;
+# speech is a list of texts orca must have said, each a regular expression searched in
+# the utterances after the key, in their order.
+
+def row(before, keys, after, *speech, absent=()):
+    return {"before": before, "keys": keys, "after": after, "speech": list(speech),
+            "absent": list(absent)}
+
+
+# The sample catalogue's first card is Alakazam (Base set 1 of 102, not caught), which the
+# window opens on; the Jungle set has 64 cards, its first Clefable.
+OPENING = [r"Alakazam, 1 of 228"]
+
+KEYS = [
+    row("push button:Full Zelviro", "alt+Right", "push button:Full Zelviro",
+        r"Blastoise, 2 of 228"),
+]
+
+
+# ---------------------------------------------------------------------------
+# Orca.
+
+SETTINGS = {
+    "general": {
+        "speechServerFactory": "zelviro_silent_speech",
+        "speechServerInfo": None,
+        "enableSpeech": True,
+        "enableBraille": False,
+        "enableBrailleMonitor": False,
+        "enableSound": False,
+        "enableTutorialMessages": False,
+        "presentToolTips": False,
+        "startingProfile": ["Default", "default"],
+        "activeProfile": ["Default", "default"],
+    },
+    "pronunciations": {},
+    "keybindings": {},
+    "profiles": {
+        "default": {
+            "profile": ["Default", "default"],
+            "speechServerFactory": "zelviro_silent_speech",
+            "enableBraille": False,
+            "enableSound": False,
+        }
+    },
+}
+
+
+class Speech:
+    """What orca has said, read from its debug log as it grows."""
+
+    LINE = re.compile(r"SPEECH OUTPUT: '(.*)'")
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+        self.heard = []
+        self.last_change = time.monotonic()
+
+    def read(self):
+        try:
+            with open(self.path, "rb") as file:
+                file.seek(self.offset)
+                data = file.read()
+        except FileNotFoundError:
+            return
+        end = data.rfind(b"\n")
+        if end < 0:
+            return
+        self.offset += end + 1
+        for line in data[:end].decode("utf-8", "replace").splitlines():
+            match = self.LINE.search(line)
+            if match:
+                self.heard.append(match.group(1))
+                self.last_change = time.monotonic()
+
+    def mark(self):
+        self.read()
+        return len(self.heard)
+
+    def since(self, mark):
+        return self.heard[mark:]
+
+    def wait(self, mark, wanted, seconds):
+        """Waits until every wanted expression was said after mark, in order, and orca has
+        then gone quiet; returns what was said. A failure names what was said."""
+        deadline = time.monotonic() + seconds
+        while True:
+            self.read()
+            said = self.since(mark)
+            found = matches_in_order(said, wanted)
+            quiet = time.monotonic() - self.last_change >= QUIET_SECONDS
+            if found and quiet:
+                return said
+            if time.monotonic() > deadline:
+                return said
+            time.sleep(0.05)
+
+
+def matches_in_order(said, wanted):
+    at = 0
+    for expression in wanted:
+        pattern = re.compile(expression)
+        while at < len(said) and not pattern.search(said[at]):
+            at += 1
+        if at == len(said):
+            return False
+        at += 1
+    return True
+
+
+def start_orca(processes, env, work, here):
+    prefs = os.path.join(work, "orca-prefs")
+    os.makedirs(prefs, exist_ok=True)
+    with open(os.path.join(prefs, "user-settings.conf"), "w") as file:
+        json.dump(SETTINGS, file, indent=1)
+    shutil.copy(os.path.join(here, "orca", "orca-customizations.py"), prefs)
+    debug_log = os.path.join(work, "orca-debug.out")
+    orca_env = dict(env, PYTHONPATH=os.path.join(here, "orca"), GSETTINGS_BACKEND="memory",
+                    NO_AT_BRIDGE="1")
+    orca = find_tool("orca")
+    processes.start([orca, "--debug-file", debug_log, "-u", prefs], orca_env,
+                    stdout=open(os.path.join(work, "orca-stdout.txt"), "w"),
+                    stderr=subprocess.STDOUT)
+    return debug_log
+
+
+def start_window_manager(processes, env, work):
+    openbox = find_tool("openbox")
+    processes.start([openbox, "--sm-disable"], env,
+                    stdout=subprocess.DEVNULL,
+                    stderr=open(os.path.join(work, "openbox-stderr.txt"), "w"))
+    xprop = find_tool("xprop")
+
+    def managed():
+        done = subprocess.run([xprop, "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
+                              capture_output=True, text=True, timeout=10)
+        return "window id" in done.stdout
+
+    deadline = time.monotonic() + STARTUP_SECONDS
+    while not managed():
+        if time.monotonic() > deadline:
+            raise Failure("the window manager did not start")
+        time.sleep(0.1)
+
+
+# ---------------------------------------------------------------------------
+# Keys, as a hand types them.
+
+class Keyboard:
+    MODIFIERS = {"alt": "Alt_L", "shift": "Shift_L", "ctrl": "Control_L"}
+
+    def __init__(self, env):
+        self.env = env
+        self.xdotool = find_tool("xdotool")
+
+    def _run(self, *arguments):
+        subprocess.run([self.xdotool, *arguments], env=self.env, check=True, timeout=10)
+
+    def press(self, chord):
+        """"alt+Right": Alt down, Right, Alt up, with pauses between."""
+        *modifiers, key = chord.split("+")
+        held = [self.MODIFIERS[m] for m in modifiers]
+        for name in held:
+            self._run("keydown", name)
+            time.sleep(PAUSE)
+        self._run("key", key)
+        for name in reversed(held):
+            time.sleep(PAUSE)
+            self._run("keyup", name)
+
+
+# ---------------------------------------------------------------------------
+# The focus, over the accessibility bus.
+
+def application_of(pid):
+    from gi.repository import Atspi
+    desktop = Atspi.get_desktop(0)
+    for index in range(desktop.get_child_count()):
+        application = desktop.get_child_at_index(index)
+        try:
+            if application is not None and application.get_process_id() == pid:
+                return application
+        except Exception:  # a half-registered application: not ours yet
+            continue
+    return None
+
+
+def focused_in(node, depth=0):
+    """The focused object at or under node; a picker's list of names is not searched."""
+    from gi.repository import Atspi
+    try:
+        if node.get_state_set().contains(Atspi.StateType.FOCUSED):
+            return node
+        if node.get_role_name() == "combo box" or depth > 12:
+            return None
+        for index in range(node.get_child_count()):
+            child = node.get_child_at_index(index)
+            found = focused_in(child, depth + 1) if child is not None else None
+            if found is not None:
+                return found
+    except Exception:  # an object gone while it was read
+        return None
+    return None
+
+
+def focus_of(pid):
+    application = application_of(pid)
+    if application is None:
+        return "none"
+    for index in range(application.get_child_count()):
+        window = application.get_child_at_index(index)
+        if window is None:
+            continue
+        from gi.repository import Atspi
+        if not window.get_state_set().contains(Atspi.StateType.ACTIVE):
+            continue
+        node = focused_in(window)
+        if node is not None:
+            return f"{node.get_role_name()}:{node.get_name()}"
+    return "none"
+
+
+# ---------------------------------------------------------------------------
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--make-catalogue", required=True)
+    parser.add_argument("--work", required=True)
+    options = parser.parse_args()
+    here = os.path.dirname(os.path.abspath(__file__))
+
+    try:
+        import gi
+        gi.require_version("Atspi", "2.0")
+        gi.require_version("Gio", "2.0")
+    except (ImportError, ValueError) as error:
+        raise Failure(f"the AT-SPI bindings are missing ({error}): install python3-gi and "
+                      "gir1.2-atspi-2.0")
+
+    work = os.path.abspath(options.work)
+    shutil.rmtree(work, ignore_errors=True)
+    folder = os.path.join(work, "catalogue")
+    os.makedirs(folder)
+    made = subprocess.run([options.make_catalogue, folder], stdout=subprocess.DEVNULL,
+                          env=dict(os.environ, QT_QPA_PLATFORM="offscreen"), timeout=120)
+    if made.returncode != 0:
+        raise Failure("the sample catalogue could not be made")
+
+    processes = bus.Processes()
+    try:
+        env = bus.start_desktop(processes, work)
+        for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS",
+                     "XDG_RUNTIME_DIR", "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
+                     "XDG_CACHE_HOME"):
+            os.environ[name] = env[name]
+        start_window_manager(processes, env, work)
+        debug_log = start_orca(processes, env, work, here)
+        speech = Speech(debug_log)
+
+        def orca_ready():
+            speech.read()
+            try:
+                with open(debug_log, "rb") as file:
+                    return b"ORCA: Orca started" in file.read() or b"Screen reader on" in \
+                        "".join(speech.heard).encode() or None
+            except FileNotFoundError:
+                return None
+
+        bus.wait_until(orca_ready, STARTUP_SECONDS, "orca did not start")
+        processes.adopt(bus.registry_pid())
+
+        program_env = dict(env, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
+                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        del program_env["AT_SPI_BUS_ADDRESS"]
+        mark = speech.mark()
+        program = processes.start([os.path.abspath(options.program)], program_env, cwd=folder)
+        said = speech.wait(mark, OPENING, STARTUP_SECONDS)
+        log(f"opening: {said}")
+        keyboard = Keyboard(env)
+        failures = []
+        if not matches_in_order(said, OPENING):
+            failures.append(f"opening: wanted {OPENING}, heard {said}")
+        for entry in KEYS:
+            if program.poll() is not None:
+                raise Failure(f"the program ended, status {program.returncode}")
+            focus = focus_of(program.pid)
+            if focus != entry["before"]:
+                failures.append(f"{entry['keys']}: focus before is {focus!r}, "
+                                f"not {entry['before']!r}")
+            mark = speech.mark()
+            for chord in entry["keys"].split():
+                keyboard.press(chord)
+            said = speech.wait(mark, entry["speech"], SPEECH_SECONDS)
+            focus = focus_of(program.pid)
+            verdict = "ok"
+            if not matches_in_order(said, entry["speech"]):
+                verdict = "FAIL"
+                failures.append(f"{entry['keys']}: wanted {entry['speech']}, heard {said}")
+            for expression in entry["absent"]:
+                if any(re.search(expression, s) for s in said):
+                    verdict = "FAIL"
+                    failures.append(f"{entry['keys']}: heard {expression!r} in {said}")
+            if focus != entry["after"]:
+                verdict = "FAIL"
+                failures.append(f"{entry['keys']}: focus after is {focus!r}, "
+                                f"not {entry['after']!r}")
+            log(f"{verdict}: {entry['before']} + {entry['keys']} -> {focus}: {said}")
+        for failure in failures:
+            log("FAIL: " + failure)
+        return 1 if failures else 0
+    finally:
+        processes.end_all()
+
+
+if __name__ == "__main__":
+    signal.signal(signal.SIGTERM, lambda number, frame: sys.exit(1))
+    try:
+        sys.exit(main())
+    except Failure as failure:
+        print(f"FAIL: {failure}", file=sys.stderr, flush=True)
+        sys.exit(1)
