@@ -2,9 +2,8 @@
 // How the program's work scales from the 228 sample cards to 100,000: opening to the first
 // card, one move with its picture, a selection switch, each beside the floor it is held
 // against (a bare window; decoding the picture alone; the raw key query in SQLite).
-#include "browser/CardPicture.h"
+#include "picture/CardPicture.h"
 #include "browser/DataControl.h"
-#include "catalogue/Module1.h"
 #include "browser/frmZelviro.h"
 
 #include <QApplication>
@@ -49,7 +48,6 @@ void drainEvents()
 std::unique_ptr<frmZelviro> openWindow(int cards)
 {
     QDir::setCurrent(catalogueFolder(cards));
-    Module1::Reset();
     auto window = std::make_unique<frmZelviro>();
     if (!window->load())
         qFatal("the window did not load");
@@ -79,7 +77,6 @@ void BM_OpenToFirstCard(benchmark::State& state)
         window->grab(); // first card drawn
         state.PauseTiming();
         window.reset();
-        Module1::Reset();
         state.ResumeTiming();
     }
 }
@@ -97,7 +94,6 @@ void BM_MoveWithPicture(benchmark::State& state)
             bar->moveNext();
     }
     window.reset();
-    Module1::Reset();
 }
 BENCHMARK(BM_MoveWithPicture)->Arg(228)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
@@ -108,7 +104,7 @@ void BM_DecodePictureAlone(benchmark::State& state)
     int n = 1;
     for (auto _ : state) {
         const QImage image =
-            browser::loadCardPicture(QStringLiteral("pictures/base1-%1.png").arg(n), folder, area);
+            picture::loadCardPicture(QStringLiteral("pictures/base1-%1.png").arg(n), folder, area);
         benchmark::DoNotOptimize(image.constBits());
         n = n % 102 + 1;
     }
@@ -124,7 +120,6 @@ void BM_SelectionSwitch(benchmark::State& state)
         drainEvents(); // the changed controls repainted, as the screen would show them
     }
     window.reset();
-    Module1::Reset();
 }
 BENCHMARK(BM_SelectionSwitch)->Arg(228)->Arg(100000)->Unit(benchmark::kMillisecond);
 

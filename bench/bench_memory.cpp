@@ -4,7 +4,6 @@
 // keys in (they arrive in the background) before the next. Prints the peak
 // resident size in kilobytes. Run once per catalogue size, each in a fresh process.
 #include "browser/DataControl.h"
-#include "catalogue/Module1.h"
 #include "browser/frmZelviro.h"
 
 #include <QApplication>
@@ -42,6 +41,5 @@ int main(int argc, char** argv)
         getrusage(RUSAGE_SELF, &usage);
         std::printf("%ld\n", usage.ru_maxrss);
     }
-    Module1::Reset();
     return 0;
 }

@@ -13,7 +13,6 @@
 //       the 228-card one); prints medians and the medians of each round's ratios
 #include "FloorWindow.h"
 #include "platform/Fonts.h"
-#include "catalogue/Module1.h"
 #include "browser/frmZelviro.h"
 #include "RoundFigures.h"
 
@@ -162,7 +161,6 @@ int main(int argc, char** argv)
             window.show();
             result = app.exec();
         }
-        Module1::Reset();
         return result;
     }
     std::fprintf(stderr,

@@ -7,10 +7,9 @@
 //   bench_switch compare N FOLDER...   N interleaved rounds over the folders (the first
 //                                      is the 228-card one); prints medians and ratios
 #include "catalogue/StoredValue.h"
-#include "browser/CardPicture.h"
+#include "picture/CardPicture.h"
 #include "browser/DataControl.h"
 #include "platform/Fonts.h"
-#include "catalogue/Module1.h"
 #include "browser/frmZelviro.h"
 #include "RoundFigures.h"
 
@@ -77,16 +76,15 @@ int measure(const QString& folder)
             clock.start();
             bar->moveNext();
             times["move"].push_back(clock.nsecsElapsed() / 1e6);
-            const QString picture =
+            const QString stored =
                 catalogue::displayText(bar->recordset()->field(QStringLiteral("Z_PICTURE")));
             clock.start();
-            const QImage decoded = browser::loadCardPicture(picture, QDir::current(), area);
+            const QImage decoded = picture::loadCardPicture(stored, QDir::current(), area);
             times["picture"].push_back(clock.nsecsElapsed() / 1e6);
             if (decoded.isNull())
-                qFatal("no picture %s", qPrintable(picture));
+                qFatal("no picture %s", qPrintable(stored));
         }
     }
-    Module1::Reset();
     for (const auto& [name, values] : times)
         std::printf("%s %.4f\n", name.c_str(), median(values));
     return 0;

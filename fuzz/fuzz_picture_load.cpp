@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The card picture's load on any bytes: written to a file and loaded through the program's
 // own path, at the picture area's size and at a few others (the first byte picks one).
-#include "browser/CardPicture.h"
+#include "picture/CardPicture.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             abort();
         file.write(reinterpret_cast<const char*>(data + 1), qint64(size - 1));
     }
-    const QImage image = browser::loadCardPicture(QStringLiteral("card.img"), QDir(folder->path()), area);
+    const QImage image = picture::loadCardPicture(QStringLiteral("card.img"), QDir(folder->path()), area);
     // A picture is shown at the area's size or not at all.
     if (!image.isNull() && image.size() != area)
         abort();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "browser/AccessibleNames.h"
 
+#include "browser/CardFields.h"
+#include "catalogue/CardTable.h"
 #include "browser/DataControl.h"
 #include "browser/NamePicker.h"
 #include "browser/WindowKeys.h"
@@ -20,9 +22,10 @@ namespace browser {
 
 namespace {
 
-// The controls a screen reader meets, by object name. A value box or text area is named
-// by the caption that stands above it on screen; a value box is described by the value it
-// shows (kept current on every move), since its name no longer says it.
+// The controls a screen reader meets beyond the card's fields, by object name. The fields
+// are named by the table of CardFields.cpp, as the caption that stands above each on screen
+// says; a value box is described by the value it shows (kept current on every move), since
+// its name no longer says it, and the count box by its tool tip.
 struct Entry
 {
     const char* objectName;
@@ -36,31 +39,7 @@ constexpr Entry fixedNames[] = {
     {"Frame2", "TCG Card Info", nullptr},
     {"Image1", "Card picture", nullptr},
     {"DBCombo1", "Choose a Pokemon", "Jump to a card of the selection by its name"},
-    {"Check1", "Caught it?", nullptr},
     {"CmdExit", "Exit", nullptr},
-    {"txtDescription", "Poke - Facts", nullptr},
-    {"txtPower", "PokeMon Power or Attack", nullptr},
-    {"txtAttack", "Additional Attack", nullptr},
-    {"txtCount", "How Many?", nullptr}, // described by its tool tip
-};
-
-constexpr Entry valueBoxes[] = {
-    {"LblP_Name(0)", "Name", nullptr},
-    {"lblC_EVOLVES_FROM(1)", "Evolves From", nullptr},
-    {"lblP_Element", "Element", nullptr},
-    {"lblP_Type", "Type", nullptr},
-    {"lblP_Number", "Zelviro #", nullptr},
-    {"lblP_Technique", "Techniques", nullptr},
-    {"lblP_Other", "Other Techniques", nullptr},
-    {"lblP_EvMode", "Evolution", nullptr},
-    {"Label2", "Stage", nullptr},
-    {"lblP_EvLevel", "Evolves at", nullptr},
-    {"lblC_Rare_Symbol", "Rarity", nullptr},
-    {"lblC_Set", "Card Set", nullptr},
-    {"lblC_HITPOINTS", "Hit Points", nullptr},
-    {"lblC_Height", "Height", nullptr},
-    {"lblC_Weight", "Weight", nullptr},
-    {"lblC_Card_Index", "Card Index", nullptr},
 };
 
 const char* const navigationBars[] = {"datZelviro", "datCaught"};
@@ -252,14 +231,17 @@ void describe(QWidget* widget, const QString& description)
 class CardFollower : public QObject
 {
 public:
-    explicit CardFollower(QWidget* window)
+    CardFollower(QWidget* window, const QList<FieldControl>& fields)
         : QObject(window), m_picture(window->findChild<QWidget*>(pictureName))
     {
-        for (const Entry& entry : valueBoxes) {
-            if (auto* box = window->findChild<QLabel*>(QLatin1String(entry.objectName)))
-                m_boxes << box;
+        for (const FieldControl& shown : fields) {
+            if (shown.field->kind != CardField::Kind::ValueBox)
+                continue;
+            auto* box = static_cast<QLabel*>(shown.control);
+            m_boxes << box;
+            if (shown.field->column == catalogue::column::P_NAME)
+                m_name = box;
         }
-        m_name = window->findChild<QLabel*>(QStringLiteral("LblP_Name(0)"));
     }
 
     void follow()
@@ -299,7 +281,7 @@ void installAccessibleFactory()
     QAccessible::installFactory(zelviroAccessibleFactory);
 }
 
-void applyAccessibleNames(QWidget* window)
+void applyAccessibleNames(QWidget* window, const QList<FieldControl>& fields)
 {
     installAccessibleFactory();
     // The picture is told apart by its name, which it gets only after it is made: an
@@ -311,8 +293,8 @@ void applyAccessibleNames(QWidget* window)
     }
     for (const Entry& entry : fixedNames)
         name(window->findChild<QWidget*>(QLatin1String(entry.objectName)), entry);
-    for (const Entry& entry : valueBoxes)
-        name(window->findChild<QWidget*>(QLatin1String(entry.objectName)), entry);
+    for (const FieldControl& shown : fields)
+        shown.control->setAccessibleName(shown.field->accessibleName());
     for (const char* barName : navigationBars) {
         QWidget* bar = window->findChild<QWidget*>(QLatin1String(barName));
         if (!bar)
@@ -330,7 +312,7 @@ void applyAccessibleNames(QWidget* window)
         }
     }
 
-    auto* follower = new CardFollower(window);
+    auto* follower = new CardFollower(window, fields);
     // Connected after the window's own handler, so the picture follows the refreshed window.
     if (auto* bar = window->findChild<DataControl*>(QStringLiteral("datZelviro"))) {
         QObject::connect(bar, &DataControl::Reposition, follower, &CardFollower::follow);

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "browser/CardFields.h"
+
+#include <QList>
+
 class QWidget;
 
 // What a screen reader hears of the main window: every control's accessible name, and a
-// description where it helps, from one table keyed by the controls' object names.
+// description where it helps: the card's fields from the table of CardFields, the other
+// controls from a table keyed by their object names.
 namespace browser {
 
 // Makes the selection toolbar's buttons read as buttons with their pressed state, the
@@ -15,8 +20,9 @@ namespace browser {
 // kept for the control's life. Harmless when called again.
 void installAccessibleFactory();
 
-// Names and describes the controls of the built main window, and keeps the card picture's
-// description on the current card's name, telling assistive tools of every change.
-void applyAccessibleNames(QWidget* window);
+// Names and describes the controls of the built main window (fields: the table's fields with
+// the controls made for them), and keeps the value boxes' and the card picture's
+// descriptions on the current card, telling assistive tools of every change.
+void applyAccessibleNames(QWidget* window, const QList<FieldControl>& fields);
 
 } // namespace browser

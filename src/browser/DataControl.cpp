@@ -5,7 +5,6 @@
 #include "catalogue/StoredValue.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -125,12 +124,14 @@ void DataControl::setCaption(const QString& caption)
 
 QString DataControl::caption() const { return m_caption->text(); }
 
-bool DataControl::openSource(OpenError* error)
+bool DataControl::openSource(std::shared_ptr<CatalogueDatabase> catalogue, OpenError* error)
 {
-    const QString path = QDir::current().absoluteFilePath(m_databaseName);
-    m_database = CatalogueDatabase::open(path, error);
-    if (!m_database)
+    m_database = std::move(catalogue);
+    if (!m_database) {
+        if (error)
+            *error = OpenError{OpenError::Damaged, QStringLiteral("the catalogue is not open")};
         return false;
+    }
     QString reason;
     auto recordset = Recordset::open(m_database, CardQuery::wholeTable(m_recordSource), m_kind, &reason);
     if (!recordset) {

@@ -35,7 +35,6 @@ public:
     ~DataControl() override;
 
     // Settings, before openSource().
-    void setDatabaseName(const QString& fileName) { m_databaseName = fileName; }
     void setRecordSource(const QString& tableName) { m_recordSource = tableName; }
     void setRecordsetKind(catalogue::Recordset::Kind kind) { m_kind = kind; }
     // A read-only control never writes what is typed into its bound controls.
@@ -45,9 +44,10 @@ public:
     void setCaption(const QString& caption);
     QString caption() const;
 
-    // Opens the control's own connection to the database file and its record source; the
-    // first row becomes current and Reposition is raised.
-    bool openSource(catalogue::OpenError* error);
+    // Opens the record source on the open catalogue, whose connection then reads and
+    // writes every row the bar shows; the first row becomes current and Reposition is
+    // raised. False, with error filled in, when the table cannot be read.
+    bool openSource(std::shared_ptr<catalogue::CatalogueDatabase> catalogue, catalogue::OpenError* error);
     const std::shared_ptr<catalogue::CatalogueDatabase>& database() const { return m_database; }
 
     const std::shared_ptr<catalogue::Recordset>& recordset() const { return m_recordset; }
@@ -122,7 +122,6 @@ private:
     void layoutBar();
     void resizeEvent(QResizeEvent* event) override;
 
-    QString m_databaseName;
     QString m_recordSource;
     catalogue::Recordset::Kind m_kind = catalogue::Recordset::Kind::Dynaset;
     bool m_readOnly = false;

@@ -4,12 +4,11 @@
 #include "browser/AccessConversion.h"
 #include "browser/AccessibleNames.h"
 #include "catalogue/CardNameModel.h"
-#include "browser/CardPicture.h"
+#include "picture/CardPicture.h"
 #include "catalogue/CardTable.h"
 #include "catalogue/CountCheck.h"
 #include "browser/DataControl.h"
 #include "platform/MessageBoxes.h"
-#include "catalogue/Module1.h"
 #include "browser/NamePicker.h"
 #include "browser/SelectionToolbar.h"
 #include "browser/Selections.h"
@@ -48,7 +47,7 @@ frmZelviro::frmZelviro(QWidget* parent) : QMainWindow(parent)
     bindControls();
     connectHandlers();
     setTabOrder();
-    browser::applyAccessibleNames(this);
+    browser::applyAccessibleNames(this, m_fields);
 
     // The client area is 638 x 514 below the menu bar, its corner at 179, 55 on the screen.
     const QSize client = platform::twipsSize(9570, 7710);
@@ -62,43 +61,41 @@ frmZelviro::~frmZelviro() = default;
 
 void frmZelviro::bindControls()
 {
-    // The caught box before the count box: see DataControl.
-    datZelviro->bindCheckBox(Check1, column::Caught);
-    // Shown back in the form the check reads in the running locale: a count the box stored
-    // never raises its message when the card comes back.
-    datZelviro->bindLineEdit(
-        txtCount, column::C_COUNT,
-        [](const QString& text) { return catalogue::countValueToStore(catalogue::checkCount(text)); },
-        [](const QVariant& stored) { return catalogue::countText(stored); });
-    const struct
-    {
-        const char* name;
-        const QString& column;
-    } labels[] = {
-        {"LblP_Name(0)", column::P_NAME},
-        {"lblC_EVOLVES_FROM(1)", column::C_EVOLVES_FROM},
-        {"lblP_Element", column::P_ELEMENT},
-        {"lblP_Type", column::P_TYPE},
-        {"lblP_Number", column::P_NUMBER},
-        {"lblP_Technique", column::P_TECHNIQUE},
-        {"lblP_Other", column::P_OTHER_TECHNIQUE},
-        {"lblP_EvMode", column::P_EVOLUTION},
-        {"Label2", column::C_STAGE},
-        {"lblP_EvLevel", column::P_EVOLVES_AT},
-        {"lblC_Rare_Symbol", column::C_RARE_SYMBOL},
-        {"lblC_Set", column::C_SET},
-        {"lblC_HITPOINTS", column::C_HITPOINTS},
-        {"lblC_Height", column::C_HEIGHT},
-        {"lblC_Weight", column::C_WEIGHT},
-        {"lblC_Card_Index", column::C_CARD_INDEX},
-    };
-    for (const auto& entry : labels)
-        datZelviro->bindLabel(findChild<QLabel*>(QString::fromLatin1(entry.name)), entry.column);
-    datZelviro->bindTextArea(txtDescription, column::C_DESCRIPTION);
-    datZelviro->bindTextArea(txtPower, column::C_POWER);
-    datZelviro->bindTextArea(txtAttack, column::C_ATTACK);
+    // The caught box before the count box (see DataControl), then the fields that only show,
+    // each kind in the table's order.
+    using Kind = CardField::Kind;
+    for (const Kind kind : {Kind::CaughtBox, Kind::CountBox, Kind::ValueBox, Kind::TextArea}) {
+        for (const FieldControl& shown : std::as_const(m_fields)) {
+            if (shown.field->kind == kind)
+                bindField(shown);
+        }
+    }
     // The picker is bound to no column: nothing chosen in it is ever written, and its text
     // is set with the rest of the current card (showCurrentCard).
+}
+
+void frmZelviro::bindField(const FieldControl& shown)
+{
+    const QString& column = shown.field->column;
+    switch (shown.field->kind) {
+    case CardField::Kind::ValueBox:
+        datZelviro->bindLabel(static_cast<QLabel*>(shown.control), column);
+        break;
+    case CardField::Kind::TextArea:
+        datZelviro->bindTextArea(static_cast<QPlainTextEdit*>(shown.control), column);
+        break;
+    case CardField::Kind::CaughtBox:
+        datZelviro->bindCheckBox(static_cast<QCheckBox*>(shown.control), column);
+        break;
+    case CardField::Kind::CountBox:
+        // Shown back in the form the check reads in the running locale: a count the box
+        // stored never raises its message when the card comes back.
+        datZelviro->bindLineEdit(
+            static_cast<QLineEdit*>(shown.control), column,
+            [](const QString& text) { return catalogue::countValueToStore(catalogue::checkCount(text)); },
+            [](const QVariant& stored) { return catalogue::countText(stored); });
+        break;
+    }
 }
 
 void frmZelviro::connectHandlers()
@@ -135,26 +132,31 @@ void frmZelviro::setTabOrder()
     QList<QWidget*> order;
     for (int n = 1; Toolbar1->button(n); ++n)
         order << Toolbar1->button(n);
-    order << QList<QWidget*>{DBCombo1, txtDescription, txtPower, txtAttack, CmdExit, Check1, txtCount};
+    order << DBCombo1;
+    for (const FieldControl& shown : std::as_const(m_fields)) {
+        if (shown.field->kind == CardField::Kind::TextArea)
+            order << shown.control;
+    }
+    order << QList<QWidget*>{CmdExit, Check1, txtCount};
     for (int i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
 bool frmZelviro::load()
 {
-    // The window's load: the catalogue as CatalogDB, then each data control opens the same
-    // file and the whole table by itself.
+    // The window's load: the catalogue as CatalogDB, on which the navigation bar opens the
+    // whole table.
     catalogue::OpenError error;
-    const QString path = QDir::current().absoluteFilePath(catalogue::catalogueFileName);
-    bool opened = Module1::OpenCatalogDB(&error);
+    const QString& path = m_module1.path();
+    bool opened = m_module1.OpenCatalogDB(&error);
     if (!opened && error.kind == catalogue::OpenError::AccessFile) {
         // An old Access catalogue: converted only when the user says yes (who has then been
         // told of any failure), and opened once more.
         if (!browser::offerAccessConversion(nullptr, path))
             return false;
-        opened = Module1::OpenCatalogDB(&error);
+        opened = m_module1.OpenCatalogDB(&error);
     }
-    if (!opened || !datZelviro->openSource(&error) || !datCaught->openSource(&error)) {
+    if (!opened || !datZelviro->openSource(m_module1.CatalogDB(), &error)) {
         platform::messageBoxes().inform(nullptr, catalogue::openErrorMessage(path, error));
         return false;
     }
@@ -175,7 +177,7 @@ bool frmZelviro::load()
 
 bool frmZelviro::isCatalogueReadOnly() const
 {
-    return datZelviro->database() && datZelviro->database()->isReadOnly();
+    return m_module1.CatalogDB() && m_module1.CatalogDB()->isReadOnly();
 }
 
 void frmZelviro::showCurrentCard()
@@ -195,8 +197,8 @@ void frmZelviro::showCurrentCard()
     Check1->setEnabled(!readOnly);
 
     const bool caught = displayChecked(recordset->field(column::Caught));
-    const QString picture = displayText(recordset->field(column::Z_PICTURE));
-    const QImage image = loadCardPicture(picture, QDir::current(), Image1->contentsRect().size());
+    const QString stored = displayText(recordset->field(column::Z_PICTURE));
+    const QImage image = picture::loadCardPicture(stored, QDir::current(), Image1->contentsRect().size());
     if (image.isNull())
         Image1->clear();
     else
@@ -263,15 +265,9 @@ void frmZelviro::applySelection(const QString& key)
         return;
 
     // What to go back to when the selection cannot be made.
-    const QString stage = Module1::SelectedStage;
-    const QString set = Module1::SelectedSet;
-    const QString caption = Module1::SelectionCaption;
-    const auto selection = Module1::SelectionRecordset;
+    const catalogue::SelectionState before = m_module1.selection();
     auto restore = [&] {
-        Module1::SelectedStage = stage;
-        Module1::SelectedSet = set;
-        Module1::SelectionCaption = caption;
-        Module1::SelectionRecordset = selection;
+        m_module1.restoreSelection(before);
         Toolbar1->setPressedKey(m_shownSelectionKey);
     };
     auto fail = [&](const QString& reason) {
@@ -286,7 +282,7 @@ void frmZelviro::applySelection(const QString& key)
     QString newCaption;
     if (row->kind == Selection::Kind::Full) {
         QString reason;
-        recordset = catalogue::Recordset::open(Module1::CatalogDB, Module1::FullCatalogueQuery(),
+        recordset = catalogue::Recordset::open(m_module1.CatalogDB(), m_module1.FullCatalogueQuery(),
                                                catalogue::Recordset::Kind::Dynaset, &reason);
         if (!recordset) {
             fail(reason);
@@ -296,17 +292,17 @@ void frmZelviro::applySelection(const QString& key)
     } else {
         const bool byStage = row->kind == Selection::Kind::Stage;
         if (byStage)
-            Module1::SelectedStage = row->value;
+            m_module1.SelectedStage = row->value;
         else
-            Module1::SelectedSet = row->value;
-        Module1::SelectionCaption = row->barCaption;
-        const bool opened = byStage ? Module1::OpenStageSelection() : Module1::OpenSetSelection();
+            m_module1.SelectedSet = row->value;
+        m_module1.SelectionCaption = row->barCaption;
+        const bool opened = byStage ? m_module1.OpenStageSelection() : m_module1.OpenSetSelection();
         if (!opened) {
-            fail(Module1::SelectionError);
+            fail(m_module1.SelectionError);
             return;
         }
-        recordset = Module1::SelectionRecordset;
-        newCaption = Module1::SelectionCaption;
+        recordset = m_module1.SelectionRecordset;
+        newCaption = m_module1.SelectionCaption;
     }
     // Handing over leaves the current card; when its edit cannot be written the selection
     // is not applied (the data control has told the user why).

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "browser/CardFields.h"
+#include "catalogue/Module1.h"
 #include "platform/TextViewer.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 
@@ -12,7 +15,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
 class QSessionManager;
 
@@ -44,6 +46,9 @@ public:
     // True when the catalogue cannot be written and the collector's boxes are disabled.
     bool isCatalogueReadOnly() const;
 
+    // The open catalogue and the selection made over it; tests read and drive it.
+    catalogue::Module1& module1() { return m_module1; }
+
     // Event handlers, public so tests can raise the events the platform would.
     void DBCombo1_MouseUp();
     void Check1_Click();
@@ -74,7 +79,11 @@ private:
     void buildMenus();
     void buildCreatureSide();
     void buildCardSide();
+    // Makes the fields of the table on one side, each caption before its control.
+    void buildFields(CardField::Side side, QWidget* parent);
+    QWidget* buildField(const CardField& field, QWidget* parent);
     void bindControls();
+    void bindField(const FieldControl& shown);
     void connectHandlers();
     void setTabOrder();
     // Puts the bar's current card on screen beyond its bound controls: the picture, the
@@ -88,6 +97,10 @@ private:
     void applySelection(const QString& key);
 
     QWidget* m_client = nullptr;
+    // The catalogue of the working folder, found when the window is made.
+    catalogue::Module1 m_module1;
+    // Every field of the table with the control made for it, in the table's order.
+    QList<FieldControl> m_fields;
     catalogue::CardNameModel* m_names = nullptr;
     QString m_shownSelectionKey = QStringLiteral("Full");
     // The name of the card the picker is jumping to, while the jump is made.
@@ -106,9 +119,6 @@ private:
     QCheckBox* Check1 = nullptr;
     QLineEdit* txtCount = nullptr;
     QPushButton* CmdExit = nullptr;
-    QPlainTextEdit* txtDescription = nullptr;
-    QPlainTextEdit* txtPower = nullptr;
-    QPlainTextEdit* txtAttack = nullptr;
     QMenu* mnuFile = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuFExit = nullptr;

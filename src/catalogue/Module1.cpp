@@ -5,73 +5,53 @@
 
 #include <QDir>
 
-namespace Module1 {
+namespace catalogue {
 
-std::shared_ptr<catalogue::CatalogueDatabase> CatalogDB;
-std::shared_ptr<catalogue::Recordset> SelectionRecordset;
-QString SelectedStage;
-QString SelectedSet;
-QString SelectionCaption;
-QString SelectionError;
+QString Module1::workingFolderCatalogue() { return QDir::current().absoluteFilePath(catalogueFileName); }
 
-namespace {
+Module1::Module1(QString path) : m_path(std::move(path)) {}
 
-bool openSelection(const catalogue::CardQuery& query)
+bool Module1::OpenCatalogDB(OpenError* error)
+{
+    m_catalogDB = CatalogueDatabase::open(m_path, error);
+    return m_catalogDB != nullptr;
+}
+
+bool Module1::openSelection(const CardQuery& query)
 {
     SelectionError.clear();
-    if (!CatalogDB) {
+    if (!m_catalogDB) {
         SelectionError = QStringLiteral("the catalogue is not open");
         return false;
     }
-    auto recordset =
-        catalogue::Recordset::open(CatalogDB, query, catalogue::Recordset::Kind::Dynaset, &SelectionError);
+    auto recordset = Recordset::open(m_catalogDB, query, Recordset::Kind::Dynaset, &SelectionError);
     if (!recordset)
         return false;
     SelectionRecordset = std::move(recordset);
     return true;
 }
 
-} // namespace
-
-catalogue::CardQuery StageSelectionQuery()
+CardQuery Module1::StageSelectionQuery() const
 {
     const QString text = QStringLiteral("SELECT * ") +
         QStringLiteral("FROM tblPokemon_Info WHERE [C_Stage] = '") + SelectedStage + QStringLiteral("'");
-    return catalogue::CardQuery::matching(text, QStringLiteral("C_Stage"), SelectedStage);
+    return CardQuery::matching(text, QStringLiteral("C_Stage"), SelectedStage);
 }
 
-catalogue::CardQuery SetSelectionQuery()
+CardQuery Module1::SetSelectionQuery() const
 {
     const QString text = QStringLiteral("SELECT * ") +
         QStringLiteral("FROM tblPokemon_Info WHERE [C_SET] = '") + SelectedSet + QStringLiteral("'");
-    return catalogue::CardQuery::matching(text, QStringLiteral("C_SET"), SelectedSet);
+    return CardQuery::matching(text, QStringLiteral("C_SET"), SelectedSet);
 }
 
-catalogue::CardQuery FullCatalogueQuery()
+CardQuery Module1::FullCatalogueQuery()
 {
-    return catalogue::CardQuery::wholeTable(QStringLiteral("SELECT * ") +
-                                            QStringLiteral("FROM tblPokemon_Info"));
+    return CardQuery::wholeTable(QStringLiteral("SELECT * ") + QStringLiteral("FROM tblPokemon_Info"));
 }
 
-bool OpenCatalogDB(catalogue::OpenError* error)
-{
-    CatalogDB = catalogue::CatalogueDatabase::open(
-        QDir::current().absoluteFilePath(catalogue::catalogueFileName), error);
-    return CatalogDB != nullptr;
-}
+bool Module1::OpenStageSelection() { return openSelection(StageSelectionQuery()); }
 
-bool OpenStageSelection() { return openSelection(StageSelectionQuery()); }
+bool Module1::OpenSetSelection() { return openSelection(SetSelectionQuery()); }
 
-bool OpenSetSelection() { return openSelection(SetSelectionQuery()); }
-
-void Reset()
-{
-    SelectionRecordset.reset();
-    CatalogDB.reset();
-    SelectedStage.clear();
-    SelectedSet.clear();
-    SelectionCaption.clear();
-    SelectionError.clear();
-}
-
-} // namespace Module1
+} // namespace catalogue

@@ -9,39 +9,68 @@
 
 #include <memory>
 
-// The program's shared selection state. The toolbar sets a parameter, calls a procedure
-// and reads the result afterwards; every variable lives for the whole run.
-namespace Module1 {
+namespace catalogue {
 
-// The catalogue, opened by the main window's load handler.
-extern std::shared_ptr<catalogue::CatalogueDatabase> CatalogDB;
-// The result of the last stage or set selection.
-extern std::shared_ptr<catalogue::Recordset> SelectionRecordset;
-// The stage value OpenStageSelection matches.
-extern QString SelectedStage;
-// The set code OpenSetSelection matches.
-extern QString SelectedSet;
-// The caption the navigation bar shows for the last selection (the toolbar's alone).
-extern QString SelectionCaption;
-// Why the last selection failed; empty after one that worked.
-extern QString SelectionError;
+// The selection the toolbar last made: the parameter it set, the caption it chose and the
+// recordset the query gave. Kept apart so the window can put back the one before when a
+// new selection cannot be shown.
+struct SelectionState
+{
+    // The stage value OpenStageSelection matches.
+    QString SelectedStage;
+    // The set code OpenSetSelection matches.
+    QString SelectedSet;
+    // The caption the navigation bar shows for the last selection (the toolbar's alone).
+    QString SelectionCaption;
+    // The result of the last stage or set selection.
+    std::shared_ptr<Recordset> SelectionRecordset;
+};
 
-// The query texts, joined from fixed pieces around the parameter's value.
-catalogue::CardQuery StageSelectionQuery();
-catalogue::CardQuery SetSelectionQuery();
-catalogue::CardQuery FullCatalogueQuery();
+// The catalogue the main window has open and the selection made over it: the one object
+// the window's handlers share, named after the module whose variables these were. Its
+// connection, CatalogDB, is the only one the window reads and writes through: the
+// navigation bar's recordsets, the full catalogue and every selection run on it. The
+// toolbar sets a parameter, calls a procedure and reads the result afterwards.
+class Module1 : public SelectionState
+{
+public:
+    // The catalogue file the program opens: Zelviro2.mdb in the working folder.
+    static QString workingFolderCatalogue();
 
-// Opens the catalogue file of the working directory as CatalogDB.
-bool OpenCatalogDB(catalogue::OpenError* error);
+    explicit Module1(QString path = workingFolderCatalogue());
 
-// Runs the stage (set) selection on CatalogDB as a dynaset and leaves it in
-// SelectionRecordset. A value that matches no card gives an empty recordset. On failure
-// SelectionRecordset keeps the previous selection, SelectionError says why and the
-// result is false.
-bool OpenStageSelection();
-bool OpenSetSelection();
+    // The catalogue file, as every message about it names it.
+    const QString& path() const { return m_path; }
 
-// Forgets everything: the state a run starts with.
-void Reset();
+    // Opens the catalogue file as CatalogDB; false with error filled in.
+    bool OpenCatalogDB(OpenError* error);
+    // The open catalogue; empty before OpenCatalogDB has succeeded.
+    const std::shared_ptr<CatalogueDatabase>& CatalogDB() const { return m_catalogDB; }
 
-} // namespace Module1
+    // Why the last selection failed; empty after one that worked.
+    QString SelectionError;
+
+    // The query texts, joined from fixed pieces around the parameter's value.
+    CardQuery StageSelectionQuery() const;
+    CardQuery SetSelectionQuery() const;
+    static CardQuery FullCatalogueQuery();
+
+    // Runs the stage (set) selection on CatalogDB as a dynaset and leaves it in
+    // SelectionRecordset. A value that matches no card gives an empty recordset. On failure
+    // SelectionRecordset keeps the previous selection, SelectionError says why and the
+    // result is false.
+    bool OpenStageSelection();
+    bool OpenSetSelection();
+
+    // The selection as it is now, and putting back one taken before.
+    SelectionState selection() const { return *this; }
+    void restoreSelection(const SelectionState& before) { static_cast<SelectionState&>(*this) = before; }
+
+private:
+    bool openSelection(const CardQuery& query);
+
+    QString m_path;
+    std::shared_ptr<CatalogueDatabase> m_catalogDB;
+};
+
+} // namespace catalogue

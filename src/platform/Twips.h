@@ -20,6 +20,17 @@ inline QRect twipsRect(int left, int top, int width, int height)
     return QRect(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
 }
 
+// A place and size as the tables write them.
+struct TwipsRect
+{
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+inline QRect twipsRect(const TwipsRect& r) { return twipsRect(r.left, r.top, r.width, r.height); }
+
 inline QPoint twipsPoint(int x, int y) { return QPoint(toPixels(x), toPixels(y)); }
 
 inline QSize twipsSize(int width, int height) { return QSize(toPixels(width), toPixels(height)); }

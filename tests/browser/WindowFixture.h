@@ -3,7 +3,6 @@
 
 #include "CatalogueFixture.h"
 #include "platform/MessageBoxes.h"
-#include "catalogue/Module1.h"
 #include "browser/frmZelviro.h"
 
 #include <QTest>
@@ -23,7 +22,6 @@ struct WindowFixture
     bool open()
     {
         catalogue.enter();
-        Module1::Reset();
         window = std::make_unique<frmZelviro>();
         if (!window->load())
             return false;
@@ -34,9 +32,5 @@ struct WindowFixture
 
     template <typename T> T* child(const QString& name) const { return window->findChild<T*>(name); }
 
-    ~WindowFixture()
-    {
-        window.reset();
-        Module1::Reset();
-    }
+    ~WindowFixture() { window.reset(); }
 };

@@ -66,7 +66,6 @@ void tst_DataControl::makeWindow(bool readOnly)
     m_window = std::make_unique<QWidget>();
     m_bar = new DataControl(m_window.get());
     m_bar->setGeometry(0, 0, 193, 23);
-    m_bar->setDatabaseName(catalogue::catalogueFileName);
     m_bar->setRecordSource(catalogue::cardTableName);
     m_bar->setReadOnly(readOnly);
     m_caught = new QCheckBox(m_window.get());
@@ -80,7 +79,9 @@ void tst_DataControl::makeWindow(bool readOnly)
     });
     m_bar->bindCheckBox(m_caught, "Caught");
     catalogue::OpenError error;
-    QVERIFY(m_bar->openSource(&error));
+    auto connection = catalogue::CatalogueDatabase::open(m_fixture->cataloguePath(), &error);
+    QVERIFY2(connection, qPrintable(error.detail));
+    QVERIFY(m_bar->openSource(std::move(connection), &error));
     m_window->show();
 }
 

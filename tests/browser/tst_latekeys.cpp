@@ -7,7 +7,6 @@
 #include "browser/DataControl.h"
 #include "catalogue/KeysetLoader.h"
 #include "platform/MessageBoxes.h"
-#include "catalogue/Module1.h"
 #include "browser/frmZelviro.h"
 
 #include <QAbstractItemView>
@@ -97,7 +96,6 @@ void tst_LateKeys::init()
     // Each case starts from the same cards, none of them caught.
     m_fixture->exec(QStringLiteral("UPDATE tblPokemon_Info SET Caught = 0, C_COUNT = NULL"));
     m_fixture->enter();
-    Module1::Reset();
     KeysetLoader::holdForTesting(true);
     m_window = std::make_unique<frmZelviro>();
     QVERIFY(m_window->load());
@@ -111,7 +109,6 @@ void tst_LateKeys::cleanup()
 {
     KeysetLoader::holdForTesting(false);
     m_window.reset();
-    Module1::Reset();
     QVERIFY2(m_boxes.messages.isEmpty(), qPrintable(m_boxes.messages.join("; ")));
 }
 

@@ -435,7 +435,9 @@ void tst_MainWindow::startState()
     QVERIFY(!caught->isEnabled());
     QVERIFY(caught->isVisible());
     QVERIFY(caught->isReadOnly());
-    QCOMPARE(caught->recordset()->kind(), catalogue::Recordset::Kind::Snapshot);
+    // It opens no recordset: nothing is bound to it and nothing reads it.
+    QVERIFY(!caught->recordset());
+    QCOMPARE(caught->caption(), QStringLiteral("Caught Recordset"));
     QVERIFY(m_f->boxes.messages.isEmpty());
     // Only the eight tab stops take the focus, the toolbar by one button at a time: the
     // pressed one at first.
@@ -605,7 +607,6 @@ void tst_MainWindow::readOnlyCatalogue()
         QVERIFY(window.close());
         m_f->window.reset();
     }
-    Module1::Reset();
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), before);

@@ -67,11 +67,13 @@ private:
     void openFixture();
     browser::DataControl* bar() const { return m_f->child<browser::DataControl>("datZelviro"); }
     SelectionToolbar* toolbar() const { return m_f->child<SelectionToolbar>("Toolbar1"); }
+    // The window's open catalogue and the selection made over it.
+    catalogue::Module1& module1() const { return m_f->window->module1(); }
     // What a selection left on screen and in Module1.
     QStringList selectionState() const
     {
-        return QStringList{toolbar()->pressedKey(), bar()->caption(), Module1::SelectedStage,
-                           Module1::SelectedSet, Module1::SelectionCaption}
+        return QStringList{toolbar()->pressedKey(), bar()->caption(), module1().SelectedStage,
+                           module1().SelectedSet, module1().SelectionCaption}
         << namesOf(bar()->recordset()) << pickerNames();
     }
     QStringList pickerNames() const
@@ -102,37 +104,37 @@ void tst_Selections::openFixture()
 
 void tst_Selections::queryTexts()
 {
-    Module1::SelectedStage = "Stage 1";
-    QCOMPARE(Module1::StageSelectionQuery().text,
+    catalogue::Module1 module;
+    module.SelectedStage = "Stage 1";
+    QCOMPARE(module.StageSelectionQuery().text,
              QStringLiteral("SELECT * FROM tblPokemon_Info WHERE [C_Stage] = 'Stage 1'"));
-    Module1::SelectedSet = "JUNGLE";
-    QCOMPARE(Module1::SetSelectionQuery().text,
+    module.SelectedSet = "JUNGLE";
+    QCOMPARE(module.SetSelectionQuery().text,
              QStringLiteral("SELECT * FROM tblPokemon_Info WHERE [C_SET] = 'JUNGLE'"));
-    QCOMPARE(Module1::FullCatalogueQuery().text, QStringLiteral("SELECT * FROM tblPokemon_Info"));
-    Module1::Reset();
+    QCOMPARE(module.FullCatalogueQuery().text, QStringLiteral("SELECT * FROM tblPokemon_Info"));
 }
 
 void tst_Selections::secondSelectionReplacesTheFirst()
 {
     openFixture();
-    Module1::SelectedSet = "BASE";
-    QVERIFY(Module1::OpenSetSelection());
-    auto first = Module1::SelectionRecordset;
+    module1().SelectedSet = "BASE";
+    QVERIFY(module1().OpenSetSelection());
+    auto first = module1().SelectionRecordset;
     QCOMPARE(first->recordCount(), 4);
-    Module1::SelectedSet = "FOSSIL";
-    QVERIFY(Module1::OpenSetSelection());
-    QVERIFY(Module1::SelectionRecordset != first);
-    QCOMPARE(namesOf(Module1::SelectionRecordset), QStringList({"Kabuto", "Mysterious Fossil"}));
+    module1().SelectedSet = "FOSSIL";
+    QVERIFY(module1().OpenSetSelection());
+    QVERIFY(module1().SelectionRecordset != first);
+    QCOMPARE(namesOf(module1().SelectionRecordset), QStringList({"Kabuto", "Mysterious Fossil"}));
 }
 
 void tst_Selections::unmatchedValueIsAnEmptyRecordset()
 {
     openFixture();
-    Module1::SelectedSet = "ROCKET";
-    QVERIFY(Module1::OpenSetSelection());
-    QVERIFY(Module1::SelectionRecordset);
-    QCOMPARE(Module1::SelectionRecordset->recordCount(), 0);
-    QVERIFY(Module1::SelectionError.isEmpty());
+    module1().SelectedSet = "ROCKET";
+    QVERIFY(module1().OpenSetSelection());
+    QVERIFY(module1().SelectionRecordset);
+    QCOMPARE(module1().SelectionRecordset->recordCount(), 0);
+    QVERIFY(module1().SelectionError.isEmpty());
 }
 
 void tst_Selections::buttons()
@@ -236,9 +238,9 @@ void tst_Selections::everyButtonOnTheSample()
             QCOMPARE(rs->field(column).toString(), value);
         }
         rs->setPosition(0);
-        QCOMPARE(Module1::SelectionCaption, caption);
-        QCOMPARE(Module1::SelectionRecordset, rs);
-        QCOMPARE(column == "C_STAGE" ? Module1::SelectedStage : Module1::SelectedSet, value);
+        QCOMPARE(module1().SelectionCaption, caption);
+        QCOMPARE(module1().SelectionRecordset, rs);
+        QCOMPARE(column == "C_STAGE" ? module1().SelectedStage : module1().SelectedSet, value);
     }
     QCOMPARE(m_f->child<QLabel>("LblP_Name(0)")->text(), rs->field("P_NAME").toString());
     QCOMPARE(pickerNames().value(0), rs->field("P_NAME").toString());
@@ -416,14 +418,14 @@ void tst_Selections::fullAfterFossilLeavesModule1()
 {
     openFixture();
     toolbar()->buttonWithKey("Fossil")->click();
-    auto fossil = Module1::SelectionRecordset;
+    auto fossil = module1().SelectionRecordset;
     toolbar()->buttonWithKey("Full")->click();
     QCOMPARE(bar()->caption(), QStringLiteral("Full Zelviro"));
     QCOMPARE(bar()->recordset()->recordCount(), 8);
     QVERIFY(bar()->recordset() != fossil);
-    QCOMPARE(Module1::SelectedSet, QStringLiteral("FOSSIL"));
-    QCOMPARE(Module1::SelectionCaption, QStringLiteral("Fossil Card Set (62)"));
-    QCOMPARE(Module1::SelectionRecordset, fossil);
+    QCOMPARE(module1().SelectedSet, QStringLiteral("FOSSIL"));
+    QCOMPARE(module1().SelectionCaption, QStringLiteral("Fossil Card Set (62)"));
+    QCOMPARE(module1().SelectionRecordset, fossil);
 }
 
 void tst_Selections::keysCompareExactly_data()
@@ -445,8 +447,8 @@ void tst_Selections::keysCompareExactly()
     m_f->window->Toolbar1_ButtonClick(key);
     QCOMPARE(bar()->recordset(), shown);
     QCOMPARE(bar()->caption(), QStringLiteral("Jungle Card Set (64)"));
-    QCOMPARE(Module1::SelectedSet, QStringLiteral("JUNGLE"));
-    QCOMPARE(Module1::SelectionCaption, QStringLiteral("Jungle Card Set (64)"));
+    QCOMPARE(module1().SelectedSet, QStringLiteral("JUNGLE"));
+    QCOMPARE(module1().SelectionCaption, QStringLiteral("Jungle Card Set (64)"));
     QVERIFY(m_f->boxes.messages.isEmpty());
 }
 
@@ -477,9 +479,9 @@ void tst_Selections::failingQueryKeepsThePreviousSelection()
     QCOMPARE(bar()->recordset(), shown);
     QCOMPARE(bar()->caption(), QStringLiteral("Trainer Cards"));
     QCOMPARE(toolbar()->pressedKey(), QStringLiteral("Trainer"));
-    QCOMPARE(Module1::SelectedStage, QStringLiteral("Trainer"));
-    QCOMPARE(Module1::SelectionCaption, QStringLiteral("Trainer Cards"));
-    QCOMPARE(Module1::SelectionRecordset, shown);
+    QCOMPARE(module1().SelectedStage, QStringLiteral("Trainer"));
+    QCOMPARE(module1().SelectionCaption, QStringLiteral("Trainer Cards"));
+    QCOMPARE(module1().SelectionRecordset, shown);
     // A set selection's query still runs, but no card of it can be read without the
     // column: it is refused the same way rather than shown as empty cards.
     QTest::mouseClick(toolbar()->buttonWithKey("Base"), Qt::LeftButton);
@@ -519,7 +521,7 @@ void tst_Selections::failedWriteCancelsTheSwitch()
     QCOMPARE(bar()->recordset(), shown);
     QCOMPARE(toolbar()->pressedKey(), QStringLiteral("Base"));
     QCOMPARE(bar()->caption(), QStringLiteral("Base Card Set (102)"));
-    QCOMPARE(Module1::SelectedSet, QStringLiteral("BASE"));
+    QCOMPARE(module1().SelectedSet, QStringLiteral("BASE"));
     QVERIFY(m_f->child<QCheckBox>("Check1")->isChecked());
     QVERIFY(bar()->hasPendingEdit());
 }

@@ -181,14 +181,14 @@ void tst_WindowKeys::caughtBarStaysInoperable()
 {
     auto* caught = m_f->child<browser::DataControl>("datCaught");
     QVERIFY(!caught->isEnabled());
+    QVERIFY(!caught->recordset()); // it holds no rows it could move through
     control("txtDescription")->setFocus(Qt::TabFocusReason);
-    for (const Key& entry : keys) {
+    for (const Key& entry : keys)
         QTest::keyClick(QApplication::focusWidget(), entry.key, Qt::AltModifier);
-        QCOMPARE(caught->recordset()->position(), 0);
-    }
-    QTest::mouseClick(caught->findChild<QToolButton*>("moveNext"), Qt::LeftButton);
-    QCOMPARE(caught->recordset()->position(), 0);
     QCOMPARE(position(), 4); // the keys moved the window's own bar, last Alt+End
+    QTest::mouseClick(caught->findChild<QToolButton*>("moveNext"), Qt::LeftButton);
+    QCOMPARE(position(), 4); // and its arrows move nothing
+    QVERIFY(!caught->recordset());
 }
 
 void tst_WindowKeys::controlsKeepTheirOwnKeys_data()

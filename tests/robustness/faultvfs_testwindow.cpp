@@ -3,6 +3,7 @@
 
 #include "catalogue/CardTable.h"
 #include "catalogue/CountCheck.h"
+#include "catalogue/Module1.h"
 #include "platform/MessageBoxes.h"
 #include "browser/UnsavedChange.h"
 
@@ -14,7 +15,6 @@ TestWindow::TestWindow(catalogue::Recordset::Kind kind) : window(std::make_uniqu
     namespace column = catalogue::column;
     bar = new browser::DataControl(window.get());
     bar->setGeometry(0, 0, 193, 23);
-    bar->setDatabaseName(catalogue::catalogueFileName);
     bar->setRecordSource(catalogue::cardTableName);
     bar->setRecordsetKind(kind);
     caught = new QCheckBox(window.get());
@@ -44,7 +44,9 @@ TestWindow::TestWindow(catalogue::Recordset::Kind kind) : window(std::make_uniqu
 
 bool TestWindow::open(catalogue::OpenError* error)
 {
-    if (!bar->openSource(error))
+    // A connection of the window's own, as another window of the program would have.
+    auto connection = catalogue::CatalogueDatabase::open(catalogue::Module1::workingFolderCatalogue(), error);
+    if (!connection || !bar->openSource(std::move(connection), error))
         return false;
     window->show();
     return true;

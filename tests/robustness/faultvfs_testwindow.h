@@ -18,7 +18,7 @@ struct TestWindow
 {
     explicit TestWindow(catalogue::Recordset::Kind kind = catalogue::Recordset::Kind::Dynaset);
 
-    // Opens the bar's own connection; false with error set when it cannot.
+    // Opens the bar on a connection of its own; false with error set when it cannot.
     bool open(catalogue::OpenError* error);
 
     // Clicks the bar's arrow button with that object name (moveNext, movePrevious, ...).

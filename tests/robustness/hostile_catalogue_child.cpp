@@ -9,7 +9,6 @@
 
 #include "browser/DataControl.h"
 #include "platform/MessageBoxes.h"
-#include "catalogue/Module1.h"
 #include "browser/frmZelviro.h"
 
 #include <QApplication>
@@ -116,7 +115,6 @@ int main(int argc, char** argv)
         hostile::beginItem(i);
         if (!QDir::setCurrent(folders[i]))
             qFatal("cannot enter %s", qPrintable(folders[i]));
-        Module1::Reset();
         QString outcome;
         platform::RecordingMessageBoxes boxes;
         {
@@ -137,7 +135,6 @@ int main(int argc, char** argv)
                 outcome = QStringLiteral("message");
             }
         }
-        Module1::Reset();
         for (const QString& text : boxes.messages)
             hostile::itemLine(i, text);
         hostile::endItem(i, outcome);

@@ -5,7 +5,7 @@
 // paths are relative to.
 #include "hostile_child_runner.h"
 
-#include "browser/CardPicture.h"
+#include "picture/CardPicture.h"
 
 #include <QGuiApplication>
 #include <QDir>
@@ -35,7 +35,7 @@ int main(int argc, char** argv)
     const QSize area(229, 303); // the inside of Image1
     for (int i = 0; i < paths.size(); ++i) {
         hostile::beginItem(i);
-        const QImage image = browser::loadCardPicture(paths[i], folder, area);
+        const QImage image = picture::loadCardPicture(paths[i], folder, area);
         if (!image.isNull() && image.size() != area)
             hostile::itemLine(i, QStringLiteral("wrong size %1x%2").arg(image.width()).arg(image.height()));
         hostile::endItem(i, image.isNull() ? QStringLiteral("empty") : QStringLiteral("shown"));

@@ -107,10 +107,8 @@ int main(int argc, char** argv)
 
     QWidget window;
     auto* datZelviro = new DataControl(&window);
-    datZelviro->setDatabaseName(catalogue::catalogueFileName);
     datZelviro->setRecordSource(catalogue::cardTableName);
     auto* datCaught = new DataControl(&window);
-    datCaught->setDatabaseName(catalogue::catalogueFileName);
     datCaught->setRecordSource(catalogue::cardTableName);
     datCaught->setRecordsetKind(Recordset::Kind::Snapshot);
     datCaught->setReadOnly(true);
@@ -139,14 +137,22 @@ int main(int argc, char** argv)
     };
 
     catalogue::OpenError error;
-    if (!Module1::OpenCatalogDB(&error) || !datZelviro->openSource(&error) ||
-        !datCaught->openSource(&error)) {
+    // Three connections, more than the window's one: the selections' CatalogDB, and the
+    // bars' own, as a second window and a reader beside it would have them.
+    catalogue::Module1 module1;
+    const QString path = module1.path();
+    std::shared_ptr<catalogue::CatalogueDatabase> ownConnection, readerConnection;
+    if (!module1.OpenCatalogDB(&error) ||
+        !(ownConnection = catalogue::CatalogueDatabase::open(path, &error)) ||
+        !datZelviro->openSource(ownConnection, &error) ||
+        !(readerConnection = catalogue::CatalogueDatabase::open(path, &error)) ||
+        !datCaught->openSource(readerConnection, &error)) {
         std::fprintf(stderr, "kill_driver: cannot open the catalogue: %s\n", qPrintable(error.detail));
         return 2;
     }
-    const QStringList stages = distinctValues(Module1::CatalogDB->handle(), column::C_STAGE)
+    const QStringList stages = distinctValues(module1.CatalogDB()->handle(), column::C_STAGE)
         << "No such stage";
-    const QStringList sets = distinctValues(Module1::CatalogDB->handle(), column::C_SET);
+    const QStringList sets = distinctValues(module1.CatalogDB()->handle(), column::C_SET);
     print(killlog::readyLine());
 
     // A new recordset for the bar: a stage or set selection on CatalogDB, as the toolbar
@@ -154,16 +160,16 @@ int main(int argc, char** argv)
     auto newRecordset = [&]() -> std::shared_ptr<Recordset> {
         switch (pick(4)) {
         case 0:
-            Module1::SelectedStage = stages[pick(int(stages.size()))];
-            return Module1::OpenStageSelection() ? Module1::SelectionRecordset : nullptr;
+            module1.SelectedStage = stages[pick(int(stages.size()))];
+            return module1.OpenStageSelection() ? module1.SelectionRecordset : nullptr;
         case 1:
-            Module1::SelectedSet = sets[pick(int(sets.size()))];
-            return Module1::OpenSetSelection() ? Module1::SelectionRecordset : nullptr;
+            module1.SelectedSet = sets[pick(int(sets.size()))];
+            return module1.OpenSetSelection() ? module1.SelectionRecordset : nullptr;
         case 2:
-            return Recordset::open(Module1::CatalogDB, Module1::FullCatalogueQuery(),
+            return Recordset::open(module1.CatalogDB(), module1.FullCatalogueQuery(),
                                    Recordset::Kind::Dynaset, nullptr);
         default:
-            return Recordset::open(datZelviro->database(), Module1::FullCatalogueQuery(),
+            return Recordset::open(datZelviro->database(), module1.FullCatalogueQuery(),
                                    Recordset::Kind::Dynaset, nullptr);
         }
     };

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The window's three connections to one file: CatalogDB (on which the selections run) and
-// the two data controls' own. A write through any of them is seen by the next read of the
-// others, and two of them writing in turn never wait on each other.
+// Three connections to one file, as two windows of the program and a reader beside them
+// have them: a Module1's CatalogDB (on which the selections run) and two data controls'
+// own. A write through any of them is seen by the next read of the others, and two of them
+// writing in turn never wait on each other.
 #include "catalogue/CardTable.h"
 #include "CatalogueFixture.h"
 #include "platform/MessageBoxes.h"
@@ -31,6 +32,7 @@ private slots:
 private:
     std::unique_ptr<CatalogueFixture> m_fixture;
     std::unique_ptr<platform::RecordingMessageBoxes> m_boxes;
+    std::unique_ptr<catalogue::Module1> m_module1;
     std::unique_ptr<TestWindow> m_main; // datZelviro
     std::unique_ptr<TestWindow> m_picker; // datCaught: a snapshot that never writes
 };
@@ -42,7 +44,8 @@ void tst_ThreeConnections::init()
     m_fixture->create(CatalogueFixture::fourOwnedCards());
     m_fixture->enter();
     catalogue::OpenError error;
-    QVERIFY(Module1::OpenCatalogDB(&error));
+    m_module1 = std::make_unique<catalogue::Module1>();
+    QVERIFY(m_module1->OpenCatalogDB(&error));
     m_main = std::make_unique<TestWindow>();
     QVERIFY(m_main->open(&error));
     m_picker = std::make_unique<TestWindow>(Recordset::Kind::Snapshot);
@@ -54,7 +57,7 @@ void tst_ThreeConnections::cleanup()
 {
     m_main.reset();
     m_picker.reset();
-    Module1::Reset();
+    m_module1.reset();
     m_fixture.reset();
     m_boxes.reset();
 }
@@ -70,10 +73,10 @@ void tst_ThreeConnections::writeIsSeenByTheOthersNextRead()
 {
     QFETCH(bool, throughCatalogDB);
     if (throughCatalogDB) {
-        Module1::SelectedStage = QStringLiteral("Basic");
-        QVERIFY(Module1::OpenStageSelection());
-        QVERIFY(m_main->bar->setRecordset(Module1::SelectionRecordset));
-        QCOMPARE(m_main->bar->recordset()->database(), Module1::CatalogDB);
+        m_module1->SelectedStage = QStringLiteral("Basic");
+        QVERIFY(m_module1->OpenStageSelection());
+        QVERIFY(m_main->bar->setRecordset(m_module1->SelectionRecordset));
+        QCOMPARE(m_main->bar->recordset()->database(), m_module1->CatalogDB());
     }
     QCOMPARE(m_main->name->text(), QStringLiteral("Alakazam"));
     QTest::mouseClick(m_main->caught, Qt::LeftButton);
@@ -86,9 +89,9 @@ void tst_ThreeConnections::writeIsSeenByTheOthersNextRead()
     QVERIFY(m_picker->bar->recordset()->refresh());
     QCOMPARE(m_picker->bar->recordset()->field("Caught").toInt(), 1);
     QCOMPARE(m_picker->bar->recordset()->field("C_COUNT"), QVariant(12));
-    for (const auto& db : {Module1::CatalogDB, m_main->bar->database(), m_picker->bar->database()}) {
+    for (const auto& db : {m_module1->CatalogDB(), m_main->bar->database(), m_picker->bar->database()}) {
         QString error;
-        auto rows = Recordset::open(db, Module1::FullCatalogueQuery(), Recordset::Kind::Dynaset, &error);
+        auto rows = Recordset::open(db, m_module1->FullCatalogueQuery(), Recordset::Kind::Dynaset, &error);
         QVERIFY2(rows, qPrintable(error));
         QCOMPARE(rows->field("Caught").toInt(), 1);
         QCOMPARE(rows->field("C_COUNT"), QVariant(12));
@@ -104,9 +107,9 @@ void tst_ThreeConnections::alternatingWritersNeverWaitOnEachOther()
     // A second editable bar on a selection of CatalogDB beside the main bar on its own
     // connection; each edits a card and leaves it in turn, while the snapshot reads.
     TestWindow second;
-    Module1::SelectedSet = QStringLiteral("BASE");
-    QVERIFY(Module1::OpenSetSelection());
-    QVERIFY(second.bar->setRecordset(Module1::SelectionRecordset));
+    m_module1->SelectedSet = QStringLiteral("BASE");
+    QVERIFY(m_module1->OpenSetSelection());
+    QVERIFY(second.bar->setRecordset(m_module1->SelectionRecordset));
     std::mt19937 random(7);
     QMap<int, QPair<int, int>> expected; // rowid -> caught, count
     for (int round = 0; round < 200; ++round) {
@@ -148,15 +151,15 @@ void tst_ThreeConnections::newSelectionShowsTheCardJustWritten()
     QTest::keyClicks(m_main->count, QStringLiteral("5"));
     std::shared_ptr<Recordset> rows;
     if (selection == 0) {
-        Module1::SelectedStage = QStringLiteral("Basic");
-        QVERIFY(Module1::OpenStageSelection());
-        rows = Module1::SelectionRecordset;
+        m_module1->SelectedStage = QStringLiteral("Basic");
+        QVERIFY(m_module1->OpenStageSelection());
+        rows = m_module1->SelectionRecordset;
     } else if (selection == 1) {
-        Module1::SelectedSet = QStringLiteral("BASE");
-        QVERIFY(Module1::OpenSetSelection());
-        rows = Module1::SelectionRecordset;
+        m_module1->SelectedSet = QStringLiteral("BASE");
+        QVERIFY(m_module1->OpenSetSelection());
+        rows = m_module1->SelectionRecordset;
     } else {
-        rows = Recordset::open(m_main->bar->database(), Module1::FullCatalogueQuery(),
+        rows = Recordset::open(m_main->bar->database(), m_module1->FullCatalogueQuery(),
                                Recordset::Kind::Dynaset, nullptr);
     }
     QVERIFY(m_main->bar->setRecordset(rows));

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "browser/PictureFile.h"
-#include "browser/PicturePath.h"
+#include "picture/PictureFile.h"
+#include "picture/PicturePath.h"
 
 #include <QDir>
 #include <QImage>
@@ -12,7 +12,7 @@
 // The picture of the current card, as the picture area (Image1) shows it. Loaded from its
 // file every time it is asked for: nothing is kept between cards. The file is found by
 // resolvePicturePath and read by readPictureFile.
-namespace browser {
+namespace picture {
 
 // Pictures beyond these are refused before decoding: a card scan at 1200 dpi is about
 // 13 megapixels (for the file's own cap, see PictureFile.h).
@@ -28,4 +28,4 @@ inline constexpr int kPictureAllocationLimitMiB = 200;
 // header before any pixel is decoded), not a picture, or an empty areaSize.
 QImage loadCardPicture(const QString& stored, const QDir& workingDir, const QSize& areaSize);
 
-} // namespace browser
+} // namespace picture

@@ -7,7 +7,7 @@
 #include <optional>
 
 // Reading a card picture's file without ever blocking the window.
-namespace browser {
+namespace picture {
 
 // A picture file larger than this is refused unread: a card scan at 1200 dpi is a few
 // megabytes.
@@ -22,4 +22,4 @@ bool isRegularFile(const QString& path);
 // swapped for a FIFO after it was found cannot block the window.
 std::optional<QByteArray> readPictureFile(const QString& path);
 
-} // namespace browser
+} // namespace picture

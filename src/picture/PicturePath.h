@@ -5,7 +5,7 @@
 #include <QString>
 
 // Finding the file a stored picture path names.
-namespace browser {
+namespace picture {
 
 // The longest stored path that can name a picture: the longest path this system opens.
 inline constexpr qsizetype kMaxPicturePathLength = 4096;
@@ -25,4 +25,4 @@ inline constexpr qsizetype kMaxPicturePathLength = 4096;
 // A stored path longer than kMaxPicturePathLength names no file.
 QString resolvePicturePath(const QString& stored, const QDir& workingDir);
 
-} // namespace browser
+} // namespace picture

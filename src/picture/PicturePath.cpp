@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "browser/PicturePath.h"
+#include "picture/PicturePath.h"
 
-#include "browser/PictureFile.h"
+#include "picture/PictureFile.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QStringList>
 
-namespace browser {
+namespace picture {
 namespace {
 
 bool isDirectory(const QString& path) { return QFileInfo(path).isDir(); }
@@ -115,4 +115,4 @@ QString resolvePicturePath(const QString& stored, const QDir& workingDir)
     return {};
 }
 
-} // namespace browser
+} // namespace picture

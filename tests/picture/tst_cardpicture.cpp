@@ -3,7 +3,7 @@
 // picture to the picture area, and leaving the area empty for whatever cannot be shown.
 // Every fixture is made here, in a temporary folder.
 
-#include "browser/CardPicture.h"
+#include "picture/CardPicture.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -26,8 +26,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using browser::loadCardPicture;
-using browser::resolvePicturePath;
+using picture::loadCardPicture;
+using picture::resolvePicturePath;
 
 namespace {
 
@@ -564,13 +564,13 @@ void CardPictureTest::refusesWhatCannotBeShown()
     } else if (fixture == u"file beyond the size cap") {
         // A good picture with a long tail of zeros (sparse, so cheap to make).
         folder.write(stored, png);
-        QVERIFY(QFile::resize(folder.path(stored), browser::kMaxPictureFileBytes + 1));
+        QVERIFY(QFile::resize(folder.path(stored), picture::kMaxPictureFileBytes + 1));
     } else {
         QFAIL("unknown fixture");
     }
 
     if (decodesOtherwise) {
-        QImageReader::setAllocationLimit(browser::kPictureAllocationLimitMiB);
+        QImageReader::setAllocationLimit(picture::kPictureAllocationLimitMiB);
         QImageReader reader(folder.path(stored));
         QVERIFY2(!reader.read().isNull(), "the fixture does not show what it should");
     }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "browser/PictureFile.h"
+#include "picture/PictureFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,7 +11,7 @@
 #include <unistd.h>
 #endif
 
-namespace browser {
+namespace picture {
 
 bool isRegularFile(const QString& path)
 {
@@ -71,4 +71,4 @@ std::optional<QByteArray> readPictureFile(const QString& path)
 #endif
 }
 
-} // namespace browser
+} // namespace picture

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "browser/PictureCompleteness.h"
+#include "picture/PictureCompleteness.h"
 
 #include <cstdlib>
 #include <cstring>
 
-namespace browser {
+namespace picture {
 namespace {
 
 // Whether a JPEG stream runs to its end-of-image marker after its (last) scan. The JPEG
@@ -180,4 +180,4 @@ bool pictureIsComplete(const QByteArray& format, const QByteArray& data)
     return true;
 }
 
-} // namespace browser
+} // namespace picture

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "browser/CardPicture.h"
+#include "picture/CardPicture.h"
 
-#include "browser/PictureCompleteness.h"
+#include "picture/PictureCompleteness.h"
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
 
-namespace browser {
+namespace picture {
 namespace {
 
 // The picture stretched to the area. A card picture is close to the area's size, and
@@ -77,4 +77,4 @@ QImage loadCardPicture(const QString& stored, const QDir& workingDir, const QSiz
     return decodePicture(std::move(*bytes), areaSize);
 }
 
-} // namespace browser
+} // namespace picture
