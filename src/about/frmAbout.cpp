@@ -61,6 +61,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QRect& place, c
 frmAbout::frmAbout(platform::Registry& registry, platform::FileTest& files, platform::ProcessStarter& starter)
     : QDialog(nullptr), m_launcher(registry, files, starter, [this](const std::string& message) {
           platform::messageBoxes().inform(this, QString::fromLocal8Bit(message.c_str()));
+          returnFocusToSystemInfo();
       })
 {
     platform::registerFonts();
@@ -166,6 +167,18 @@ frmAbout* frmAbout::showOne()
 frmAbout* frmAbout::openOne() { return openBox; }
 
 void frmAbout::StartSysInfo() { m_launcher.startSysInfo(); }
+
+void frmAbout::returnFocusToSystemInfo()
+{
+    // The box is a window of its own with no owner: when the message over it goes, the
+    // window system may give the keys to the main window instead, or, with no window
+    // manager, to no window at all. The user pressed System Info and is still in this box.
+    if (!isVisible())
+        return;
+    raise();
+    activateWindow();
+    m_cmdSysInfo->setFocus(Qt::OtherFocusReason);
+}
 
 bool frmAbout::GetKeyValue(quint32& KeyRoot, QString& KeyName, QString& SubKeyRef, QString& KeyVal)
 {

@@ -55,11 +55,24 @@ def row(before, keys, after, *speech, absent=()):
 # The sample catalogue's first card is Alakazam (Base set 1 of 102, not caught), which the
 # window opens on; the Jungle set has 64 cards, its first Clefable.
 OPENING = [r"Alakazam, 1 of 228"]
+# The second card, Blastoise, is caught with three copies: moving onto it moves the focus
+# into the count box.
+CAUGHT = {2: 3}
 
 KEYS = [
     row("push button:Full Zelviro", "alt+Right", "push button:Full Zelviro",
         r"Blastoise, 2 of 228"),
 ]
+
+
+def mark_caught(catalogue, cards):
+    """Ticks cards (rowid: count) in the catalogue, as a collector would have."""
+    import sqlite3
+    with sqlite3.connect(catalogue) as db:
+        for rowid, count in cards.items():
+            db.execute("UPDATE tblPokemon_Info SET Caught = 1, C_COUNT = ? WHERE rowid = ?",
+                       (count, rowid))
+    db.close()
 
 
 # ---------------------------------------------------------------------------
@@ -94,7 +107,8 @@ SETTINGS = {
 class Speech:
     """What orca has said, read from its debug log as it grows."""
 
-    LINE = re.compile(r"SPEECH OUTPUT: '(.*)'")
+    # "SPEECH OUTPUT: 'text'" and the voice after it, if any: "{'established': False}".
+    LINE = re.compile(r"SPEECH OUTPUT: '(.*)' ?\[?(\{[^{}]*\})?\]?$")
 
     def __init__(self, path):
         self.path = path
@@ -274,6 +288,7 @@ def main():
     parser.add_argument("--program", required=True)
     parser.add_argument("--make-catalogue", required=True)
     parser.add_argument("--work", required=True)
+    parser.add_argument("--explore", help="keys to press and print what is said, no checks")
     options = parser.parse_args()
     here = os.path.dirname(os.path.abspath(__file__))
 
@@ -293,6 +308,7 @@ def main():
                           env=dict(os.environ, QT_QPA_PLATFORM="offscreen"), timeout=120)
     if made.returncode != 0:
         raise Failure("the sample catalogue could not be made")
+    mark_caught(os.path.join(folder, "Zelviro2.mdb"), CAUGHT)
 
     processes = bus.Processes()
     try:
@@ -325,6 +341,13 @@ def main():
         said = speech.wait(mark, OPENING, STARTUP_SECONDS)
         log(f"opening: {said}")
         keyboard = Keyboard(env)
+        if options.explore:
+            for chord in options.explore.split():
+                mark = speech.mark()
+                keyboard.press(chord)
+                said = speech.wait(mark, ["$^"], 3)
+                log(f"{chord} -> {focus_of(program.pid)}: {said}")
+            return 0
         failures = []
         if not matches_in_order(said, OPENING):
             failures.append(f"opening: wanted {OPENING}, heard {said}")
