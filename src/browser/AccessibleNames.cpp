@@ -62,8 +62,7 @@ class ToggleButtonAccessible : public QAccessibleWidget
 {
 public:
     explicit ToggleButtonAccessible(QToolButton* button) : QAccessibleWidget(button, QAccessible::RadioButton)
-    {
-    }
+    {}
 
     QToolButton* button() const { return static_cast<QToolButton*>(widget()); }
 
@@ -366,7 +365,8 @@ bool isCutShort(const QLabel* box)
     const QString text = box->text();
     if (text.isEmpty())
         return false;
-    const QRect room = box->contentsRect().marginsRemoved(QMargins(box->margin(), box->margin(), box->margin(), box->margin()));
+    const QRect room = box->contentsRect().marginsRemoved(
+        QMargins(box->margin(), box->margin(), box->margin(), box->margin()));
     const QRect needed = box->fontMetrics().boundingRect(QRect(room.topLeft(), QSize(room.width(), 1 << 20)),
                                                          int(box->alignment()) | Qt::TextWordWrap, text);
     return needed.height() > room.height() || needed.width() > room.width();
@@ -452,8 +452,8 @@ void applyAccessibleNames(QWidget* window, const QList<FieldControl>& fields)
         name(window->findChild<QWidget*>(QLatin1String(entry.objectName)), entry);
     for (const FieldControl& shown : fields) {
         // The caption above a field is its label: read once, as the field's label.
-        auto* caption = shown.control->parentWidget()->findChild<QLabel*>(QLatin1String(shown.field->captionName),
-                                                                         Qt::FindDirectChildrenOnly);
+        auto* caption = shown.control->parentWidget()->findChild<QLabel*>(
+            QLatin1String(shown.field->captionName), Qt::FindDirectChildrenOnly);
         if (caption) {
             caption->setBuddy(shown.control);
             caption->setAccessibleName(shown.field->accessibleName());

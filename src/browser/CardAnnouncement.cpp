@@ -9,6 +9,12 @@
 
 namespace browser {
 
+namespace {
+bool heardWithoutListener = false;
+}
+
+void CardAnnouncer::setHeardWithoutListener(bool heard) { heardWithoutListener = heard; }
+
 Announcement::Announcement(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("announcement"));
@@ -27,7 +33,7 @@ void Announcement::say(const QString& text)
 }
 
 CardAnnouncer::CardAnnouncer(QWidget* window, DataControl* bar, SelectionToolbar* toolbar)
-    : QObject(window), m_window(window), m_bar(bar), m_announcement(new Announcement(bar->parentWidget()))
+    : QObject(window), m_window(window), m_bar(bar), m_announcement(new Announcement(window))
 {
     // Said once the event that moved the card is done: a selection sets the bar's caption
     // after its first card is shown, and the focus a move gives the count box is taken by
@@ -86,7 +92,7 @@ void CardAnnouncer::announce()
     m_pending = false;
     m_withCaption = false;
     // Nothing is said to nobody, and nothing before the window is there to be read.
-    if (!QAccessible::isActive() || !m_opened)
+    if (!(QAccessible::isActive() || heardWithoutListener) || !m_opened)
         return;
     m_announcement->say(cardText(withCaption));
 }

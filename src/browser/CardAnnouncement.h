@@ -43,6 +43,8 @@ public:
 
     // What is said of the current card, with the selection's caption first when asked.
     QString cardText(bool withCaption) const;
+    // Tests hear without an assistive tool on the bus.
+    static void setHeardWithoutListener(bool heard);
     const Announcement* announcement() const { return m_announcement; }
 
 protected:

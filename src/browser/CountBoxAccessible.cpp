@@ -8,7 +8,8 @@
 
 namespace browser {
 
-CountBoxAccessible::CountBoxAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+CountBoxAccessible::CountBoxAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText)
+{}
 
 QLineEdit* CountBoxAccessible::edit() const { return static_cast<QLineEdit*>(widget()); }
 
@@ -70,7 +71,10 @@ void CountBoxAccessible::selection(int selectionIndex, int* startOffset, int* en
 
 int CountBoxAccessible::selectionCount() const { return edit()->hasSelectedText() ? 1 : 0; }
 
-void CountBoxAccessible::addSelection(int startOffset, int endOffset) { setSelection(0, startOffset, endOffset); }
+void CountBoxAccessible::addSelection(int startOffset, int endOffset)
+{
+    setSelection(0, startOffset, endOffset);
+}
 
 void CountBoxAccessible::removeSelection(int selectionIndex)
 {
@@ -84,8 +88,8 @@ void CountBoxAccessible::setSelection(int selectionIndex, int startOffset, int e
         edit()->setSelection(startOffset, endOffset - startOffset);
 }
 
-QString CountBoxAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                                         int* endOffset) const
+QString CountBoxAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                         int* startOffset, int* endOffset) const
 {
     // One line of a few characters: the line, and the sentence and paragraph, is the whole
     // text wherever the offset stands in it, at its end as well.
@@ -108,7 +112,8 @@ QRect CountBoxAccessible::characterRect(int offset) const
     const QFontMetrics metrics(edit()->font());
     const QRect inside = edit()->contentsRect();
     const int textWidth = metrics.horizontalAdvance(all);
-    const int left = inside.left() + (inside.width() - textWidth) / 2 + metrics.horizontalAdvance(all.left(offset));
+    const int left =
+        inside.left() + (inside.width() - textWidth) / 2 + metrics.horizontalAdvance(all.left(offset));
     const QRect local(left, inside.top() + (inside.height() - metrics.height()) / 2,
                       metrics.horizontalAdvance(all.at(offset)), metrics.height());
     return QRect(edit()->mapToGlobal(local.topLeft()), local.size());
@@ -129,7 +134,10 @@ QString CountBoxAccessible::attributes(int, int* startOffset, int* endOffset) co
     return {};
 }
 
-void CountBoxAccessible::deleteText(int startOffset, int endOffset) { replaceText(startOffset, endOffset, {}); }
+void CountBoxAccessible::deleteText(int startOffset, int endOffset)
+{
+    replaceText(startOffset, endOffset, {});
+}
 
 void CountBoxAccessible::insertText(int offset, const QString& text) { replaceText(offset, offset, text); }
 

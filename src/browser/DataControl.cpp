@@ -77,9 +77,8 @@ DataControl::DataControl(QWidget* parent) : QFrame(parent), m_receiver(new QObje
     };
     for (int arrow = First; arrow <= Last; ++arrow) {
         m_arrows[arrow] = makeArrowButton(arrow, QString::fromLatin1(arrows[arrow].name));
-        connect(m_arrows[arrow], &QToolButton::clicked, m_receiver, [this, move = arrows[arrow].move] {
-            (this->*move)();
-        });
+        connect(m_arrows[arrow], &QToolButton::clicked, m_receiver,
+                [this, move = arrows[arrow].move] { (this->*move)(); });
     }
     m_caption = new QLabel(this);
     m_caption->setObjectName(QStringLiteral("caption"));

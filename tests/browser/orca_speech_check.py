@@ -45,7 +45,8 @@ PAUSE = 0.08
 # ---------------------------------------------------------------------------
 # The table. Focus is "role:name" of the focused object over the accessibility bus;
 # speech is a list of texts orca must have said, each a regular expression searched in
-# the utterances after the key, in their order.
+# the utterances after the key, in their order; a focus of None is not checked (a message
+# box's focus is the box's own business).
 
 def row(before, keys, after, *speech, absent=()):
     return {"before": before, "keys": keys, "after": after, "speech": list(speech),
@@ -60,8 +61,49 @@ OPENING = [r"Alakazam, 1 of 228"]
 CAUGHT = {2: 3}
 
 KEYS = [
-    row("push button:Full Zelviro", "alt+Right", "push button:Full Zelviro",
-        r"Blastoise, 2 of 228"),
+    # The selections are one choice, the pressed one read as such.
+    row("radio button:Full Zelviro", "Left", "radio button:Other Cards",
+        r"^Other Cards", r"^not selected radio button"),
+    row("radio button:Other Cards", "Right", "radio button:Full Zelviro",
+        r"^Full Zelviro", r"^selected radio button"),
+    # Onto a caught card: the focus goes into the count box, read with its count, and the
+    # card is said.
+    row("radio button:Full Zelviro", "alt+Right", "text:How Many?",
+        r"^How Many\? text", r"^3\.?$", r"^notification Blastoise, 2 of 228"),
+    # The caught box is read once, by its caption.
+    row("text:How Many?", "shift+Tab", "check box:",
+        r"^Caught it\? check box checked", absent=[r"Caught it\?.*Caught it\?"]),
+    row("check box:", "Tab", "text:How Many?", r"^How Many\? text", r"^3 selected"),
+    # Off it again: the count box is disabled and the focus goes back to the toolbar.
+    row("text:How Many?", "alt+Left", "radio button:Full Zelviro",
+        r"^notification Alakazam, 1 of 228"),
+    row("radio button:Full Zelviro", "Left Left Left Left", "radio button:Jungle Set",
+        r"^Jungle Set", r"^not selected radio button"),
+    # A selection: its button is heard checked, then the selection and its first card.
+    row("radio button:Jungle Set", "space", "radio button:Jungle Set",
+        r"^selected$", r"^notification Jungle Card Set \(64\)\. Clefable, 1 of 64"),
+    row("radio button:Jungle Set", "alt+End alt+Left alt+Left alt+Left alt+Left",
+        "radio button:Jungle Set", r"^notification Poké Ball, 64 of 64",
+        r"^notification Pikachu, 60 of 64"),
+    # The values read as values under their captions, line by line (flat review: the
+    # keypad's minus, then its 9, next line, three times, and out again).
+    row("radio button:Jungle Set", "KP_Subtract KP_Prior KP_Prior KP_Prior KP_Prior KP_Subtract",
+        "radio button:Jungle Set", r"^Entering flat review", r"^Name Card Set Hit Points$",
+        r"^Pikachu JUNGLE 50$", r"^Leaving flat review"),
+    # The picker says the name it shows.
+    row("radio button:Jungle Set", "Tab", "combo box:Pikachu",
+        r"^Choose a Pokemon combo box", r"^Pikachu\.?$"),
+    # The About box and its System Info: after the message, the keys are back on System Info.
+    row("combo box:Pikachu", "alt+h a", "push button:OK",
+        r"^About Zelviro TCG dialog", r"^OK push button"),
+    row("push button:OK", "Tab", "push button:System Info...", r"^System Info\.\.\. push button"),
+    row("push button:System Info...", "space", None,
+        r"System Information Is Unavailable At This Time", r"^OK push button"),
+    row(None, "Return", "push button:System Info...",
+        r"^About Zelviro TCG dialog", r"^System Info\.\.\. push button",
+        absent=[r"Zelviro TCG frame"]),
+    row("push button:System Info...", "Escape", "combo box:Pikachu",
+        r"^Zelviro TCG frame", r"^Choose a Pokemon combo box", r"^Pikachu\.?$"),
 ]
 
 
@@ -355,7 +397,7 @@ def main():
             if program.poll() is not None:
                 raise Failure(f"the program ended, status {program.returncode}")
             focus = focus_of(program.pid)
-            if focus != entry["before"]:
+            if entry["before"] is not None and focus != entry["before"]:
                 failures.append(f"{entry['keys']}: focus before is {focus!r}, "
                                 f"not {entry['before']!r}")
             mark = speech.mark()
@@ -371,7 +413,7 @@ def main():
                 if any(re.search(expression, s) for s in said):
                     verdict = "FAIL"
                     failures.append(f"{entry['keys']}: heard {expression!r} in {said}")
-            if focus != entry["after"]:
+            if entry["after"] is not None and focus != entry["after"]:
                 verdict = "FAIL"
                 failures.append(f"{entry['keys']}: focus after is {focus!r}, "
                                 f"not {entry['after']!r}")
