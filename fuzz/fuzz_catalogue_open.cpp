@@ -5,6 +5,7 @@
 #include "catalogue/CardNameModel.h"
 #include "catalogue/CardTable.h"
 #include "catalogue/CatalogueDatabase.h"
+#include "catalogue/KeysetRead.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         } else {
             QString reason;
             QVector<qint64> keys;
-            db->selectKeys(catalogue::CardQuery{}, &keys, &reason);
+            catalogue::selectKeys(*db, catalogue::CardQuery{}, &keys, &reason);
             QVector<QVariant> row;
             for (int i = 0; i < keys.size() && i < 4; ++i)
                 db->readRow(keys[i], &row, &reason);
@@ -52,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             catalogue::CardQuery stage;
             stage.filterColumn = catalogue::column::C_STAGE;
             stage.filterValue = QStringLiteral("Basic");
-            db->selectKeys(stage, &keys, &reason);
+            catalogue::selectKeys(*db, stage, &keys, &reason);
             qint64 first = 0;
             bool found = false;
             db->selectFirstKey(stage, &first, &found, &reason);

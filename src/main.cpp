@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: MIT
 // Zelviro TCG: browses the card catalogue "Zelviro2.mdb" of the working directory.
+#include "languages/Translators.h"
 #include "platform/Fonts.h"
 #include "platform/TerminationSignals.h"
+#include "ToolCommandLine.h"
+#include "Version.h"
+#include "browser/LauncherQuestions.h"
 #include "browser/frmZelviro.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QPointer>
 #include <QSessionManager>
@@ -18,23 +23,36 @@ constexpr int exitDone = 0;
 constexpr int exitBadArguments = 2;
 constexpr int exitEditLost = 3;
 
-const char* const usage = "usage: zelviro [--help] [--version]\n"
-                          "\n"
-                          "Opens the window of Zelviro TCG on the catalogue Zelviro2.mdb of the working\n"
-                          "directory. zelviro-launcher starts it in the collector's own folder,\n"
-                          "$XDG_DATA_HOME/zelviro (~/.local/share/zelviro when XDG_DATA_HOME is not set).\n"
-                          "\n"
-                          "  --help     show this text\n"
-                          "  --version  show the version\n"
-                          "\n"
-                          "Qt's own options (-platform, -style, -session, ...) are taken as well.\n"
-                          "\n"
-                          "SIGTERM, SIGINT and SIGHUP close the window as its close box does, saving the\n"
-                          "change on screen first; a change that cannot be saved then is said on standard\n"
-                          "error.\n"
-                          "\n"
-                          "Exit status: 0 when the window is closed, 1 when the catalogue cannot be opened,\n"
-                          "2 wrong arguments, 3 ended by a signal with a change that could not be saved.\n";
+// The texts of --help and of a wrong command line. They are shown before any window system
+// is asked for, through an application of their own that needs no display.
+QString usageText()
+{
+    return QCoreApplication::translate(
+        "zelviro",
+        "usage: zelviro [--help] [--version]\n"
+        "       zelviro --ask-make-catalogue FOLDER | --launcher-message TEXT\n"
+        "\n"
+        "Opens the window of Zelviro TCG on the catalogue Zelviro2.mdb of the working\n"
+        "directory. zelviro-launcher starts it in the collector's own folder,\n"
+        "$XDG_DATA_HOME/zelviro (~/.local/share/zelviro when XDG_DATA_HOME is not set).\n"
+        "\n"
+        "  --help     show this text\n"
+        "  --version  show the version\n"
+        "  --ask-make-catalogue FOLDER\n"
+        "             for zelviro-launcher: ask whether to make the sample catalogue in\n"
+        "             FOLDER; exit status 0 yes, 1 no\n"
+        "  --launcher-message TEXT\n"
+        "             for zelviro-launcher: show TEXT in a message box\n"
+        "\n"
+        "Qt's own options (-platform, -style, -session, ...) are taken as well.\n"
+        "\n"
+        "SIGTERM, SIGINT and SIGHUP close the window as its close box does, saving the\n"
+        "change on screen first; a change that cannot be saved then is said on standard\n"
+        "error.\n"
+        "\n"
+        "Exit status: 0 when the window is closed, 1 when the catalogue cannot be opened,\n"
+        "2 wrong arguments, 3 ended by a signal with a change that could not be saved.\n");
+}
 
 // The options QGuiApplication and QApplication take for themselves; the ones that take
 // a value may also be written -option=value. A session manager restarts the program
@@ -57,6 +75,14 @@ const char* const qtOptionsWithValue[] = {"platform",
                                           "qmljsdebugger"};
 const char* const qtOptionsAlone[] = {"reverse", "nograb", "dograb", "sync", "widgetcount", "testability"};
 
+// What zelviro-launcher asks the program to ask or tell, each the only option, with its value.
+const char* const launcherOptions[] = {"--ask-make-catalogue", "--launcher-message"};
+
+bool isLauncherOption(const char* argument)
+{
+    return std::strcmp(argument, launcherOptions[0]) == 0 || std::strcmp(argument, launcherOptions[1]) == 0;
+}
+
 // Qt reads "--option" as "-option" too.
 bool isQtOption(const char* argument, bool* takesValue)
 {
@@ -78,54 +104,90 @@ bool isQtOption(const char* argument, bool* takesValue)
     return false;
 }
 
-// Reads the arguments before any window system is asked for, so that --help, --version
-// and a wrong argument need no display. Returns the exit status to stop with, or -1 to go on.
-int readArguments(int argc, char** argv)
+// What the command line asks for before the window: a text to print and the status to end
+// with, or nothing (status -1) to go on to the window.
+struct ArgumentsAnswer
 {
+    int status = -1;
+    QString text;
+    bool toStandardError = false;
+};
+
+// Reads the arguments before any window system is asked for, so that --help, --version
+// and a wrong argument need no display. Called with the translators of an application
+// of its own installed, or none.
+ArgumentsAnswer readArguments(int argc, char** argv)
+{
+    // Said as every tool says a usage error.
+    const auto wrong = [](const QString& error) {
+        return ArgumentsAnswer{exitBadArguments, commandline::usageErrorText("zelviro", error), true};
+    };
     for (int i = 1; i < argc; ++i) {
         const char* argument = argv[i];
+        const QString shown = QString::fromLocal8Bit(argument);
         bool takesValue = false;
-        if (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0) {
-            std::fputs(usage, stdout);
-            return exitDone;
-        }
-        if (std::strcmp(argument, "--version") == 0) {
-            std::printf("zelviro %s\n", ZELVIRO_APP_VERSION);
-            return exitDone;
+        if (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0)
+            return {exitDone, usageText(), false};
+        if (std::strcmp(argument, "--version") == 0)
+            return {exitDone, QStringLiteral("zelviro %1\n").arg(QStringLiteral(ZELVIRO_VERSION)), false};
+        if (isLauncherOption(argument)) {
+            if (argc != 3 || i != 1)
+                return wrong(QCoreApplication::translate("zelviro",
+                                                         "option '%1' takes one value and no other argument")
+                                 .arg(shown));
+            return {};
         }
         if (argument[0] == '-' && argument[1] != '\0' && isQtOption(argument, &takesValue)) {
-            if (takesValue && ++i >= argc) {
-                std::fprintf(stderr, "zelviro: %s needs a value (see --help)\n", argument);
-                return exitBadArguments;
-            }
+            if (takesValue && ++i >= argc)
+                return wrong(QCoreApplication::translate("zelviro", "option '%1' needs a value").arg(shown));
             continue;
         }
         if (argument[0] == '-')
-            std::fprintf(stderr, "zelviro: unknown option %s (see --help)\n", argument);
-        else
-            std::fprintf(stderr,
-                         "zelviro: takes no file name: it opens Zelviro2.mdb of the "
-                         "working directory (see --help)\n");
-        return exitBadArguments;
+            return wrong(commandline::unknownOption(shown));
+        return wrong(QCoreApplication::translate(
+            "zelviro", "takes no file name: it opens Zelviro2.mdb of the working directory"));
     }
-    return -1;
+    return {};
+}
+
+// Answers --help, --version or a wrong command line in the desktop's language, through an
+// application that needs no display. Returns the exit status, or -1 to go on.
+int answerArguments(int argc, char** argv)
+{
+    if (readArguments(argc, argv).status < 0)
+        return -1;
+    int coreArgc = 1;
+    QCoreApplication core(coreArgc, argv);
+    languages::installTranslators();
+    const ArgumentsAnswer answer = readArguments(argc, argv);
+    std::fputs(answer.text.toLocal8Bit().constData(), answer.toStandardError ? stderr : stdout);
+    return answer.status;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (const int status = readArguments(argc, argv); status >= 0)
+    if (const int status = answerArguments(argc, argv); status >= 0)
         return status;
 
     QApplication app(argc, argv);
+    // The desktop's language, and Qt's own texts (the standard buttons) in it.
+    languages::installTranslators();
     QApplication::setApplicationName(QStringLiteral("Zelviro TCG"));
-    QApplication::setApplicationVersion(QStringLiteral(ZELVIRO_APP_VERSION));
+    QApplication::setApplicationVersion(QStringLiteral(ZELVIRO_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Zelviro"));
     // The desktop entry's id, by which a Wayland shell matches the window to its entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zelviro.ZelviroTCG"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/zelviro/icon.png")));
     platform::registerFonts();
+
+    // The launcher's question or message, in a box of the program's own; no window.
+    if (argc == 3 && isLauncherOption(argv[1])) {
+        const QString value = QString::fromLocal8Bit(argv[2]);
+        return std::strcmp(argv[1], launcherOptions[0]) == 0 ? browser::askMakeCatalogue(value)
+                                                             : browser::tellLauncherMessage(value);
+    }
 
     // The window is unloaded when it closes; the program ends once no window is left,
     // so an About box still open keeps it running.

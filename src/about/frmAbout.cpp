@@ -7,6 +7,7 @@
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Twips.h"
+#include "Version.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -22,6 +23,11 @@ namespace about {
 namespace {
 
 const QString iconResource = QStringLiteral(":/zelviro/icon.png");
+
+// The launcher's one message (SystemInfoLauncher::unavailableMessage), which the box shows
+// in its own language.
+[[maybe_unused]] const char* const unavailableText =
+    QT_TRANSLATE_NOOP("about::frmAbout", "System Information Is Unavailable At This Time");
 
 // The one box showOne() has open; cleared as soon as that box closes, so an About chosen
 // before its deferred deletion builds a new box.
@@ -58,15 +64,16 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QRect& place, c
 
 } // namespace
 
-frmAbout::frmAbout(platform::Registry& registry, platform::FileTest& files, platform::ProcessStarter& starter)
+frmAbout::frmAbout(platform::Registry& registry, platform::NormalFileCheck& files,
+                   platform::ProcessStarter& starter)
     : QDialog(nullptr), m_launcher(registry, files, starter, [this](const std::string& message) {
-          platform::messageBoxes().inform(this, QString::fromLocal8Bit(message.c_str()));
+          platform::messageBoxes().inform(this, tr(message.c_str()));
           returnFocusToSystemInfo();
       })
 {
     platform::registerFonts();
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Zelviro TCG"));
+    setWindowTitle(tr("About Zelviro TCG"));
     // A tool window has no task-bar entry and no minimise or maximise button; the title
     // bar keeps its close box. Without an owner it stays beside the main window.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -102,7 +109,7 @@ void frmAbout::buildControls()
     m_picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // A picture cannot show the focus: Tab passes it by.
     m_picIcon->setFocusPolicy(Qt::NoFocus);
-    m_picIcon->setAccessibleName(QStringLiteral("Zelviro TCG icon"));
+    m_picIcon->setAccessibleName(tr("Zelviro TCG icon"));
     m_picIcon->setGeometry(twipsRect(240, 240, 540, 540));
     const QPixmap icon(QFile::exists(iconResource) ? iconResource : QString());
     if (!icon.isNull()) {
@@ -112,17 +119,17 @@ void frmAbout::buildControls()
     }
 
     m_lblTitle = makeLabel(this, "lblTitle", twipsRect(1050, 240, 3885, 300),
-                           QStringLiteral("Zelviro TCG - V4.1"), true);
+                           tr("Zelviro TCG - V%1").arg(QStringLiteral(ZELVIRO_VERSION)), true);
     m_lblTitle->setFont(platform::pixelFont(QStringLiteral("MS Sans Serif"), 13, true));
     makeBlack(m_lblTitle);
 
     m_lblDescription = makeLabel(this, "lblDescription", twipsRect(1020, 720, 3885, 330),
-                                 QStringLiteral("We Caught 'em All - Now you can too!"));
+                                 tr("We Caught 'em All - Now you can too!"));
     m_lblDescription->setFont(platform::pixelFont(QStringLiteral("Comic Sans MS"), 13, true));
     makeBlack(m_lblDescription);
 
     m_lblVersion = makeLabel(this, "lblVersion", twipsRect(960, 2160, 3885, 225),
-                             QStringLiteral("Copyright © the Zelviro TCG authors"));
+                             tr("Copyright © the Zelviro TCG authors"));
 
     // The etched separator: a grey line with a white one a pixel lower and further right.
     m_line1Grey = new LineControl(90, 2445, 5654, 2445, 1, QColor(128, 128, 128), this);
@@ -130,20 +137,18 @@ void frmAbout::buildControls()
     m_line1White = new LineControl(105, 2460, 5654, 2460, 2, Qt::white, this);
     m_line1White->setObjectName(QStringLiteral("Line1(0)"));
 
-    m_cmdOK = makeButton(this, "cmdOK", twipsRect(4245, 2625, 1260, 345), QStringLiteral("OK"));
+    m_cmdOK = makeButton(this, "cmdOK", twipsRect(4245, 2625, 1260, 345), tr("OK"));
     m_cmdOK->setDefault(true);
-    m_cmdOK->setAccessibleDescription(QStringLiteral("Closes this box"));
+    m_cmdOK->setAccessibleDescription(tr("Closes this box"));
 
-    m_lblDisclaimer =
-        makeLabel(this, "lblDisclaimer", twipsRect(240, 2640, 3330, 825),
-                  QStringLiteral("Zelviro TCG is neither endorsed nor authorised by the holders "
-                                 "of the rights in the Pokémon trading card game."));
+    m_lblDisclaimer = makeLabel(this, "lblDisclaimer", twipsRect(240, 2640, 3330, 825),
+                                tr("Zelviro TCG is neither endorsed nor authorised by the holders "
+                                   "of the rights in the Pokémon trading card game."));
     makeBlack(m_lblDisclaimer);
 
-    m_cmdSysInfo =
-        makeButton(this, "cmdSysInfo", twipsRect(4260, 3075, 1245, 345), QStringLiteral("&System Info..."));
+    m_cmdSysInfo = makeButton(this, "cmdSysInfo", twipsRect(4260, 3075, 1245, 345), tr("&System Info..."));
 
-    m_cmdSysInfo->setAccessibleDescription(QStringLiteral("Starts the system-information tool"));
+    m_cmdSysInfo->setAccessibleDescription(tr("Starts the system-information tool"));
 
     // Tab order: OK, System Info; OK has the focus when the box opens. Enter presses the
     // focused button, or OK as the default one.

@@ -40,11 +40,14 @@ QString notACatalogueReason(const catalogue::OpenError& error)
 {
     switch (error.kind) {
     case catalogue::OpenError::NoCardTable:
-        return QStringLiteral("it has no card table (tblPokemon_Info).");
+        return QCoreApplication::translate("AccessConversion", "it has no card table (tblPokemon_Info).");
     case catalogue::OpenError::MissingColumns:
-        return QStringLiteral("its card table (tblPokemon_Info) lacks the columns %1.").arg(error.detail);
+        return QCoreApplication::translate("AccessConversion",
+                                           "its card table (tblPokemon_Info) lacks the columns %1.")
+            .arg(error.detail);
     default:
-        return QStringLiteral("the converted file cannot be opened: %1").arg(error.detail);
+        return QCoreApplication::translate("AccessConversion", "the converted file cannot be opened: %1")
+            .arg(error.detail);
     }
 }
 
@@ -71,8 +74,9 @@ ChildResult runConverter(QWidget* parent, const QString& source, const QString& 
                                    source,
                                    target};
 
-    QProgressDialog progress(QStringLiteral("Converting the Access catalogue..."), QStringLiteral("Cancel"),
-                             0, 0, parent);
+    QProgressDialog progress(
+        QCoreApplication::translate("AccessConversion", "Converting the Access catalogue..."),
+        QCoreApplication::translate("AccessConversion", "Cancel"), 0, 0, parent);
     progress.setWindowTitle(platform::applicationTitle());
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(g_progressDelayMs);
@@ -103,8 +107,9 @@ ChildResult runConverter(QWidget* parent, const QString& source, const QString& 
         while (process.canReadLine()) {
             const auto match = table.match(QString::fromUtf8(process.readLine()).trimmed());
             if (match.hasMatch())
-                progress.setLabelText(
-                    QStringLiteral("Converting the Access catalogue: table %1...").arg(match.captured(1)));
+                progress.setLabelText(QCoreApplication::translate(
+                                          "AccessConversion", "Converting the Access catalogue: table %1...")
+                                          .arg(match.captured(1)));
         }
     });
 
@@ -203,9 +208,11 @@ bool offerAccessConversion(QWidget* parent, const QString& cataloguePath)
     const QString fileName = info.fileName();
     const QString aside = accessOriginalName(folder, fileName);
     const QString question =
-        QStringLiteral("The catalogue \"%1\" in the folder \"%2\" is a Microsoft Access database, which "
-                       "this program cannot open directly.\n\nConvert it to this program's format? The "
-                       "original is kept beside it as \"%3\".")
+        QCoreApplication::translate(
+            "AccessConversion",
+            "The catalogue \"%1\" in the folder \"%2\" is a Microsoft Access database, which "
+            "this program cannot open directly.\n\nConvert it to this program's format? The "
+            "original is kept beside it as \"%3\".")
             .arg(fileName, folderText(info), aside);
     const platform::Answer answer =
         platform::messageBoxes().ask(parent, question, {platform::Answer::Yes, platform::Answer::No});
@@ -218,8 +225,10 @@ bool offerAccessConversion(QWidget* parent, const QString& cataloguePath)
         QFile::remove(converted);
         platform::messageBoxes().inform(
             parent,
-            QStringLiteral("The Access catalogue \"%1\" in the folder \"%2\" was not converted: %3\n\n"
-                           "The original is unchanged.")
+            QCoreApplication::translate(
+                "AccessConversion",
+                "The Access catalogue \"%1\" in the folder \"%2\" was not converted: %3\n\n"
+                "The original is unchanged.")
                 .arg(fileName, folderText(info), why));
         return false;
     };
@@ -227,22 +236,27 @@ bool offerAccessConversion(QWidget* parent, const QString& cataloguePath)
     const ChildResult child = runConverter(parent, info.absoluteFilePath(), converted);
     switch (child.kind) {
     case ChildResult::FailedToStart:
-        return fail(QStringLiteral("the converter (%1) could not be started: %2")
-                        .arg(QDir::toNativeSeparators(converterProgram()), child.lastError));
+        return fail(
+            QCoreApplication::translate("AccessConversion", "the converter (%1) could not be started: %2")
+                .arg(QDir::toNativeSeparators(converterProgram()), child.lastError));
     case ChildResult::Crashed:
-        return fail(QStringLiteral("the Access reader stopped unexpectedly; the file may be damaged."));
+        return fail(QCoreApplication::translate(
+            "AccessConversion", "the Access reader stopped unexpectedly; the file may be damaged."));
     case ChildResult::TimedOut:
-        return fail(QStringLiteral("the conversion took longer than %1 seconds and was stopped.")
+        return fail(QCoreApplication::translate("AccessConversion",
+                                                "the conversion took longer than %1 seconds and was stopped.")
                         .arg(std::max(1, g_timeLimitMs / 1000)));
     case ChildResult::Cancelled:
-        return fail(QStringLiteral("the conversion was cancelled."));
+        return fail(QCoreApplication::translate("AccessConversion", "the conversion was cancelled."));
     case ChildResult::Finished:
         break;
     }
     if (child.exitCode != 0 || !QFileInfo(converted).isFile()) {
-        return fail(child.lastError.isEmpty()
-                        ? QStringLiteral("the converter failed (exit status %1).").arg(child.exitCode)
-                        : child.lastError);
+        return fail(
+            child.lastError.isEmpty()
+                ? QCoreApplication::translate("AccessConversion", "the converter failed (exit status %1).")
+                      .arg(child.exitCode)
+                : child.lastError);
     }
 
     // The converted file must be a catalogue the window can show, checked exactly as the
@@ -250,16 +264,20 @@ bool offerAccessConversion(QWidget* parent, const QString& cataloguePath)
     {
         catalogue::OpenError error;
         if (!catalogue::CatalogueDatabase::open(converted, &error))
-            return fail(QStringLiteral("it is not a card catalogue: ") + notACatalogueReason(error));
+            return fail(QCoreApplication::translate("AccessConversion", "it is not a card catalogue: ") +
+                        notACatalogueReason(error));
     }
 
     const QString asidePath = folder.filePath(aside);
     if (!QFile::rename(info.absoluteFilePath(), asidePath))
-        return fail(QStringLiteral("the original could not be renamed to \"%1\".").arg(aside));
+        return fail(
+            QCoreApplication::translate("AccessConversion", "the original could not be renamed to \"%1\".")
+                .arg(aside));
     if (!QFile::rename(converted, info.absoluteFilePath())) {
         QFile::rename(asidePath, info.absoluteFilePath());
-        return fail(
-            QStringLiteral("the converted catalogue could not be given the name \"%1\".").arg(fileName));
+        return fail(QCoreApplication::translate("AccessConversion",
+                                                "the converted catalogue could not be given the name \"%1\".")
+                        .arg(fileName));
     }
     return true;
 }

@@ -15,8 +15,6 @@
 #include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QComboBox>
-
-#include <algorithm>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,14 +23,17 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace browser {
 
 namespace {
 
 // The controls a screen reader meets beyond the card's fields, by object name. The fields
 // are named by the table of CardFields.cpp, as the caption that stands above each on screen
-// says; a value box is described by the value it shows (kept current on every move), since
-// its name no longer says it, and the count box by its tool tip.
+// says and the caption itself, each caption its field's label; a value box reads as the
+// value it shows (kept current on every move), and the count box is described by its tool
+// tip.
 struct Entry
 {
     const char* objectName;
@@ -41,13 +42,15 @@ struct Entry
 };
 
 constexpr Entry fixedNames[] = {
-    {"Toolbar1", "Selections", "Choose which cards to show"},
-    {"Frame1", "Pokemon Info", nullptr},
-    {"Frame2", "TCG Card Info", nullptr},
-    {"Image1", "Card picture", nullptr},
+    {"Toolbar1", QT_TRANSLATE_NOOP("AccessibleNames", "Selections"),
+     QT_TRANSLATE_NOOP("AccessibleNames", "Choose which cards to show")},
+    {"Frame1", QT_TRANSLATE_NOOP("AccessibleNames", "Pokemon Info"), nullptr},
+    {"Frame2", QT_TRANSLATE_NOOP("AccessibleNames", "TCG Card Info"), nullptr},
+    {"Image1", QT_TRANSLATE_NOOP("AccessibleNames", "Card picture"), nullptr},
     // Named by the card it shows, labelled by its caption, as a desktop combo box is.
-    {"DBCombo1", nullptr, "Jump to a card of the selection by its name"},
-    {"CmdExit", "Exit", nullptr},
+    {"DBCombo1", nullptr,
+     QT_TRANSLATE_NOOP("AccessibleNames", "Jump to a card of the selection by its name")},
+    {"CmdExit", QT_TRANSLATE_NOOP("AccessibleNames", "Exit"), nullptr},
 };
 
 const char* const navigationBars[] = {"datZelviro", "datCaught"};
@@ -427,9 +430,9 @@ void name(QWidget* widget, const Entry& entry)
     if (!widget)
         return;
     if (entry.name)
-        widget->setAccessibleName(QLatin1String(entry.name));
+        widget->setAccessibleName(QCoreApplication::translate("AccessibleNames", entry.name));
     if (entry.description)
-        widget->setAccessibleDescription(QLatin1String(entry.description));
+        widget->setAccessibleDescription(QCoreApplication::translate("AccessibleNames", entry.description));
 }
 
 } // namespace

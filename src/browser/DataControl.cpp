@@ -2,6 +2,7 @@
 #include "browser/DataControl.h"
 
 #include "catalogue/CardTable.h"
+#include "catalogue/CatalogueSchema.h"
 #include "catalogue/StoredValue.h"
 
 #include <QCheckBox>
@@ -235,7 +236,7 @@ void DataControl::bindCheckBox(QCheckBox* box, const QString& column)
 {
     auto* binding = new Binding{Binding::CheckBoxes, box, column,
                                 [box](const QVariant& value) { box->setChecked(displayChecked(value)); },
-                                [box] { return QVariant(qlonglong(box->isChecked() ? 1 : 0)); }};
+                                [box] { return caughtValueToStore(box->isChecked()); }};
     m_bindings << binding;
     connect(box, &QCheckBox::stateChanged, m_receiver, [this, binding] { markEdited(binding); });
 }

@@ -40,8 +40,8 @@ SelectionToolbar::SelectionToolbar(const ImageList* images, QWidget* parent)
         auto* button = new QToolButton(this);
         button->setObjectName(QStringLiteral("Toolbar1.Buttons(%1)").arg(index));
         button->setProperty("key", entry.key);
-        button->setText(entry.caption);
-        button->setToolTip(entry.toolTip);
+        button->setText(entry.shownCaption());
+        button->setToolTip(entry.shownToolTip());
         button->setIcon(QIcon(images->image(index)));
         button->setIconSize(QSize(32, 32));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

@@ -17,6 +17,12 @@ struct Selection
     Kind kind;
     QString value; // the stage or set code matched; empty for the full catalogue
     QString barCaption; // what the navigation bar shows while the selection is current
+
+    // The three texts above as the user sees them, in the running language; the fields
+    // hold the English source.
+    QString shownCaption() const;
+    QString shownToolTip() const;
+    QString shownBarCaption() const;
 };
 
 // Left to right as the toolbar shows them; button n shows picture n of the image list.

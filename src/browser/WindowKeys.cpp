@@ -3,6 +3,7 @@
 
 #include "browser/DataControl.h"
 
+#include <QCoreApplication>
 #include <QShortcut>
 #include <QToolButton>
 
@@ -21,16 +22,20 @@ void addWindowKey(QWidget* window, const QKeySequence& key, QObject* receiver, s
 
 } // namespace
 
-const QList<NavigationKey>& navigationKeys()
+QList<NavigationKey> navigationKeys()
 {
-    static const QList<NavigationKey> keys = {
-        {QStringLiteral("moveFirst"), QStringLiteral("First card"), QKeySequence(Qt::ALT | Qt::Key_Home)},
-        {QStringLiteral("movePrevious"), QStringLiteral("Previous card"),
+    // Made on every call: the names are in the language running now.
+    const auto name = [](const char* source) { return QCoreApplication::translate("WindowKeys", source); };
+    return {
+        {QStringLiteral("moveFirst"), name(QT_TRANSLATE_NOOP("WindowKeys", "First card")),
+         QKeySequence(Qt::ALT | Qt::Key_Home)},
+        {QStringLiteral("movePrevious"), name(QT_TRANSLATE_NOOP("WindowKeys", "Previous card")),
          QKeySequence(Qt::ALT | Qt::Key_Left)},
-        {QStringLiteral("moveNext"), QStringLiteral("Next card"), QKeySequence(Qt::ALT | Qt::Key_Right)},
-        {QStringLiteral("moveLast"), QStringLiteral("Last card"), QKeySequence(Qt::ALT | Qt::Key_End)},
+        {QStringLiteral("moveNext"), name(QT_TRANSLATE_NOOP("WindowKeys", "Next card")),
+         QKeySequence(Qt::ALT | Qt::Key_Right)},
+        {QStringLiteral("moveLast"), name(QT_TRANSLATE_NOOP("WindowKeys", "Last card")),
+         QKeySequence(Qt::ALT | Qt::Key_End)},
     };
-    return keys;
 }
 
 void installNavigationKeys(QWidget* window, DataControl* bar)

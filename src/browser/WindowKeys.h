@@ -31,7 +31,7 @@ struct NavigationKey
     QKeySequence key;
 };
 
-const QList<NavigationKey>& navigationKeys();
+QList<NavigationKey> navigationKeys();
 
 // Puts the keys on window, each clicking its arrow button of bar, so a key does all that
 // the click does; the arrow's tool tip names the key.

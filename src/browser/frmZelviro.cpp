@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -96,7 +97,7 @@ void frmZelviro::bindField(const FieldControl& shown)
         datZelviro->bindLineEdit(
             static_cast<QLineEdit*>(shown.control), column,
             [](const QString& text) { return catalogue::countValueToStore(catalogue::checkCount(text)); },
-            [](const QVariant& stored) { return catalogue::countText(stored); });
+            [](const QVariant& stored) { return catalogue::countBoxText(stored); });
         break;
     }
 }
@@ -173,9 +174,10 @@ bool frmZelviro::load()
         const QFileInfo info(path);
         platform::messageBoxes().inform(
             nullptr,
-            QStringLiteral("The catalogue \"%1\" in the folder \"%2\" is read-only: changes "
-                           "cannot be saved.\n\nYou can browse the cards; the Caught it? box "
-                           "and the How Many? box stay disabled.")
+            QCoreApplication::translate("frmZelviro",
+                                        "The catalogue \"%1\" in the folder \"%2\" is read-only: changes "
+                                        "cannot be saved.\n\nYou can browse the cards; the Caught it? box "
+                                        "and the How Many? box stay disabled.")
                 .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath())));
         datZelviro->setReadOnly(true);
     }
@@ -231,12 +233,26 @@ void frmZelviro::DBCombo1_MouseUp()
     if (row < 0 || !datZelviro->recordset())
         return;
     // The name chosen is the one card whose name is known before it is read.
-    m_jumpTarget = DBCombo1->itemText(row);
-    const bool jumped = datZelviro->setBookmark(datZelviro->recordset()->bookmarkAt(row));
+    jumpToCard(row, DBCombo1->itemText(row));
+}
+
+bool frmZelviro::jumpToCard(int position, const QString& name)
+{
+    if (!datZelviro->recordset())
+        return false;
+    m_jumpTarget = name;
+    const bool jumped = datZelviro->setBookmark(datZelviro->recordset()->bookmarkAt(position));
     m_jumpTarget.clear();
     // The card before stays, and so does its entry in the picker.
     if (!jumped)
         showCurrentName();
+    return jumped;
+}
+
+bool frmZelviro::showSelection(const QString& key)
+{
+    Toolbar1->setPressedKey(key);
+    return applySelection(key);
 }
 
 void frmZelviro::Check1_Click()
@@ -266,11 +282,11 @@ void frmZelviro::txtCount_Change()
 
 void frmZelviro::Toolbar1_ButtonClick(const QString& key) { applySelection(key); }
 
-void frmZelviro::applySelection(const QString& key)
+bool frmZelviro::applySelection(const QString& key)
 {
     const Selection* row = selectionWithKey(key);
     if (!row)
-        return;
+        return false;
 
     // What to go back to when the selection cannot be made.
     const catalogue::SelectionState before = m_module1.selection();
@@ -282,8 +298,9 @@ void frmZelviro::applySelection(const QString& key)
         restore();
         platform::messageBoxes().inform(
             this,
-            QStringLiteral("The selection \"%1\" could not be made:\n%2\n\nThe cards shown before stay.")
-                .arg(row->barCaption, reason));
+            QCoreApplication::translate(
+                "frmZelviro", "The selection \"%1\" could not be made:\n%2\n\nThe cards shown before stay.")
+                .arg(row->shownBarCaption(), reason));
     };
 
     std::shared_ptr<catalogue::Recordset> recordset;
@@ -294,20 +311,20 @@ void frmZelviro::applySelection(const QString& key)
                                                catalogue::Recordset::Kind::Dynaset, &reason);
         if (!recordset) {
             fail(reason);
-            return;
+            return false;
         }
-        newCaption = row->barCaption;
+        newCaption = row->shownBarCaption();
     } else {
         const bool byStage = row->kind == Selection::Kind::Stage;
         if (byStage)
             m_module1.SelectedStage = row->value;
         else
             m_module1.SelectedSet = row->value;
-        m_module1.SelectionCaption = row->barCaption;
+        m_module1.SelectionCaption = row->shownBarCaption();
         const bool opened = byStage ? m_module1.OpenStageSelection() : m_module1.OpenSetSelection();
         if (!opened) {
             fail(m_module1.SelectionError);
-            return;
+            return false;
         }
         recordset = m_module1.SelectionRecordset;
         newCaption = m_module1.SelectionCaption;
@@ -316,10 +333,12 @@ void frmZelviro::applySelection(const QString& key)
     // is not applied (the data control has told the user why).
     if (!datZelviro->setRecordset(recordset)) {
         restore();
-        return;
+        return false;
     }
     datZelviro->setCaption(newCaption);
     m_shownSelectionKey = key;
+    emit selectionShown();
+    return true;
 }
 
 void frmZelviro::CmdExit_Click() { close(); }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The main window's controls, one line a control, with places and sizes in twips as the
-// window's tables give them; the fields that show a card's columns come from the table of
-// browser/CardFields.cpp.
+// window's table of controls gives them (controls_data() in tests/browser/tst_mainwindow.cpp);
+// the fields that show a card's columns are made from the table of browser/CardFields.cpp.
 #include "browser/frmZelviro.h"
 
 #include "browser/CardFields.h"
@@ -10,10 +10,12 @@
 #include "browser/DataControl.h"
 #include "browser/NamePicker.h"
 #include "browser/SelectionToolbar.h"
+#include "browser/collection/CollectionMenu.h"
 #include "platform/Twips.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,7 +68,7 @@ DataControl* dataControl(QWidget* parent, const QString& name, const QRect& plac
 void frmZelviro::buildControls()
 {
     setObjectName(QStringLiteral("frmZelviro"));
-    setWindowTitle(QStringLiteral("Zelviro TCG"));
+    setWindowTitle(QCoreApplication::translate("frmZelviro", "Zelviro TCG"));
     setWindowIcon(QIcon(QStringLiteral(":/zelviro/icon.png")));
     setFont(styles::windowFont());
     // Sizable, with system menu, close box and minimize button but no maximize button.
@@ -107,13 +109,15 @@ void frmZelviro::buildControls()
     Frame2->setFont(styles::frameFont());
     buildCardSide();
 
-    captionLabel(client, QStringLiteral("lblDatZelviro"), QStringLiteral("Scroll through Selected Zelviro"),
-                 3540, 5790, 2535, 255, Qt::AlignHCenter);
+    captionLabel(client, QStringLiteral("lblDatZelviro"),
+                 QCoreApplication::translate("frmZelviro", "Scroll through Selected Zelviro"), 3540, 5790,
+                 2535, 255, Qt::AlignHCenter);
 
     datZelviro = dataControl(client, QStringLiteral("datZelviro"), twipsRect(3360, 6030, 2895, 345), false,
-                             QStringLiteral("Full Zelviro"));
+                             QCoreApplication::translate("Selections", "Full Zelviro"));
 
-    captionLabel(client, QStringLiteral("lblDBC"), QStringLiteral("Choose a Pokemon"), 3480, 6570, 1935, 255,
+    captionLabel(client, QStringLiteral("lblDBC"),
+                 QCoreApplication::translate("frmZelviro", "Choose a Pokemon"), 3480, 6570, 1935, 255,
                  Qt::AlignHCenter);
 
     DBCombo1 = new NamePicker(client);
@@ -126,7 +130,7 @@ void frmZelviro::buildControls()
     // The caught box and its caption.
     buildFields(CardField::Side::Client, client);
 
-    CmdExit = new QPushButton(QStringLiteral("Exit"), client);
+    CmdExit = new QPushButton(QCoreApplication::translate("frmZelviro", "Exit"), client);
     CmdExit->setObjectName(QStringLiteral("CmdExit"));
     CmdExit->setGeometry(twipsRect(7740, 7200, 855, 375));
     CmdExit->setAutoDefault(false);
@@ -136,38 +140,44 @@ void frmZelviro::buildControls()
     // A bar the user cannot operate. It opens no recordset: nothing is bound to it and no
     // one reads it, so it shows its caption and arrows only.
     datCaught = dataControl(client, QStringLiteral("datCaught"), twipsRect(3360, 7260, 2895, 345), true,
-                            QStringLiteral("Caught Recordset"));
+                            QCoreApplication::translate("frmZelviro", "Caught Recordset"));
     datCaught->setEnabled(false);
 
     captionLabel(client, QStringLiteral("lbl_Copyright"),
-                 QStringLiteral("\u00A9 2026 the Zelviro TCG developers"), 60, 7440, 2955, 195);
+                 QCoreApplication::translate("frmZelviro", "© 2026 the Zelviro TCG developers"), 60, 7440,
+                 2955, 195);
 }
 
 void frmZelviro::buildMenus()
 {
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile = menuBar()->addMenu(QCoreApplication::translate("frmZelviro", "&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFExit = mnuFile->addAction(QStringLiteral("E&xit"));
+    mnuFExit = mnuFile->addAction(QCoreApplication::translate("frmZelviro", "E&xit"));
     mnuFExit->setObjectName(QStringLiteral("mnuFExit"));
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    // The collector's own tools, between the window's two menus.
+    m_collection = new collection::CollectionMenu(this);
+    menuBar()->addMenu(m_collection->menu());
+    mnuHelp = menuBar()->addMenu(QCoreApplication::translate("frmZelviro", "&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHContents = mnuHelp->addAction(QStringLiteral("&Help Contents"));
+    mnuHContents = mnuHelp->addAction(QCoreApplication::translate("frmZelviro", "&Help Contents"));
     mnuHContents->setObjectName(QStringLiteral("mnuHContents"));
-    mnuHAbout = mnuHelp->addAction(QStringLiteral("&About"));
+    mnuHAbout = mnuHelp->addAction(QCoreApplication::translate("frmZelviro", "&About"));
     mnuHAbout->setObjectName(QStringLiteral("mnuHAbout"));
 }
 
 void frmZelviro::buildCreatureSide()
 {
     QWidget* f = Frame1;
-    titleLabel(f, QStringLiteral("lblLabel1(0)"), QStringLiteral("Pokemon Info"), 180, 180, 1875, 375);
+    titleLabel(f, QStringLiteral("lblLabel1(0)"), QCoreApplication::translate("frmZelviro", "Pokemon Info"),
+               180, 180, 1875, 375);
     buildFields(CardField::Side::Creature, f);
 }
 
 void frmZelviro::buildCardSide()
 {
     QWidget* f = Frame2;
-    titleLabel(f, QStringLiteral("lblLabel1(1)"), QStringLiteral("TCG Card Info"), 240, 180, 1875, 375);
+    titleLabel(f, QStringLiteral("lblLabel1(1)"), QCoreApplication::translate("frmZelviro", "TCG Card Info"),
+               240, 180, 1875, 375);
     buildFields(CardField::Side::Card, f);
 }
 
@@ -214,7 +224,7 @@ QWidget* frmZelviro::buildField(const CardField& field, QWidget* parent)
         txtCount->setFont(styles::windowFont());
         styles::setColours(txtCount, Qt::white, palette().color(QPalette::WindowText));
         txtCount->setAlignment(Qt::AlignCenter);
-        txtCount->setToolTip(QStringLiteral("Enter Number of Cards you have"));
+        txtCount->setToolTip(QCoreApplication::translate("frmZelviro", "Enter Number of Cards you have"));
         txtCount->setFocusPolicy(Qt::StrongFocus);
         return txtCount;
     }

@@ -3,7 +3,9 @@
 
 #include "catalogue/CardTable.h"
 #include "catalogue/CardTableScreening.h"
-#include "catalogue/KeysetLoader.h"
+#include "catalogue/CaughtView.h"
+#include "catalogue/ConfinedVfs.h"
+#include "catalogue/JournalAtOpen.h"
 #include "catalogue/SqliteStatement.h"
 #include "catalogue/SqliteTransaction.h"
 #include "catalogue/StoredValue.h"
@@ -54,6 +56,18 @@ bool saysWalMode(const QString& path)
     return head.size() == 20 && head[18] == 2 && head[19] == 2;
 }
 
+// Whether the journal beside the file at path names a super-journal. A journal that is
+// a symbolic link SQLite does not follow.
+bool journalNamesSuperJournal(const QString& path)
+{
+    const QString journalPath = path + QStringLiteral("-journal");
+    const QFileInfo journal(journalPath);
+    if (journal.isSymLink() || !journal.isFile())
+        return false;
+    QFile file(journalPath);
+    return file.open(QIODevice::ReadOnly) && namesSuperJournal(file.readAll());
+}
+
 bool folderWritable(const QString& path)
 {
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
@@ -65,6 +79,7 @@ bool folderWritable(const QString& path)
 CatalogueDatabase::~CatalogueDatabase()
 {
     m_readRow.reset();
+    m_writeRow.clear();
     if (m_db)
         sqlite3_close_v2(m_db);
 }
@@ -97,6 +112,14 @@ std::shared_ptr<CatalogueDatabase> CatalogueDatabase::open(const QString& path, 
 
     std::shared_ptr<CatalogueDatabase> db(new CatalogueDatabase);
     db->m_path = info.absoluteFilePath();
+    // Refused before SQLite reads the journal, which it would play back and whose named
+    // file it would then delete (the confined VFS refuses that delete in any case).
+    if (journalNamesSuperJournal(db->m_path)) {
+        err->kind = OpenError::DamagedJournal;
+        err->detail = superJournalReason();
+        return nullptr;
+    }
+    const char* vfs = confinedVfs(vfsForTesting);
     // No SQLITE_OPEN_CREATE: a file that vanished since the check stays missing.
     const QByteArray name = QFile::encodeName(db->m_path);
     int rc = SQLITE_OK;
@@ -110,17 +133,24 @@ std::shared_ptr<CatalogueDatabase> CatalogueDatabase::open(const QString& path, 
         const QByteArray uri = "file:" + QUrl::toPercentEncoding(name, "/") +
             (logBeside || !saysWalMode(path) ? "?mode=ro&readonly_shm=1" : "?mode=ro&immutable=1");
         rc = sqlite3_open_v2(uri.constData(), &db->m_db,
-                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, vfsForTesting);
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, vfs);
     } else {
-        rc = sqlite3_open_v2(name.constData(), &db->m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                             vfsForTesting);
+        rc = sqlite3_open_v2(name.constData(), &db->m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, vfs);
     }
     if (rc != SQLITE_OK) {
         err->kind = rc == SQLITE_CANTOPEN ? OpenError::Unreadable : OpenError::Damaged;
         err->detail = db->m_db ? QString::fromUtf8(sqlite3_errmsg(db->m_db)) : QString();
         return nullptr;
     }
-    if (!db->configure(err) || !db->checkCardTable(err)) {
+    if (!db->configure(err, access == Access::ReadWrite) || !db->checkCardTable(err)) {
+        // A read-only connection cannot play back the journal an interrupted write left.
+        if (access == Access::ReadOnly && sqlite3_extended_errcode(db->m_db) == SQLITE_READONLY_ROLLBACK) {
+            const JournalAtOpen journal = tryJournalOnCopy(db->m_path);
+            err->kind = journal.outcome == JournalAtOpen::Damaged ? OpenError::DamagedJournal
+                                                                  : OpenError::InterruptedWrite;
+            err->detail = journal.detail;
+            return nullptr;
+        }
         // The one file a read-only connection cannot do without making it.
         if (access == Access::ReadOnly && QFileInfo::exists(db->m_path + QStringLiteral("-wal")) &&
             !QFileInfo::exists(db->m_path + QStringLiteral("-shm")))
@@ -155,11 +185,32 @@ void CatalogueDatabase::harden(sqlite3* connection)
     sqlite3_db_config(connection, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
     // A quoted name that matches no column is an error, not a string that compares false.
     sqlite3_db_config(connection, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    registerCaughtFunction(connection);
 }
 
-bool CatalogueDatabase::configure(OpenError* error)
+bool CatalogueDatabase::checkJournal(OpenError* error)
+{
+    const JournalAtOpen journal = checkJournalAtOpen(m_db, m_path, busyTimeoutMs);
+    if (journal.outcome == JournalAtOpen::Busy) {
+        // Held past the busy timeout: SQLite could not play the journal back either, and
+        // must not do so later untried.
+        error->kind = OpenError::Unreadable;
+        error->detail = QString::fromUtf8(sqlite3_errstr(SQLITE_BUSY));
+        return false;
+    }
+    if (journal.outcome != JournalAtOpen::Damaged)
+        return true;
+    error->kind = OpenError::DamagedJournal;
+    error->detail = journal.detail;
+    return false;
+}
+
+bool CatalogueDatabase::configure(OpenError* error, bool checkJournalFirst)
 {
     harden(m_db);
+    // Before the first statement: preparing one reads the schema, which plays a journal back.
+    if (checkJournalFirst && !checkJournal(error))
+        return false;
     // A finished write survives a kill and a power cut. The journal stays the file's own
     // rollback journal, deleted at commit, so nothing is left beside the catalogue (WAL
     // would leave two files). The deletion is the commit, and at FULL SQLite does not sync
@@ -184,6 +235,13 @@ void CatalogueDatabase::setPageCacheLimit(int kibibytes)
 
 bool CatalogueDatabase::checkCardTable(OpenError* error)
 {
+    // Before anything reads the table: a virtual table's module runs when it is read.
+    QString kindError;
+    if (const QString refused = refusedCardTableKind(m_db, cardTableName, &kindError); !refused.isEmpty()) {
+        error->kind = OpenError::RefusedSchema;
+        error->detail = refused;
+        return false;
+    }
     SqliteStatement table(m_db,
                           QStringLiteral("SELECT name, type FROM sqlite_schema "
                                          "WHERE type = 'table' AND name = ? COLLATE NOCASE"));
@@ -266,6 +324,10 @@ bool CatalogueDatabase::keyQuery(const CardQuery& query, const QString& selected
         }
         *sql += QStringLiteral(" WHERE %1 = ? COLLATE NOCASE").arg(quoteIdentifier(query.filterColumn));
     }
+    const QString narrowing = caughtViewCondition(query.view, quoteIdentifier(column::Caught));
+    if (!narrowing.isEmpty())
+        *sql +=
+            (query.filterColumn.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + narrowing;
     return true;
 }
 
@@ -290,50 +352,6 @@ bool CatalogueDatabase::selectFirstKey(const CardQuery& query, qint64* key, bool
     return true;
 }
 
-namespace {
-
-// An index hands back its rowids in runs, one ascending run for each distinct value (and
-// each letter case of it) it holds: merging those few runs is much cheaper than sorting.
-void putInRowidOrder(QVector<qint64>* keys)
-{
-    constexpr qsizetype mostRunsToMerge = 64;
-    QVector<qsizetype> runStarts{0};
-    for (qsizetype i = 1; i < keys->size(); ++i) {
-        if ((*keys)[i] < (*keys)[i - 1]) {
-            runStarts.append(i);
-            if (runStarts.size() > mostRunsToMerge) {
-                std::sort(keys->begin(), keys->end());
-                return;
-            }
-        }
-    }
-    // Merge neighbouring runs pairwise until one is left.
-    runStarts.append(keys->size());
-    while (runStarts.size() > 2) {
-        QVector<qsizetype> merged;
-        for (qsizetype r = 0; r + 2 < runStarts.size(); r += 2) {
-            std::inplace_merge(keys->begin() + runStarts[r], keys->begin() + runStarts[r + 1],
-                               keys->begin() + runStarts[r + 2]);
-            merged.append(runStarts[r]);
-        }
-        if (runStarts.size() % 2 == 0) // an odd run out: carried over as it is
-            merged.append(runStarts[runStarts.size() - 2]);
-        merged.append(keys->size());
-        runStarts = merged;
-    }
-}
-
-} // namespace
-
-bool CatalogueDatabase::selectKeys(const CardQuery& query, QVector<qint64>* keys, QString* error)
-{
-    keys->clear();
-    QString sql;
-    if (!keyQuery(query, QStringLiteral("rowid"), &sql, error))
-        return false;
-    return readKeys(m_db, sql, query, true, keys, error);
-}
-
 bool CatalogueDatabase::keyStatements(const CardQuery& query, int first, QString* firstSql, QString* allSql,
                                       QString* error) const
 {
@@ -345,90 +363,14 @@ bool CatalogueDatabase::keyStatements(const CardQuery& query, int first, QString
     return true;
 }
 
-namespace {
-
-// A keyset is put in rowid order through a bitmap of the table's rowid range when that
-// range is not too sparse: one bit a rowid, so it costs an eighth of a byte a card on top
-// of the keys themselves, where merging the index's runs would need a second copy of them.
-constexpr quint64 mostRowidsInABitmap = quint64(1) << 26; // a bitmap of 8 MiB
-
-bool rowidBounds(sqlite3* connection, qint64* low, qint64* high)
-{
-    // Two subqueries, so each is answered from one end of the table's tree.
-    SqliteStatement bounds(connection,
-                           QStringLiteral("SELECT (SELECT min(rowid) FROM %1), (SELECT max(rowid) FROM %1)")
-                               .arg(quoteIdentifier(cardTableName)));
-    if (!bounds.step() || bounds.value(0).isNull() || bounds.value(1).isNull())
-        return false;
-    *low = bounds.int64(0);
-    *high = bounds.int64(1);
-    return *high >= *low && quint64(*high) - quint64(*low) < mostRowidsInABitmap;
-}
-
-} // namespace
-
-bool CatalogueDatabase::readKeys(sqlite3* connection, const QString& sql, const CardQuery& query, bool sort,
-                                 QVector<qint64>* keys, QString* error)
-{
-    qint64 low = 0;
-    qint64 high = 0;
-    const bool bitmap = sort && rowidBounds(connection, &low, &high);
-    // No ORDER BY for the whole keyset: SQLite then answers from the smallest covering
-    // index instead of walking the whole table, and the keys are put in rowid order here,
-    // which costs far less.
-    SqliteStatement statement(connection, sql);
-    if (!query.filterColumn.isEmpty())
-        statement.bind(1, query.filterValue);
-    std::vector<quint64> bits(bitmap ? size_t((quint64(high) - quint64(low)) / 64 + 1) : 0);
-    QVector<qint64> outside; // rows added outside the range since it was taken
-    qsizetype inBits = 0;
-    while (statement.step()) {
-        const qint64 key = statement.int64(0);
-        if (!bitmap) {
-            keys->append(key);
-        } else if (key < low || key > high) {
-            outside.append(key);
-        } else {
-            const quint64 offset = quint64(key) - quint64(low);
-            quint64& word = bits[size_t(offset / 64)];
-            const quint64 bit = quint64(1) << (offset % 64);
-            inBits += (word & bit) == 0;
-            word |= bit;
-        }
-    }
-    if (statement.failed() || !statement.isValid()) {
-        if (error)
-            *error = statement.error();
-        keys->clear();
-        return false;
-    }
-    if (!bitmap) {
-        if (sort)
-            putInRowidOrder(keys);
-        return true;
-    }
-    std::sort(outside.begin(), outside.end());
-    keys->reserve(keys->size() + inBits + outside.size());
-    auto next = outside.cbegin();
-    while (next != outside.cend() && *next < low)
-        keys->append(*next++);
-    for (size_t w = 0; w < bits.size(); ++w) {
-        for (quint64 word = bits[w]; word != 0; word &= word - 1)
-            keys->append(qint64(quint64(low) + w * 64 + quint64(std::countr_zero(word))));
-    }
-    while (next != outside.cend())
-        keys->append(*next++);
-    return true;
-}
-
 sqlite3* CatalogueDatabase::openReader(const QString& path, QString* error)
 {
     sqlite3* reader = nullptr;
     const QByteArray name = QFile::encodeName(path);
-    // The system's own VFS: this connection never writes, and a test's failing VFS counts
+    // The system's own VFS, confined: this connection never writes, and a test's failing VFS counts
     // only the operations of the connection that does.
-    if (sqlite3_open_v2(name.constData(), &reader, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_open_v2(name.constData(), &reader, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                        confinedVfs(nullptr)) != SQLITE_OK) {
         if (error)
             *error = reader ? QString::fromUtf8(sqlite3_errmsg(reader)) : QStringLiteral("out of memory");
         sqlite3_close_v2(reader);
@@ -545,10 +487,21 @@ bool CatalogueDatabase::readColumn(const QString& column, const QVector<qint64>&
             *error = QStringLiteral("no such column: %1").arg(column);
         return false;
     }
+    return readColumn(m_db, column, keys, from, to, maxCharacters, values, error);
+}
+
+bool CatalogueDatabase::readColumn(sqlite3* connection, const QString& column, const QVector<qint64>& keys,
+                                   int from, int to, int maxCharacters, QVector<QVariant>* values,
+                                   QString* error)
+{
+    values->clear();
+    if (from >= to)
+        return true;
+    values->resize(to - from);
     // One range scan for the whole page; the keys of a selection are a subset of it.
     // Numbers stay numbers; substr would turn them into text.
     SqliteStatement statement(
-        m_db,
+        connection,
         QStringLiteral(
             "SELECT rowid, CASE WHEN typeof(%1) IN ('text', 'blob') THEN substr(%1, 1, ?3) ELSE %1 END "
             "FROM %2 WHERE rowid BETWEEN ?1 AND ?2 ORDER BY rowid")
@@ -572,9 +525,10 @@ bool CatalogueDatabase::readColumn(const QString& column, const QVector<qint64>&
     return true;
 }
 
-bool CatalogueDatabase::updateRow(qint64 key, const FieldValues& fields, QString* error)
+bool CatalogueDatabase::writeRow(qint64 key, const FieldValues& fields, QString* error, bool* gone)
 {
-    // A return before the commit rolls the transaction back.
+    if (gone)
+        *gone = false;
     auto fail = [&](const QString& reason) {
         if (error)
             *error = reason;
@@ -582,37 +536,67 @@ bool CatalogueDatabase::updateRow(qint64 key, const FieldValues& fields, QString
     };
     if (fields.isEmpty())
         return true;
-    // A selection's keys still to be read hold a read transaction on the file: this write
-    // waits for those reads to end, so they must not wait for the window to be idle.
-    KeysetLoader::letAllRead();
-    QStringList assignments;
+    QString statementKey;
     for (const auto& field : fields) {
         if (columnIndex(field.first) < 0)
             return fail(QStringLiteral("no such column: %1").arg(field.first));
-        assignments << quoteIdentifier(field.first) + QStringLiteral(" = ?");
+        statementKey += field.first.toUpper() + QLatin1Char('\n');
     }
-    SqliteTransaction transaction(m_db);
-    if (!transaction.begin(SqliteTransaction::Write))
-        return fail(transaction.error());
-    {
+    std::shared_ptr<SqliteStatement>& update = m_writeRow[statementKey];
+    if (!update) {
+        QStringList assignments;
+        for (const auto& field : fields)
+            assignments << quoteIdentifier(field.first) + QStringLiteral(" = ?");
         // OR ABORT overrides any conflict rule the table declares: a REPLACE there would
         // delete the other card that holds a unique value, an IGNORE skip the write unsaid.
-        SqliteStatement update(
+        update = std::make_shared<SqliteStatement>(
             m_db,
             QStringLiteral("UPDATE OR ABORT %1 SET %2 WHERE rowid = ?")
                 .arg(quoteIdentifier(cardTableName), assignments.join(QStringLiteral(", "))));
-        int index = 1;
-        for (const auto& field : fields)
-            update.bind(index++, field.second);
-        update.bind(index, QVariant(qlonglong(key)));
-        update.step();
-        if (update.failed() || !update.isValid())
-            return fail(update.error());
-        if (sqlite3_changes(m_db) != 1)
-            return fail(QStringLiteral("the card is no longer in the catalogue"));
     }
-    if (!transaction.commit())
-        return fail(transaction.error());
+    if (!update->isValid()) {
+        const QString reason = update->error();
+        m_writeRow.remove(statementKey); // prepared again next time: the schema may have been why
+        return fail(reason);
+    }
+    update->reset();
+    int index = 1;
+    for (const auto& field : fields)
+        update->bind(index++, field.second);
+    update->bind(index, QVariant(qlonglong(key)));
+    update->step();
+    const bool failed = update->failed();
+    const QString reason = update->error();
+    // Reset at once: a statement left on its last step would hold the transaction open.
+    update->reset();
+    if (failed)
+        return fail(reason);
+    if (sqlite3_changes(m_db) != 1) {
+        if (gone)
+            *gone = true;
+        return fail(QStringLiteral("the card is no longer in the catalogue"));
+    }
+    return true;
+}
+
+bool CatalogueDatabase::updateRow(qint64 key, const FieldValues& fields, QString* error)
+{
+    if (fields.isEmpty())
+        return true;
+    SqliteTransaction transaction(m_db);
+    if (!transaction.begin(SqliteTransaction::Write)) {
+        if (error)
+            *error = transaction.error();
+        return false;
+    }
+    // A return before the commit rolls the transaction back.
+    if (!writeRow(key, fields, error))
+        return false;
+    if (!transaction.commit()) {
+        if (error)
+            *error = transaction.error();
+        return false;
+    }
     return true;
 }
 

@@ -69,21 +69,14 @@ public:
     // Index of a column in rows read by readRow(), matched without regard to case; -1 if absent.
     int columnIndex(const QString& name) const;
 
-    // The bookmarks (rowids) of the rows query selects, in the table's natural order.
-    bool selectKeys(const CardQuery& query, QVector<qint64>* keys, QString* error);
-
     // The first (lowest) rowid that query selects; found is false when it selects none.
     bool selectFirstKey(const CardQuery& query, qint64* key, bool* found, QString* error);
 
-    // The statements a keyset loader runs on a connection of its own: the lowest first
+    // The statements that read the keys of query (see KeysetRead.h): the lowest first
     // rowids of query in rowid order, and every rowid of it in any order. The filter value,
     // if any, is their one parameter.
     bool keyStatements(const CardQuery& query, int first, QString* firstSql, QString* allSql,
                        QString* error) const;
-    // Runs one of those statements on connection and appends the rowids it yields; with
-    // sort, puts them in rowid order afterwards.
-    static bool readKeys(sqlite3* connection, const QString& sql, const CardQuery& query, bool sort,
-                         QVector<qint64>* keys, QString* error);
     // A read-only connection to the catalogue at path, hardened like the adapter's own,
     // for reading keys on another thread; nullptr with error set when it cannot be opened.
     static sqlite3* openReader(const QString& path, QString* error);
@@ -98,8 +91,20 @@ public:
     // here whole.
     bool readColumn(const QString& column, const QVector<qint64>& keys, int from, int to, int maxCharacters,
                     QVector<QVariant>* values, QString* error);
+    // The same on another connection to the catalogue (one of openReader's, on another
+    // thread); the column is not checked against the card table's.
+    static bool readColumn(sqlite3* connection, const QString& column, const QVector<qint64>& keys, int from,
+                           int to, int maxCharacters, QVector<QVariant>* values, QString* error);
 
-    // Writes fields of one row in one transaction; false, with nothing changed, on failure.
+    // Writes fields of one row inside the write transaction the caller holds; false on
+    // failure, with gone set when the row is not there (if gone is given), and the caller
+    // then rolls its transaction back. Its statement is prepared once for each set of
+    // fields written, so a caller writing many rows prepares nothing again.
+    bool writeRow(qint64 key, const FieldValues& fields, QString* error, bool* gone = nullptr);
+
+    // writeRow in a write transaction of its own; false, with nothing changed, on failure.
+    // A selection's keys still to be read on another connection of this process hold a
+    // read transaction that the commit waits for: let them go first (KeysetLoader).
     bool updateRow(qint64 key, const FieldValues& fields, QString* error);
 
     // Caps SQLite's page cache at kibibytes. A tool that reads the table once in order
@@ -110,7 +115,10 @@ public:
 
 private:
     CatalogueDatabase() = default;
-    bool configure(OpenError* error);
+    // With checkJournalFirst, a journal beside the file is checked before anything reads it.
+    bool configure(OpenError* error, bool checkJournalFirst);
+    // A journal an interrupted write left is tried on a copy before SQLite plays it back.
+    bool checkJournal(OpenError* error);
     // The limits and switches every connection to a catalogue gets: values and statements
     // bounded, triggers, views, extensions and untrusted schema functions off.
     static void harden(sqlite3* connection);
@@ -127,6 +135,8 @@ private:
     bool readRowCut(qint64 key, QVector<QVariant>* values, QString* error);
     bool readValueStart(qint64 key, const QString& column, QVariant* value, QString* error);
     std::unique_ptr<SqliteStatement> m_readRow;
+    // writeRow's statements, by the upper-case names of the columns they assign in order.
+    QHash<QString, std::shared_ptr<SqliteStatement>> m_writeRow;
 };
 
 } // namespace catalogue

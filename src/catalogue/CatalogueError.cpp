@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "catalogue/CatalogueError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -28,31 +29,52 @@ struct Explanation
 
 constexpr Explanation explanations[] = {
     {OpenError::Missing,
-     "There is no catalogue file of that name in this folder. "
-     "Start the program in the folder that holds your catalogue. "
-     "zelviro-launcher keeps your own catalogue in \"%1\": run "
-     "zelviro-launcher to open it there, or to make the sample "
-     "catalogue there when there is none."},
-    {OpenError::NotAFile, "That name belongs to a folder or a device, not to a catalogue file."},
-    {OpenError::Unreadable, "The file cannot be read: %1"},
+     QT_TRANSLATE_NOOP("CatalogueError",
+                       "There is no catalogue file of that name in this folder. "
+                       "Start the program in the folder that holds your catalogue. "
+                       "zelviro-launcher keeps your own catalogue in \"%1\": run "
+                       "zelviro-launcher to open it there, or to make the sample "
+                       "catalogue there when there is none.")},
+    {OpenError::NotAFile,
+     QT_TRANSLATE_NOOP("CatalogueError",
+                       "That name belongs to a folder or a device, not to a catalogue file.")},
+    {OpenError::Unreadable, QT_TRANSLATE_NOOP("CatalogueError", "The file cannot be read: %1")},
     {OpenError::AccessFile,
-     "It is a Microsoft Access database. This program keeps its "
-     "catalogue in its own format and cannot open Access files directly."},
-    {OpenError::NotADatabase, "It is not a catalogue database."},
-    {OpenError::Damaged, "The catalogue database is damaged or cannot be read: %1"},
-    {OpenError::NoCardTable, "The database has no card table (tblPokemon_Info)."},
-    {OpenError::MissingColumns, "The card table (tblPokemon_Info) lacks the columns %1."},
+     QT_TRANSLATE_NOOP("CatalogueError",
+                       "It is a Microsoft Access database. This program keeps its "
+                       "catalogue in its own format and cannot open Access files directly.")},
+    {OpenError::NotADatabase, QT_TRANSLATE_NOOP("CatalogueError", "It is not a catalogue database.")},
+    {OpenError::Damaged,
+     QT_TRANSLATE_NOOP("CatalogueError", "The catalogue database is damaged or cannot be read: %1")},
+    {OpenError::NoCardTable,
+     QT_TRANSLATE_NOOP("CatalogueError", "The database has no card table (tblPokemon_Info).")},
+    {OpenError::MissingColumns,
+     QT_TRANSLATE_NOOP("CatalogueError", "The card table (tblPokemon_Info) lacks the columns %1.")},
     {OpenError::RefusedSchema,
-     "The program does not work on this catalogue: %1. A catalogue made by this "
-     "program or converted from an Access file has no such thing."},
+     QT_TRANSLATE_NOOP("CatalogueError",
+                       "The program does not work on this catalogue: %1. A catalogue made by this "
+                       "program or converted from an Access file has no such thing.")},
 };
 
-QString explanation(const OpenError& error)
+QString explanation(const OpenError& error, const QString& file)
 {
+    if (error.kind == OpenError::DamagedJournal)
+        return QCoreApplication::translate(
+                   "CatalogueError",
+                   "A damaged journal was found beside it (\"%1\"): %2. Nothing was changed: the "
+                   "catalogue and the journal are both kept as they were, in that folder.")
+            .arg(file + QStringLiteral("-journal"), error.detail);
+    if (error.kind == OpenError::InterruptedWrite)
+        return QCoreApplication::translate(
+                   "CatalogueError",
+                   "An interrupted write was found: its journal (\"%1\") lies beside the catalogue. "
+                   "It is opened here for reading only; the program's window finishes the write the "
+                   "next time it opens the catalogue.")
+            .arg(file + QStringLiteral("-journal"));
     for (const Explanation& entry : explanations) {
         if (entry.kind != error.kind)
             continue;
-        const QString text = QString::fromUtf8(entry.text);
+        const QString text = QCoreApplication::translate("CatalogueError", entry.text);
         if (!text.contains(QLatin1String("%1")))
             return text;
         return text.arg(error.kind == OpenError::Missing ? QDir::toNativeSeparators(collectorFolder())
@@ -70,8 +92,9 @@ QString openErrorMessage(const QString& filePath, const OpenError& error)
     const QFileInfo info(filePath);
     const QString file = info.fileName();
     const QString folder = QDir::toNativeSeparators(info.absolutePath());
-    const QString what = explanation(error);
-    return QStringLiteral("The catalogue \"%1\" in the folder \"%2\" cannot be opened.\n\n%3")
+    const QString what = explanation(error, file);
+    return QCoreApplication::translate("CatalogueError",
+                                       "The catalogue \"%1\" in the folder \"%2\" cannot be opened.\n\n%3")
         .arg(file, folder, what);
 }
 

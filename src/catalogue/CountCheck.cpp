@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "catalogue/CountCheck.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QStringView>
 
@@ -435,9 +436,10 @@ QString countMessage(CountVerdict verdict)
 {
     switch (verdict) {
     case CountVerdict::NotANumber:
-        return QStringLiteral("Only Valid Numbers are allowed here!");
+        return QCoreApplication::translate("CountCheck", "Only Valid Numbers are allowed here!");
     case CountVerdict::OutOfRange:
-        return QStringLiteral("You don't REALLY have that many! - Try a number between 0 and %1")
+        return QCoreApplication::translate("CountCheck",
+                                           "You don't REALLY have that many! - Try a number between 0 and %1")
             .arg(kMaxCount);
     case CountVerdict::Accepted:
         break;
@@ -455,7 +457,7 @@ QVariant countValueToStore(const CountCheckResult& result)
     return QVariant(value);
 }
 
-QString countText(const QVariant& stored, const QLocale& locale)
+QString countBoxText(const QVariant& stored, const QLocale& locale)
 {
     if (!stored.isValid() || stored.isNull())
         return {};

@@ -2,6 +2,7 @@
 #include "catalogue/KeysetLoader.h"
 
 #include "catalogue/CatalogueDatabase.h"
+#include "catalogue/KeysetRead.h"
 
 #include <QAbstractEventDispatcher>
 #include <QTimerEvent>
@@ -83,7 +84,7 @@ KeysetLoader::KeysetLoader(const CatalogueDatabase& db, const CardQuery& query, 
         if (!ok)
             error = QString::fromUtf8(sqlite3_errmsg(reader));
         else
-            ok = CatalogueDatabase::readKeys(reader, firstSql, m_query, false, &keys, &error);
+            ok = readKeys(reader, firstSql, m_query, false, &keys, &error);
     }
     const bool complete = ok && keys.size() < first;
     m_firstKeys = keys;
@@ -192,7 +193,7 @@ void KeysetLoader::readAllKeys(sqlite3* reader)
 {
     QString error;
     QVector<qint64> keys;
-    const bool ok = CatalogueDatabase::readKeys(reader, m_allSql, m_query, true, &keys, &error);
+    const bool ok = readKeys(reader, m_allSql, m_query, true, &keys, &error);
     endRead(reader);
 #ifdef __GLIBC__
     // The keysets of the selections before were freed into the allocator's arenas, where

@@ -2,9 +2,16 @@
 #include "catalogue/Recordset.h"
 
 #include "catalogue/KeysetLoader.h"
+#include "catalogue/KeysetRead.h"
+
+#include <QThreadPool>
 
 #include <algorithm>
 #include <atomic>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace catalogue {
 
@@ -37,7 +44,7 @@ std::shared_ptr<Recordset> Recordset::open(std::shared_ptr<CatalogueDatabase> db
             // stops it until a connection that may write rolls it back. This one may, and
             // it reads the keyset as a whole, as any query error would show here too.
             loader.reset();
-            if (!rs->m_db->selectKeys(query, &rs->m_keys, error))
+            if (!selectKeys(*rs->m_db, query, &rs->m_keys, error))
                 return nullptr;
             complete = true;
         }
@@ -56,7 +63,20 @@ std::shared_ptr<Recordset> Recordset::open(std::shared_ptr<CatalogueDatabase> db
     return rs;
 }
 
-Recordset::~Recordset() = default;
+Recordset::~Recordset()
+{
+    // Giving back the pages of a keyset of millions of rows takes the window's thread
+    // milliseconds, in the middle of a switch to the next selection: done on another.
+    constexpr qsizetype keysFreedHere = 1 << 16;
+    if (m_keys.size() > keysFreedHere)
+        QThreadPool::globalInstance()->start([keys = std::move(m_keys)]() mutable {
+            keys = {};
+#ifdef __GLIBC__
+            // What the allocator kept of it goes back too.
+            malloc_trim(0);
+#endif
+        });
+}
 
 void Recordset::takeAllKeys(bool wait) const
 {
@@ -97,7 +117,7 @@ const QVector<qint64>& Recordset::keys() const
         m_keysComplete = true;
         QVector<qint64> all;
         // Should the file have become unreadable, the first row is still there.
-        if (m_db->selectKeys(m_query, &all, nullptr) && !all.isEmpty())
+        if (selectKeys(*m_db, m_query, &all, nullptr) && !all.isEmpty())
             m_keys = std::move(all);
     }
     return m_keys;
@@ -115,7 +135,7 @@ bool Recordset::setPosition(int position, QString* error)
     // cannot be read now is never shown empty, and the row before stays current.
     QVector<QVariant> row;
     bool gone = false;
-    if (!m_db->readRow(m_keys[position], &row, error, &gone) && !gone)
+    if (!m_db->readRow(m_keys.at(position), &row, error, &gone) && !gone)
         return false;
     m_position = position;
     m_row = std::move(row);
@@ -163,7 +183,10 @@ bool Recordset::update(const CatalogueDatabase::FieldValues& fields, QString* er
             *error = QStringLiteral("there is no current card");
         return false;
     }
-    if (!m_db->updateRow(m_keys[m_position], fields, error))
+    // A selection's keys still to be read hold a read transaction on the file: this write
+    // waits for those reads to end, so they must not wait for the window to be idle.
+    KeysetLoader::letAllRead();
+    if (!m_db->updateRow(m_keys.at(m_position), fields, error))
         return false;
     refresh();
     return true;

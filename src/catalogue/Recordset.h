@@ -110,6 +110,8 @@ private:
     quint64 m_id = 0;
     // A snapshot is never moved by the program, so it reads its first row only and takes
     // the rest of its keyset when something asks for it.
+    // Only ever read through const access: a name search on another thread shares them
+    // (implicitly), and one access that could write would copy every key.
     mutable QVector<qint64> m_keys;
     mutable bool m_keysComplete = true;
     std::unique_ptr<KeysetLoader> m_loader;

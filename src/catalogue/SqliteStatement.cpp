@@ -52,12 +52,31 @@ bool SqliteStatement::bind(int index, const QVariant& value)
         }
         }
     }
-    if (rc != SQLITE_OK) {
-        m_failed = true;
-        m_error = QString::fromUtf8(sqlite3_errmsg(m_db));
-        return false;
-    }
-    return true;
+    return checkBind(rc);
+}
+
+bool SqliteStatement::bindInt64(int index, qint64 value)
+{
+    return m_stmt && checkBind(sqlite3_bind_int64(m_stmt, index, value));
+}
+
+bool SqliteStatement::bindText(int index, QByteArrayView utf8)
+{
+    // A null view is an empty text, not NULL: SQLite takes a null pointer for NULL.
+    return m_stmt &&
+        checkBind(sqlite3_bind_text64(m_stmt, index, utf8.data() ? utf8.data() : "",
+                                      sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT, SQLITE_UTF8));
+}
+
+bool SqliteStatement::bindNull(int index) { return m_stmt && checkBind(sqlite3_bind_null(m_stmt, index)); }
+
+bool SqliteStatement::checkBind(int rc)
+{
+    if (rc == SQLITE_OK)
+        return true;
+    m_failed = true;
+    m_error = QString::fromUtf8(sqlite3_errmsg(m_db));
+    return false;
 }
 
 bool SqliteStatement::step()

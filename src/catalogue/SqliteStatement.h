@@ -25,6 +25,11 @@ public:
 
     // Binds value to parameter 1-based index: null, integer, real, text or blob.
     bool bind(int index, const QVariant& value);
+    // The same without a QVariant, for loops that bind many values a row: a 64-bit
+    // integer, UTF-8 text (copied by SQLite), NULL.
+    bool bindInt64(int index, qint64 value);
+    bool bindText(int index, QByteArrayView utf8);
+    bool bindNull(int index);
 
     // Steps once: true while a row is there. Check error() after the last step.
     bool step();
@@ -50,6 +55,9 @@ public:
     sqlite3_stmt* handle() const { return m_stmt; }
 
 private:
+    // True when a bind succeeded; otherwise the statement has failed, with SQLite's reason.
+    bool checkBind(int rc);
+
     sqlite3* m_db;
     sqlite3_stmt* m_stmt = nullptr;
     bool m_failed = false;

@@ -3,6 +3,7 @@
 
 #include "platform/MessageBoxes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
@@ -15,20 +16,22 @@ namespace {
 
 QString notFoundText(const QString& fileName)
 {
-    return QStringLiteral("The help file %1 was not found in the folder %2.")
+    return QCoreApplication::translate("TextViewer", "The help file %1 was not found in the folder %2.")
         .arg(fileName, QDir::toNativeSeparators(QDir::currentPath()));
 }
 
 QString notStartedText(const QString& fileName, const QString& opener)
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "TextViewer",
                "The help file %1 cannot be shown: the viewer for text files (%2) could not be started.")
         .arg(fileName, opener);
 }
 
 QString failedText(const QString& fileName, const QString& opener)
 {
-    return QStringLiteral("The viewer for text files (%2) could not show the help file %1.")
+    return QCoreApplication::translate("TextViewer",
+                                       "The viewer for text files (%2) could not show the help file %1.")
         .arg(fileName, opener);
 }
 

@@ -6,6 +6,7 @@
 #include "catalogue/SqliteStatement.h"
 #include "catalogue/StoredValue.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <sqlite3.h>
@@ -36,7 +37,10 @@ bool countOf(const catalogue::SqliteStatement& statement, int column, double* co
 
 } // namespace
 
-QString setDisplayName(const QString& name) { return name.isEmpty() ? QStringLiteral("(no set)") : name; }
+QString setDisplayName(const QString& name)
+{
+    return name.isEmpty() ? QCoreApplication::translate("zelviro-report", "(no set)") : name;
+}
 
 bool scanCollection(catalogue::CatalogueDatabase& db, const QString& onlySet, QList<SetFigures>* sets,
                     const MissingCardSink& onMissing, QString* error)
@@ -99,7 +103,8 @@ bool scanCollection(catalogue::CatalogueDatabase& db, const QString& onlySet, QL
         return false;
     }
     if (!onlySet.isEmpty() && sets->isEmpty()) {
-        *error = QStringLiteral("the catalogue has no card of set \"%1\"").arg(onlySet);
+        *error = QCoreApplication::translate("zelviro-report", "the catalogue has no card of set \"%1\"")
+                     .arg(onlySet);
         return false;
     }
     return true;

@@ -4,18 +4,18 @@
 #include "report/CardIndex.h"
 #include "catalogue/CardTable.h"
 #include "catalogue/CatalogueDatabase.h"
+#include "catalogue/CatalogueSchema.h"
 #include "catalogue/CountCheck.h"
-#include "report/CountText.h"
+#include "report/CountFormat.h"
 #include "csv/CsvReader.h"
 #include "csv/SpreadsheetText.h"
 #include "catalogue/SqliteStatement.h"
 #include "catalogue/SqliteTransaction.h"
 #include "catalogue/StoredValue.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QLocale>
-
-#include <sqlite3.h>
 
 #include <cmath>
 
@@ -72,7 +72,9 @@ bool readCaught(const QString& text, bool* caught)
     return false;
 }
 
-QString countText(const QVariant& count)
+// A count as the list of changes shows it: "(none)" for none, a text in quotes, a number
+// as the report writes it.
+QString countInChangeList(const QVariant& count)
 {
     if (!count.isValid())
         return QStringLiteral("(none)");
@@ -138,38 +140,34 @@ private:
 
 bool writeChange(CatalogueDatabase& db, const CardChange& change, QString* error)
 {
-    QStringList assignments;
+    // As the window writes them: the tick as caughtValueToStore gives it, the count as the
+    // checked number or NULL.
+    CatalogueDatabase::FieldValues fields;
     if (change.writesCaught)
-        assignments << quoteIdentifier(db.columns().value(db.columnIndex(column::Caught))) +
-                QStringLiteral(" = ?");
+        fields.append({column::Caught, caughtValueToStore(change.caughtAfter)});
     if (change.writesCount)
-        assignments << quoteIdentifier(db.columns().value(db.columnIndex(column::C_COUNT))) +
-                QStringLiteral(" = ?");
-    // OR ABORT overrides the table's own conflict rule: a REPLACE there would delete the
-    // other cards that hold the same value.
-    SqliteStatement update(db.handle(),
-                           QStringLiteral("UPDATE OR ABORT %1 SET %2 WHERE rowid = ?")
-                               .arg(quoteIdentifier(cardTableName), assignments.join(QStringLiteral(", "))));
-    int index = 1;
-    // As the window writes them: the tick as 1 or 0, the count as the checked number or NULL.
-    if (change.writesCaught)
-        update.bind(index++, QVariant(qlonglong(change.caughtAfter ? 1 : 0)));
-    if (change.writesCount)
-        update.bind(index++, change.countAfter);
-    update.bind(index, QVariant(qlonglong(change.rowid)));
-    update.step();
-    if (update.failed() || !update.isValid()) {
-        *error = QStringLiteral("card %1 %2 (%3) on line %4 cannot be written: %5")
+        fields.append({column::C_COUNT, change.countAfter});
+    QString reason;
+    bool gone = false;
+    if (db.writeRow(change.rowid, fields, &reason, &gone))
+        return true;
+    if (gone)
+        *error = QCoreApplication::translate("zelviro-report", "card %1 %2 is no longer in the catalogue")
+                     .arg(change.set, change.cardIndex);
+    else if (change.row == change.line || change.row <= 0)
+        *error =
+            QCoreApplication::translate("zelviro-report", "card %1 %2 (%3) on line %4 cannot be written: %5")
+                .arg(change.set, change.cardIndex, change.name)
+                .arg(change.line)
+                .arg(reason);
+    else
+        *error = QCoreApplication::translate("zelviro-report",
+                                             "card %1 %2 (%3) in row %4 (line %5) cannot be written: %6")
                      .arg(change.set, change.cardIndex, change.name)
+                     .arg(change.row)
                      .arg(change.line)
-                     .arg(update.error());
-        return false;
-    }
-    if (sqlite3_changes(db.handle()) != 1) {
-        *error = QStringLiteral("card %1 %2 is no longer in the catalogue").arg(change.set, change.cardIndex);
-        return false;
-    }
-    return true;
+                     .arg(reason);
+    return false;
 }
 
 // Turns the file's records, as they are read, into changes and rows left out: the header
@@ -205,7 +203,9 @@ public:
     // Why the file cannot be imported at all; empty when it can.
     QString error() const
     {
-        return m_position.isEmpty() && m_error.isEmpty() ? QStringLiteral("the file is empty") : m_error;
+        return m_position.isEmpty() && m_error.isEmpty()
+            ? QCoreApplication::translate("zelviro-report", "the file is empty")
+            : m_error;
     }
 
 private:
@@ -219,7 +219,8 @@ private:
             if (needed < 0)
                 continue;
             if (position[needed] >= 0) {
-                m_error = QStringLiteral("the header names column %1 twice").arg(neededColumns[needed]);
+                m_error = QCoreApplication::translate("zelviro-report", "the header names column %1 twice")
+                              .arg(neededColumns[needed]);
                 return;
             }
             position[needed] = i;
@@ -230,7 +231,7 @@ private:
                 missing << neededColumns[n];
         }
         if (!missing.isEmpty()) {
-            m_error = QStringLiteral("the header on line %1 lacks column %2")
+            m_error = QCoreApplication::translate("zelviro-report", "the header on line %1 lacks column %2")
                           .arg(record.line)
                           .arg(missing.join(QStringLiteral(", ")));
             return;
@@ -285,11 +286,11 @@ private:
         ++plan.rows;
         const auto reject = [&](const QString& reason) {
             ++plan.leftOut;
-            if (!m_sink->leftOut({record.line, reason}))
+            if (!m_sink->leftOut({record.line, record.row, reason}))
                 m_error = m_sink->error();
         };
         if (record.fields.size() != m_columns) {
-            reject(QStringLiteral("the row has %1 fields, the header %2")
+            reject(QCoreApplication::translate("zelviro-report", "the row has %1 fields, the header %2")
                        .arg(record.fields.size())
                        .arg(m_columns));
             return;
@@ -298,11 +299,13 @@ private:
         for (int n = 0; n < NeededCount; ++n) {
             const QByteArray& field = record.fields[m_position[n]];
             if (field.contains('\0')) {
-                reject(QStringLiteral("%1 holds a NUL byte").arg(neededColumns[n]));
+                reject(QCoreApplication::translate("zelviro-report", "%1 holds a NUL byte")
+                           .arg(neededColumns[n]));
                 return;
             }
             if (!field.isValidUtf8()) {
-                reject(QStringLiteral("%1 is not UTF-8 text").arg(neededColumns[n]));
+                reject(QCoreApplication::translate("zelviro-report", "%1 is not UTF-8 text")
+                           .arg(neededColumns[n]));
                 return;
             }
             fields[n] = csv::unguardFormula(field);
@@ -315,35 +318,42 @@ private:
             return;
         }
         if (found.cards == 0) {
-            reject(QStringLiteral("no card of set \"%1\" has card index \"%2\"").arg(set, cardIndex));
+            reject(
+                QCoreApplication::translate("zelviro-report", "no card of set \"%1\" has card index \"%2\"")
+                    .arg(set, cardIndex));
             return;
         }
         if (found.cards > 1) {
-            reject(QStringLiteral("%1 cards of set \"%2\" have card index \"%3\"")
-                       .arg(found.cards)
-                       .arg(set, cardIndex));
+            reject(
+                QCoreApplication::translate("zelviro-report", "%1 cards of set \"%2\" have card index \"%3\"")
+                    .arg(found.cards)
+                    .arg(set, cardIndex));
             return;
         }
         const Card& card = found.card;
         if (m_index->usedByLine(found.position) > 0) {
-            reject(QStringLiteral("the same card as line %1").arg(m_index->usedByLine(found.position)));
+            reject(QCoreApplication::translate("zelviro-report", "the same card as line %1")
+                       .arg(m_index->usedByLine(found.position)));
             return;
         }
         bool caught = false;
         const QString caughtText = QString::fromUtf8(fields[CaughtColumn]);
         if (!readCaught(caughtText, &caught)) {
-            reject(QStringLiteral("Caught \"%1\" is neither a number nor true or false").arg(caughtText));
+            reject(QCoreApplication::translate("zelviro-report",
+                                               "Caught \"%1\" is neither a number nor true or false")
+                       .arg(caughtText));
             return;
         }
-        const QString countText = QString::fromUtf8(fields[CountColumn]);
-        const catalogue::CountCheckResult checked = catalogue::checkCount(countText, m_fileLocale);
+        const QString countField = QString::fromUtf8(fields[CountColumn]);
+        const catalogue::CountCheckResult checked = catalogue::checkCount(countField, m_fileLocale);
         if (checked.verdict == catalogue::CountVerdict::NotANumber) {
-            reject(QStringLiteral("count \"%1\" is not a number").arg(countText));
+            reject(QCoreApplication::translate("zelviro-report", "count \"%1\" is not a number")
+                       .arg(countField));
             return;
         }
         if (checked.verdict == catalogue::CountVerdict::OutOfRange) {
-            reject(QStringLiteral("count \"%1\" is not between 0 and %2")
-                       .arg(countText, QString::number(catalogue::kMaxCount)));
+            reject(QCoreApplication::translate("zelviro-report", "count \"%1\" is not between 0 and %2")
+                       .arg(countField, QString::number(catalogue::kMaxCount)));
             return;
         }
         m_index->setUsedByLine(found.position, record.line);
@@ -351,6 +361,7 @@ private:
 
         CardChange change;
         change.line = record.line;
+        change.row = record.row;
         change.rowid = card.rowid;
         change.set = card.set;
         change.cardIndex = card.cardIndex;
@@ -413,7 +424,8 @@ ImportResult importCollection(CatalogueDatabase& db, QIODevice* csv, ImportMode 
     ImportResult result;
     const bool apply = mode == ImportMode::Apply;
     if (apply && db.isReadOnly()) {
-        result.error = QStringLiteral("the catalogue %1 cannot be written").arg(db.filePath());
+        result.error = QCoreApplication::translate("zelviro-report", "the catalogue %1 cannot be written")
+                           .arg(db.filePath());
         return result;
     }
     // Writing holds the lock from the first read, so no other writer comes in between.
@@ -429,8 +441,8 @@ ImportResult importCollection(CatalogueDatabase& db, QIODevice* csv, ImportMode 
     ImportPlanner planner(db, &index, mode, &result.plan, sink);
     if (!planner.isValid(&result.error))
         return result;
-    const csv::ReadResult read =
-        csv::readRecords(csv, [&](const csv::Record& record) { planner.take(record); });
+    const csv::ReadResult read = csv::readRecords(
+        csv, [&](const csv::Record& record) { planner.take(record); }, csv::Separator::FromFirstLine);
     // A fault of the planner came before the reader's own (the reader goes on to the end
     // of the file or its fault); a file that is empty is said as such.
     QString fault;
@@ -475,54 +487,78 @@ ImportResult importCollection(CatalogueDatabase& db, const QByteArray& csv, Impo
     return result;
 }
 
+// A tick as the listing shows it; the CSV file itself keeps its own values.
+QString yesOrNo(bool caught)
+{
+    return caught ? QCoreApplication::translate("zelviro-report", "yes")
+                  : QCoreApplication::translate("zelviro-report", "no");
+}
+
 QString describeChange(const CardChange& change)
 {
     QStringList what;
     if (change.writesCaught)
-        what << QStringLiteral("caught %1 -> %2")
-                    .arg(change.caughtBefore ? QStringLiteral("yes") : QStringLiteral("no"),
-                         change.caughtAfter ? QStringLiteral("yes") : QStringLiteral("no"));
+        what << QCoreApplication::translate("zelviro-report", "caught %1 -> %2")
+                    .arg(yesOrNo(change.caughtBefore), yesOrNo(change.caughtAfter));
     if (change.writesCount)
-        what << QStringLiteral("count %1 -> %2")
-                    .arg(countText(change.countBefore), countText(change.countAfter));
-    return QStringLiteral("  line %1: %2 %3 %4: %5\n")
+        what << QCoreApplication::translate("zelviro-report", "count %1 -> %2")
+                    .arg(countInChangeList(change.countBefore), countInChangeList(change.countAfter));
+    if (change.row != change.line && change.row > 0)
+        return QCoreApplication::translate("zelviro-report", "  row %1 (line %2): %3 %4 %5: %6\n")
+            .arg(change.row)
+            .arg(change.line)
+            .arg(change.set, change.cardIndex, change.name, what.join(QStringLiteral(", ")));
+    return QCoreApplication::translate("zelviro-report", "  line %1: %2 %3 %4: %5\n")
         .arg(change.line)
         .arg(change.set, change.cardIndex, change.name, what.join(QStringLiteral(", ")));
 }
 
 QString describeLeftOut(const RejectedRow& row)
 {
-    return QStringLiteral("  line %1: %2\n").arg(row.line).arg(row.reason);
+    if (row.row != row.line && row.row > 0)
+        return QCoreApplication::translate("zelviro-report", "  row %1 (line %2): %3\n")
+            .arg(row.row)
+            .arg(row.line)
+            .arg(row.reason);
+    return QCoreApplication::translate("zelviro-report", "  line %1: %2\n").arg(row.line).arg(row.reason);
+}
+
+QString rowPlace(qsizetype row, qsizetype line)
+{
+    if (row == line || row <= 0)
+        return QCoreApplication::translate("zelviro-report", "line %1").arg(line);
+    return QCoreApplication::translate("zelviro-report", "row %1 (line %2)").arg(row).arg(line);
 }
 
 QString changesHeading(ImportMode mode)
 {
-    return mode == ImportMode::DryRun ? QStringLiteral("Would change:\n") : QStringLiteral("Changed:\n");
+    return mode == ImportMode::DryRun ? QCoreApplication::translate("zelviro-report", "Would change:\n")
+                                      : QCoreApplication::translate("zelviro-report", "Changed:\n");
 }
 
 QString leftOutHeading(ImportMode mode)
 {
-    return mode == ImportMode::DryRun ? QStringLiteral("Would leave out:\n")
-                                      : QStringLiteral("Rows left out:\n");
+    return mode == ImportMode::DryRun ? QCoreApplication::translate("zelviro-report", "Would leave out:\n")
+                                      : QCoreApplication::translate("zelviro-report", "Rows left out:\n");
 }
 
 QString importTotals(const ImportPlan& plan, ImportMode mode)
 {
-    return QStringLiteral("%1 rows: %2 %3, %4 unchanged, %5 %6%7\n")
-        .arg(plan.rows)
-        .arg(plan.changed)
-        .arg(mode == ImportMode::DryRun ? QStringLiteral("to change") : QStringLiteral("changed"))
-        .arg(plan.unchanged)
-        .arg(plan.leftOut)
-        .arg(mode == ImportMode::DryRun ? QStringLiteral("to leave out") : QStringLiteral("left out"))
-        .arg(mode == ImportMode::DryRun ? QStringLiteral(" (dry run: nothing was written)") : QString());
+    // Whole sentences, so that a translation may order its words as its language does.
+    const QString totals = mode == ImportMode::DryRun
+        ? QCoreApplication::translate("zelviro-report",
+                                      "%L1 rows: %L2 to change, %L3 unchanged, %L4 to leave out "
+                                      "(dry run: nothing was written)\n")
+        : QCoreApplication::translate("zelviro-report",
+                                      "%L1 rows: %L2 changed, %L3 unchanged, %L4 left out\n");
+    return totals.arg(plan.rows).arg(plan.changed).arg(plan.unchanged).arg(plan.leftOut);
 }
 
 QString describeImport(const ImportResult& result, ImportMode mode)
 {
     QString text;
     if (!result.ok) {
-        text += QStringLiteral("Nothing was changed: %1\n").arg(result.error);
+        text += QCoreApplication::translate("zelviro-report", "Nothing was changed: %1\n").arg(result.error);
         return text;
     }
     const ImportPlan& plan = result.plan;

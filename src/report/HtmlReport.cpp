@@ -4,13 +4,15 @@
 #include "catalogue/CardTable.h"
 #include "catalogue/CatalogueDatabase.h"
 #include "report/CollectionFigures.h"
-#include "report/CountText.h"
+#include "report/CountFormat.h"
 #include "report/ReportTemplate.h"
 #include "catalogue/SqliteStatement.h"
 #include "catalogue/SqliteTransaction.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QIODevice>
 
 #include <cmath>
@@ -24,12 +26,17 @@ namespace {
 // a value.
 constexpr int maxShownCharacters = 16384;
 
-QByteArray number(qint64 value) { return QByteArray::number(value); }
-
 // Whole percent, rounded down, so a set one card short of complete never shows 100.
-QByteArray wholePercent(qint64 part, qint64 whole)
+QString wholePercent(qint64 part, qint64 whole)
 {
-    return whole > 0 ? QByteArray::number(part * 100 / whole) : QByteArray("0");
+    return QLocale().toString(whole > 0 ? part * 100 / whole : 0);
+}
+
+// The page's language: the translation's, or English, the texts' source.
+QString pageLanguage()
+{
+    const QString language = QCoreApplication::translate("zelviro-report", "en", "the page's language code");
+    return language.isEmpty() ? QStringLiteral("en") : language;
 }
 
 // The bar's filled width out of 100, to a tenth.
@@ -125,7 +132,8 @@ bool writeMissingRows(catalogue::CatalogueDatabase& db, const ReportTemplate& ht
     }
     // Inside the report's read transaction no row can come or go; a difference is a damaged file.
     if (ok && written != missing.cards) {
-        *error = QStringLiteral("the card table read differently the second time; the file may be damaged");
+        *error = QCoreApplication::translate(
+            "zelviro-report", "the card table read differently the second time; the file may be damaged");
         ok = false;
     }
     return ok && writeAll(out, buffer, error);
@@ -153,7 +161,8 @@ bool writeReport(catalogue::CatalogueDatabase& db, const ReportOptions& options,
     const std::optional<ReportTemplate> html =
         ReportTemplate::parse(reportTemplateText(), reportFragments(), &templateError);
     if (!html) {
-        *error = QStringLiteral("the report template is damaged: %1").arg(templateError);
+        *error = QCoreApplication::translate("zelviro-report", "the report template is damaged: %1")
+                     .arg(templateError);
         return false;
     }
 
@@ -186,38 +195,61 @@ bool writeReport(catalogue::CatalogueDatabase& db, const ReportOptions& options,
     }
 
     const QString title = options.onlySet.isEmpty()
-        ? QStringLiteral("Zelviro TCG collection report")
-        : QStringLiteral("Zelviro TCG collection report: %1").arg(setDisplayName(sets.value(0).name));
+        ? QCoreApplication::translate("zelviro-report", "Zelviro TCG collection report")
+        : QCoreApplication::translate("zelviro-report", "Zelviro TCG collection report: %1")
+              .arg(setDisplayName(sets.value(0).name));
     const QDateTime madeAt = options.madeAt.isValid() ? options.madeAt : QDateTime::currentDateTime();
+    // The figures in the running locale's form; the date stays in the one form every
+    // reader of the page can sort by.
+    const QLocale locale;
+    const QString setCount = totals.sets == 1
+        ? QCoreApplication::translate("zelviro-report", "%L1 set").arg(totals.sets)
+        : QCoreApplication::translate("zelviro-report", "%L1 sets").arg(totals.sets);
     QByteArray part;
     html->render(&part, "page-head",
-                 {{"title", title},
-                  {"catalogue", QFileInfo(db.filePath()).absoluteFilePath()},
-                  {"made", madeAt.toString(QStringLiteral("yyyy-MM-dd HH:mm"))},
-                  {"sets", number(totals.sets) + (totals.sets == 1 ? " set" : " sets")},
-                  {"caught", number(totals.caught)},
-                  {"cards", number(totals.cards)},
-                  {"percent", wholePercent(totals.caught, totals.cards)},
-                  {"copies", formatCount(copies)}});
+                 {{"language", pageLanguage()},
+                  {"title", title},
+                  {"made",
+                   QCoreApplication::translate("zelviro-report", "Catalogue %1, %2")
+                       .arg(QFileInfo(db.filePath()).absoluteFilePath(),
+                            madeAt.toString(QStringLiteral("yyyy-MM-dd HH:mm")))},
+                  {"total",
+                   QCoreApplication::translate("zelviro-report",
+                                               "%L1 of %L2 cards caught (%3%) in %4; copies held: %5")
+                       .arg(totals.caught)
+                       .arg(totals.cards)
+                       .arg(wholePercent(totals.caught, totals.cards))
+                       .arg(setCount, formatCount(copies, locale))}});
     if (!writeAll(out, part, error))
         return false;
 
     for (qsizetype i = 0; i < sets.size(); ++i) {
         const SetFigures& set = sets[i];
         part.clear();
-        const QString withoutCount = set.caughtWithoutCount > 0
-            ? QStringLiteral("; caught without a count: %1").arg(set.caughtWithoutCount)
-            : QString();
-        html->render(&part, "set-head",
-                     {{"name", setDisplayName(set.name)},
-                      {"caught", number(set.caught)},
-                      {"cards", number(set.cards)},
-                      {"percent", wholePercent(set.caught, set.cards)},
-                      {"bar", barWidth(set.caught, set.cards)},
-                      {"copies", formatCount(set.copies)},
-                      {"without-count", withoutCount}});
+        const QString percent = wholePercent(set.caught, set.cards);
+        QString copiesLine = QCoreApplication::translate("zelviro-report", "Copies held: %1")
+                                 .arg(formatCount(set.copies, locale));
+        if (set.caughtWithoutCount > 0)
+            copiesLine += QCoreApplication::translate("zelviro-report", "; caught without a count: %L1")
+                              .arg(set.caughtWithoutCount);
+        html->render(
+            &part, "set-head",
+            {{"name", setDisplayName(set.name)},
+             {"caught-of-cards",
+              QCoreApplication::translate("zelviro-report", "%L1 of %L2").arg(set.caught).arg(set.cards)},
+             {"cards-caught",
+              QCoreApplication::translate("zelviro-report", "cards caught (%1%)").arg(percent)},
+             {"bar-label", QCoreApplication::translate("zelviro-report", "%1% caught").arg(percent)},
+             {"bar", barWidth(set.caught, set.cards)},
+             {"copies", copiesLine}});
         if (missing[i].cards > 0) {
-            html->render(&part, "missing-head", {{"count", number(missing[i].cards)}});
+            html->render(
+                &part, "missing-head",
+                {{"still-missing",
+                  QCoreApplication::translate("zelviro-report", "Still missing: %L1").arg(missing[i].cards)},
+                 {"index-heading", QCoreApplication::translate("zelviro-report", "Card index")},
+                 {"name-heading", QCoreApplication::translate("zelviro-report", "Name")},
+                 {"stage-heading", QCoreApplication::translate("zelviro-report", "Stage")}});
             if (!writeAll(out, part, error) ||
                 !writeMissingRows(db, *html, missing[i], options.onlySet, out, error))
                 return false;
@@ -225,7 +257,10 @@ bool writeReport(catalogue::CatalogueDatabase& db, const ReportOptions& options,
             part.clear();
             html->render(&part, "missing-foot", {});
         } else {
-            html->render(&part, "complete", {});
+            html->render(
+                &part, "complete",
+                {{"complete",
+                  QCoreApplication::translate("zelviro-report", "Every card of this set is caught.")}});
         }
         html->render(&part, "set-foot", {});
         if (!writeAll(out, part, error))

@@ -10,8 +10,8 @@ XDG folders point into the run's folder, so no user's settings are read or writt
 Orca's debug log is the speech: every utterance is written there as
 "SPEECH OUTPUT: '...'". Each row of KEYS names where the focus is before, the keys
 pressed (through the X server, as a keyboard types them: a chord's modifier goes down,
-then the key, then the modifier up, with short pauses, since orca's key watch passes
-quick chords on out of order), where the focus is afterwards, and what orca must have
+then the key, then the modifier up, each taken by orca before the next, since orca's
+key watch passes quick chords on out of order), where the focus is afterwards, and what orca must have
 said in between. The focus is read over the accessibility bus.
 
 Every wait is bounded. Everything started here is ended here, whatever happens.
@@ -40,6 +40,7 @@ SPEECH_SECONDS = 10
 # Orca is done with a key when it has said nothing more for this long.
 QUIET_SECONDS = 0.6
 PAUSE = 0.08
+KEY_SECONDS = 10
 
 
 # ---------------------------------------------------------------------------
@@ -249,26 +250,43 @@ def start_window_manager(processes, env, work):
 # Keys, as a hand types them.
 
 class Keyboard:
-    MODIFIERS = {"alt": "Alt_L", "shift": "Shift_L", "ctrl": "Control_L"}
+    """Types through the X server and waits, after each key goes down or up, until orca has
+    taken it: a chord's key reaches the program only after its modifier, however loaded
+    the machine is (a bare Alt let go without its key would open the menu bar)."""
 
-    def __init__(self, env):
+    MODIFIERS = {"alt": "Alt_L", "shift": "Shift_L", "ctrl": "Control_L"}
+    TAKEN = re.compile(rb"vvvvv PROCESS ATSPI_KEY_(PRESSED|RELEASED)_EVENT")
+
+    def __init__(self, env, debug_log):
         self.env = env
+        self.debug_log = debug_log
         self.xdotool = find_tool("xdotool")
 
-    def _run(self, *arguments):
+    def _taken(self):
+        with open(self.debug_log, "rb") as file:
+            return len(self.TAKEN.findall(file.read()))
+
+    def _run(self, *arguments, events):
+        before = self._taken()
         subprocess.run([self.xdotool, *arguments], env=self.env, check=True, timeout=10)
+        deadline = time.monotonic() + KEY_SECONDS
+        while self._taken() < before + events:
+            if time.monotonic() > deadline:
+                raise Failure(f"orca did not take the key {' '.join(arguments)} within "
+                              f"{KEY_SECONDS} s")
+            time.sleep(0.02)
+        time.sleep(PAUSE)
 
     def press(self, chord):
-        """"alt+Right": Alt down, Right, Alt up, with pauses between."""
+        """"alt+Right": Alt down, Right down and up, Alt up, each taken before the next."""
         *modifiers, key = chord.split("+")
         held = [self.MODIFIERS[m] for m in modifiers]
         for name in held:
-            self._run("keydown", name)
-            time.sleep(PAUSE)
-        self._run("key", key)
+            self._run("keydown", name, events=1)
+        # With a modifier held orca is told of the key's release alone.
+        self._run("key", key, events=1 if held else 2)
         for name in reversed(held):
-            time.sleep(PAUSE)
-            self._run("keyup", name)
+            self._run("keyup", name, events=1)
 
 
 # ---------------------------------------------------------------------------
@@ -382,7 +400,7 @@ def main():
         program = processes.start([os.path.abspath(options.program)], program_env, cwd=folder)
         said = speech.wait(mark, OPENING, STARTUP_SECONDS)
         log(f"opening: {said}")
-        keyboard = Keyboard(env)
+        keyboard = Keyboard(env, debug_log)
         if options.explore:
             for chord in options.explore.split():
                 mark = speech.mark()

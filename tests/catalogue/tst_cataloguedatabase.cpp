@@ -4,6 +4,7 @@
 #include "catalogue/CardTable.h"
 #include "catalogue/CatalogueDatabase.h"
 #include "CatalogueFixture.h"
+#include "catalogue/SqliteTransaction.h"
 #include "catalogue/StoredValue.h"
 #include "WithoutCapabilities.h"
 
@@ -25,6 +26,7 @@ private slots:
     void columnsMatchWithoutCase();
     void readOnlyFileIsReported();
     void triggersInTheFileDoNotRun();
+    void writesOfOneTransaction();
     void valueOverTheBoundIsReadCut();
 };
 
@@ -39,7 +41,7 @@ void tst_CatalogueDatabase::badFiles_data()
     QTest::newRow("Jet file") << "jet" << int(OpenError::AccessFile);
     QTest::newRow("ACE file") << "ace" << int(OpenError::AccessFile);
     QTest::newRow("no card table") << "notable" << int(OpenError::NoCardTable);
-    QTest::newRow("a view of that name") << "view" << int(OpenError::NoCardTable);
+    QTest::newRow("a view of that name") << "view" << int(OpenError::RefusedSchema);
     QTest::newRow("columns missing") << "nocolumns" << int(OpenError::MissingColumns);
     QTest::newRow("damaged pages") << "damaged" << int(OpenError::Damaged);
 }
@@ -159,6 +161,56 @@ void tst_CatalogueDatabase::triggersInTheFileDoNotRun()
     db.reset();
     QCOMPARE(fixture.rowCount(), 2);
     QCOMPARE(fixture.value(1, "Caught").toInt(), 1);
+}
+
+// Many cards written in the caller's one transaction (as the CSV import writes them): each
+// set of fields in its own order, a gone card and an unknown column told apart, and
+// nothing kept of any of it when the transaction is rolled back.
+void tst_CatalogueDatabase::writesOfOneTransaction()
+{
+    CatalogueFixture fixture;
+    fixture.create({CatalogueFixture::caughtCard("Alakazam", 0, QVariant()),
+                    CatalogueFixture::caughtCard("Bill", 0, 2),
+                    CatalogueFixture::caughtCard("Clefairy", 1, 3)});
+    auto db = CatalogueDatabase::open(fixture.cataloguePath(), nullptr);
+    QVERIFY(db);
+    using catalogue::column::C_COUNT;
+    using catalogue::column::Caught;
+    auto writeAll = [&] {
+        QString error;
+        bool gone = true;
+        QVERIFY2(db->writeRow(1, {{Caught, 1}}, &error, &gone), qPrintable(error));
+        QVERIFY(!gone);
+        QVERIFY2(db->writeRow(2, {{C_COUNT, 5}, {Caught, 1}}, &error), qPrintable(error));
+        QVERIFY2(db->writeRow(3, {{Caught, 0}, {C_COUNT, QVariant()}}, &error), qPrintable(error));
+        QVERIFY2(db->writeRow(1, {{"c_count", 7}}, &error), qPrintable(error));
+        QVERIFY(!db->writeRow(99, {{Caught, 1}}, &error, &gone));
+        QVERIFY(gone);
+        QVERIFY(!db->writeRow(1, {{"NoSuchColumn", 1}}, &error, &gone));
+        QVERIFY(!gone);
+        QVERIFY2(error.contains("NoSuchColumn"), qPrintable(error));
+    };
+    const auto before = fixture.snapshot();
+    {
+        catalogue::SqliteTransaction transaction(db->handle());
+        QVERIFY(transaction.begin(catalogue::SqliteTransaction::Write));
+        writeAll();
+    }
+    QCOMPARE(fixture.snapshot(), before);
+    {
+        catalogue::SqliteTransaction transaction(db->handle());
+        QVERIFY(transaction.begin(catalogue::SqliteTransaction::Write));
+        writeAll();
+        QVERIFY(transaction.commit());
+    }
+    db.reset();
+    const QList<QVariantList> expected = {{1, 7}, {1, 5}, {0, QVariant()}};
+    for (int rowid = 1; rowid <= 3; ++rowid) {
+        QCOMPARE(fixture.value(rowid, Caught).toInt(), expected[rowid - 1][0].toInt());
+        const QVariant count = fixture.value(rowid, C_COUNT);
+        QCOMPARE(count.isNull(), expected[rowid - 1][1].isNull());
+        QCOMPARE(count.toInt(), expected[rowid - 1][1].toInt());
+    }
 }
 
 // A value longer than the connection allows cannot be read whole; its card still reads,

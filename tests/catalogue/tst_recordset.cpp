@@ -3,6 +3,7 @@
 #include "catalogue/CardNameModel.h"
 #include "catalogue/CardTable.h"
 #include "CatalogueFixture.h"
+#include "catalogue/KeysetRead.h"
 #include "catalogue/Recordset.h"
 
 #include <QFile>
@@ -299,7 +300,7 @@ void tst_Recordset::keysInRowidOrderWhateverTheIndexHolds()
                                              : CardQuery::matching("text", "C_STAGE", filter);
     QVector<qint64> keys;
     QString error;
-    QVERIFY2(db->selectKeys(query, &keys, &error), qPrintable(error));
+    QVERIFY2(catalogue::selectKeys(*db, query, &keys, &error), qPrintable(error));
     QCOMPARE(QList<qint64>(keys.begin(), keys.end()), expected);
 }
 

@@ -5,6 +5,7 @@
 // catalogue data layer.
 #include "catalogue/CardTable.h"
 #include "catalogue/CatalogueDatabase.h"
+#include "catalogue/KeysetRead.h"
 #include "import/Converter.h"
 #include "catalogue/StoredValue.h"
 #include "ImportTestSupport.h"
@@ -390,7 +391,7 @@ void AccessConversionTest::convertedTableOpensInDataLayer()
     QVERIFY2(database, qPrintable(error.detail));
     QVector<qint64> keys;
     QString why;
-    QVERIFY(database->selectKeys({}, &keys, &why));
+    QVERIFY(catalogue::selectKeys(*database, {}, &keys, &why));
     QCOMPARE(keys.size(), 65);
     bool found = false;
     for (qint64 key : keys) {

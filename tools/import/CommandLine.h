@@ -23,6 +23,7 @@ struct ImportCommand
 bool parseImportCommand(const std::vector<std::string>& arguments, ImportCommand* command,
                         std::string* error);
 
-extern const char* const importUsage;
+// The text of --help, in the desktop's language.
+std::string importUsage();
 
 } // namespace importtool

@@ -5,6 +5,11 @@
 #include "CommandLine.h"
 #include "import/Converter.h"
 #include "import/StagedFile.h"
+#include "ToolCommandLine.h"
+#include "Version.h"
+#include "languages/Translators.h"
+
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <fcntl.h>
@@ -12,15 +17,20 @@
 
 int main(int argc, char** argv)
 {
+    // An application for the translators alone. The conversion's child process is forked
+    // from this one, but reads and writes with libmdb and SQLite only.
+    int coreArgc = argc > 0 ? 1 : 0;
+    QCoreApplication app(coreArgc, argv);
+    languages::installTranslators();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     importtool::ImportCommand command;
     std::string error;
     if (!importtool::parseImportCommand(arguments, &command, &error)) {
-        std::fprintf(stderr, "zelviro-import: %s\n%s", error.c_str(), importtool::importUsage);
-        return 2;
+        // The same two lines as every tool's, not the whole usage text.
+        return commandline::usageError("zelviro-import", QString::fromStdString(error));
     }
     if (command.help) {
-        std::fputs(importtool::importUsage, stdout);
+        std::fputs(importtool::importUsage().c_str(), stdout);
         return 0;
     }
     if (command.version) {
@@ -30,7 +40,10 @@ int main(int argc, char** argv)
     // Started by the program: gone with it, and not started at all when it is gone
     // already, so no conversion finishes for nobody.
     if (command.parentPid && !access_import::dieWithParent(command.parentPid)) {
-        std::fputs("zelviro-import: the program that started the conversion has ended\n", stderr);
+        std::fputs(
+            qPrintable(QCoreApplication::translate(
+                "zelviro-import", "zelviro-import: the program that started the conversion has ended\n")),
+            stderr);
         return 1;
     }
     // libmdb writes its own diagnostics to stderr, several lines for one damaged file;
@@ -70,12 +83,19 @@ int main(int argc, char** argv)
     long long rows = 0;
     for (const auto& table : report.tables)
         rows += table.rowsRead;
-    std::printf("Converted \"%s\" (%s) to \"%s\": %zu tables, %lld rows.\n", command.source.c_str(),
-                report.format.c_str(), command.target.c_str(), report.tables.size(), rows);
+    const auto local = [](const std::string& text) { return QString::fromLocal8Bit(text.c_str()); };
+    QString said = QCoreApplication::translate("zelviro-import",
+                                               "Converted \"%1\" (%2) to \"%3\": %L4 tables, %L5 rows.\n")
+                       .arg(local(command.source), local(report.format), local(command.target))
+                       .arg(qlonglong(report.tables.size()))
+                       .arg(rows);
     for (const auto& table : report.tables)
-        std::printf("  table \"%s\": %lld rows, %d indexes\n", table.name.c_str(), table.rowsRead,
-                    table.indexes);
+        said += QCoreApplication::translate("zelviro-import", "  table \"%1\": %L2 rows, %L3 indexes\n")
+                    .arg(local(table.name))
+                    .arg(qlonglong(table.rowsRead))
+                    .arg(table.indexes);
     for (const auto& warning : report.warnings)
-        std::printf("  note: %s\n", warning.c_str());
+        said += QCoreApplication::translate("zelviro-import", "  note: %1\n").arg(local(warning));
+    std::fputs(said.toLocal8Bit().constData(), stdout);
     return 0;
 }

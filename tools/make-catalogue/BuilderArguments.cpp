@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "BuilderArguments.h"
 
+#include <QCoreApplication>
 #include <QCommandLineParser>
 
 namespace makecatalogue {
@@ -23,7 +24,8 @@ std::optional<qint64> readCount(const QString& text, QString* error)
     bool ok = false;
     const qint64 count = isAllDigits(text) ? text.toLongLong(&ok) : 0;
     if (!ok || count < 1 || count > maxLargeCount) {
-        *error = QStringLiteral("--large needs a whole number of cards from 1 to %1, not \"%2\"")
+        *error = QCoreApplication::translate("zelviro-make-catalogue",
+                                             "--large needs a whole number of cards from 1 to %1, not \"%2\"")
                      .arg(maxLargeCount)
                      .arg(text);
         return std::nullopt;
@@ -81,7 +83,8 @@ ParseResult parseCommandLine(const QStringList& arguments)
     options.replace = parser.isSet(replaceOption);
     const QStringList counts = parser.values(largeOption);
     if (counts.size() > 1)
-        return {std::nullopt, QStringLiteral("--large is given twice")};
+        return {std::nullopt,
+                QCoreApplication::translate("zelviro-make-catalogue", "--large is given twice")};
     if (!counts.isEmpty()) {
         const std::optional<qint64> count = readCount(counts.front(), &error);
         if (!count)
@@ -90,46 +93,51 @@ ParseResult parseCommandLine(const QStringList& arguments)
     }
     const QStringList rowsFiles = parser.values(rowsOption);
     if (rowsFiles.size() > 1)
-        return {std::nullopt, QStringLiteral("--rows is given twice")};
+        return {std::nullopt, QCoreApplication::translate("zelviro-make-catalogue", "--rows is given twice")};
     if (!rowsFiles.isEmpty()) {
         options.rowsFile = rowsFiles.front();
         if (options.rowsFile.isEmpty())
-            return {std::nullopt, QStringLiteral("--rows needs the name of a CSV file")};
+            return {
+                std::nullopt,
+                QCoreApplication::translate("zelviro-make-catalogue", "--rows needs the name of a CSV file")};
     }
 
     const QStringList folders = parser.positionalArguments();
     if (folders.isEmpty())
-        return {std::nullopt, QStringLiteral("no FOLDER given")};
+        return {std::nullopt, QCoreApplication::translate("zelviro-make-catalogue", "no FOLDER given")};
     if (folders.size() > 1)
         return {std::nullopt,
-                QStringLiteral("one FOLDER expected, %1 given: \"%2\"")
+                QCoreApplication::translate("zelviro-make-catalogue", "one FOLDER expected, %1 given: \"%2\"")
                     .arg(folders.size())
                     .arg(folders.join(QStringLiteral("\", \"")))};
     if (folders.front().isEmpty())
-        return {std::nullopt, QStringLiteral("the FOLDER name is empty")};
+        return {std::nullopt,
+                QCoreApplication::translate("zelviro-make-catalogue", "the FOLDER name is empty")};
     options.folder = folders.front();
     return {options, QString()};
 }
 
 QString usageText()
 {
-    return QStringLiteral("usage: zelviro-make-catalogue [--replace] [--large [N]] [--rows FILE.csv] FOLDER\n"
-                          "\n"
-                          "Makes a sample catalogue in FOLDER (created when missing): Zelviro2.mdb with\n"
-                          "the cards of the Base, Jungle and Fossil sets, a drawn picture for every card\n"
-                          "under pictures/, and the help text zelvirotcg.txt.\n"
-                          "\n"
-                          "  --replace       replace an existing Zelviro2.mdb; without it an existing\n"
-                          "                  catalogue is left alone and nothing in FOLDER changes\n"
-                          "  --large [N]     make N cards (default %1): the rows repeated in order,\n"
-                          "                  the names of later copies numbered (\"Alakazam 2\", ...);\n"
-                          "                  also written --large=N\n"
-                          "  --rows FILE.csv take the card rows from FILE.csv instead of the built-in ones\n"
-                          "  --help          show this text\n"
-                          "  --version       show the program's version\n"
-                          "\n"
-                          "Exit status: 0 made, 1 not made (an existing catalogue, a bad row, a write\n"
-                          "failure), 2 wrong arguments.\n")
+    return QCoreApplication::translate(
+               "zelviro-make-catalogue",
+               "usage: zelviro-make-catalogue [--replace] [--large [N]] [--rows FILE.csv] FOLDER\n"
+               "\n"
+               "Makes a sample catalogue in FOLDER (created when missing): Zelviro2.mdb with\n"
+               "the cards of the Base, Jungle and Fossil sets, a drawn picture for every card\n"
+               "under pictures/, and the help text zelvirotcg.txt.\n"
+               "\n"
+               "  --replace       replace an existing Zelviro2.mdb; without it an existing\n"
+               "                  catalogue is left alone and nothing in FOLDER changes\n"
+               "  --large [N]     make N cards (default %1): the rows repeated in order,\n"
+               "                  the names of later copies numbered (\"Alakazam 2\", ...);\n"
+               "                  also written --large=N\n"
+               "  --rows FILE.csv take the card rows from FILE.csv instead of the built-in ones\n"
+               "  --help          show this text\n"
+               "  --version       show the program's version\n"
+               "\n"
+               "Exit status: 0 made, 1 not made (an existing catalogue, a bad row, a write\n"
+               "failure), 2 wrong arguments.\n")
         .arg(defaultLargeCount);
 }
 

@@ -6,7 +6,9 @@
 #include "catalogue/CardTable.h"
 #include "CatalogueFile.h"
 #include "FolderFiles.h"
+#include "languages/Translators.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,7 +35,8 @@ bool readWholeFile(const QString& path, QByteArray* bytes, QString* error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        *error = QCoreApplication::translate("zelviro-make-catalogue", "cannot read %1: %2")
+                     .arg(path, file.errorString());
         return false;
     }
     *bytes = file.readAll();
@@ -58,6 +61,13 @@ QMap<QString, qsizetype> picturesToDraw(const QList<CardRow>& rows, qint64 cardC
 
 int buildCatalogue(const Options& options, int argc, char* argv[])
 {
+    // The pictures are drawn into images only: the offscreen platform needs no window
+    // system and draws the same pixels whether or not a desktop is running. Made first, so
+    // that every message is in the desktop's language.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int appArgc = argc > 0 ? 1 : 0;
+    QGuiApplication app(appArgc, argv);
+    languages::installTranslators();
     QString error;
     QByteArray csv;
     const QString rowsPath = options.rowsFile.isEmpty() ? builtInRows : options.rowsFile;
@@ -66,28 +76,29 @@ int buildCatalogue(const Options& options, int argc, char* argv[])
     CardRowsResult read = readCardRows(csv);
     if (!read.rows)
         return fail(QStringLiteral("%1: %2").arg(
-            options.rowsFile.isEmpty() ? QStringLiteral("built-in rows") : options.rowsFile, read.error));
+            options.rowsFile.isEmpty()
+                ? QCoreApplication::translate("zelviro-make-catalogue", "built-in rows")
+                : options.rowsFile,
+            read.error));
     const QList<CardRow>& rows = *read.rows;
     const qint64 cardCount = options.cardCount > 0 ? options.cardCount : rows.size();
 
     const QFileInfo folderInfo(options.folder);
     if (folderInfo.exists() && !folderInfo.isDir())
-        return fail(QStringLiteral("%1 is not a folder").arg(options.folder));
+        return fail(
+            QCoreApplication::translate("zelviro-make-catalogue", "%1 is not a folder").arg(options.folder));
     const QString folder = folderInfo.absoluteFilePath();
     const QString catalogue = QDir(folder).filePath(catalogue::catalogueFileName);
     const QString refusal =
-        QStringLiteral("%1 already exists; nothing was changed (give --replace to replace it)")
+        QCoreApplication::translate("zelviro-make-catalogue",
+                                    "%1 already exists; nothing was changed (give --replace to replace it)")
             .arg(catalogue);
     if (!options.replace && (QFileInfo::exists(catalogue) || QFileInfo(catalogue).isSymLink()))
         return fail(refusal);
     if (!QDir().mkpath(folder))
-        return fail(QStringLiteral("cannot make the folder %1").arg(folder));
+        return fail(
+            QCoreApplication::translate("zelviro-make-catalogue", "cannot make the folder %1").arg(folder));
 
-    // The pictures are drawn into images only: the offscreen platform needs no window
-    // system and draws the same pixels whether or not a desktop is running.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int appArgc = argc > 0 ? 1 : 0;
-    QGuiApplication app(appArgc, argv);
     const std::optional<PlaceholderFonts> fonts = loadPlaceholderFonts(&error);
     if (!fonts)
         return fail(error);
@@ -113,9 +124,13 @@ int buildCatalogue(const Options& options, int argc, char* argv[])
     case WriteOutcome::Failed:
         return fail(error);
     }
-    std::printf("%s: made %s with %lld cards, %lld pictures and %s\n", toolName, qPrintable(catalogue),
-                static_cast<long long>(cardCount), static_cast<long long>(pictures.size()),
-                qPrintable(QDir(folder).filePath(helpFileName)));
+    const QString made = QCoreApplication::translate("zelviro-make-catalogue",
+                                                     "%1: made %2 with %L3 cards, %L4 pictures and %5\n")
+                             .arg(QString::fromLatin1(toolName), catalogue)
+                             .arg(cardCount)
+                             .arg(pictures.size())
+                             .arg(QDir(folder).filePath(helpFileName));
+    std::fputs(qPrintable(made), stdout);
     return exitMade;
 }
 

@@ -3,7 +3,10 @@
 
 #include "catalogue/CardTable.h"
 #include "catalogue/CatalogueSchema.h"
+#include "catalogue/SqliteStatement.h"
+#include "catalogue/SqliteTransaction.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +16,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -46,46 +50,16 @@ private:
     QString m_path;
 };
 
-class Connection
-{
-public:
-    ~Connection()
-    {
-        sqlite3_finalize(m_insert);
-        sqlite3_close(m_db);
-    }
-    sqlite3* m_db = nullptr;
-    sqlite3_stmt* m_insert = nullptr;
-
-    QString error() const { return QString::fromUtf8(sqlite3_errmsg(m_db)); }
-
-    bool exec(const QByteArray& sql)
-    {
-        return sqlite3_exec(m_db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
-
-    // Closes the file; false when SQLite could not finish it.
-    bool close()
-    {
-        sqlite3_finalize(m_insert);
-        m_insert = nullptr;
-        const int result = sqlite3_close(m_db);
-        m_db = nullptr;
-        return result == SQLITE_OK;
-    }
-};
-
-QByteArray insertStatement()
+QString insertStatement()
 {
     QStringList marks;
     for (qsizetype i = 0; i < cardColumns.size(); ++i)
         marks << QStringLiteral("?");
     return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(cardTableName, cardColumns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")))
-        .toUtf8();
+        .arg(cardTableName, cardColumns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
 }
 
-int bindRow(sqlite3_stmt* insert, const CardRow& row, qint64 copy)
+bool bindRow(SqliteStatement& insert, const CardRow& row, qint64 copy)
 {
     static const qsizetype nameIndex = columnIndex(column::P_NAME);
     static const qsizetype countIndex = columnIndex(column::C_COUNT);
@@ -93,60 +67,82 @@ int bindRow(sqlite3_stmt* insert, const CardRow& row, qint64 copy)
     for (qsizetype c = 0; c < row.size(); ++c) {
         const QByteArray& value = row[c];
         const int parameter = int(c) + 1;
-        int result = SQLITE_OK;
-        if (c == caughtIndex) {
-            result = sqlite3_bind_int(insert, parameter, value.isEmpty() || value.toLongLong() == 0 ? 0 : 1);
-        } else if (value.isEmpty()) {
-            result = sqlite3_bind_null(insert, parameter);
-        } else if (c == countIndex) {
-            result = sqlite3_bind_int64(insert, parameter, value.toLongLong());
-        } else if (c == nameIndex && copy > 1) {
-            const QByteArray numbered = value + ' ' + QByteArray::number(copy);
-            result = sqlite3_bind_text(insert, parameter, numbered.constData(), int(numbered.size()),
-                                       SQLITE_TRANSIENT);
-        } else {
-            result =
-                sqlite3_bind_text(insert, parameter, value.constData(), int(value.size()), SQLITE_STATIC);
-        }
-        if (result != SQLITE_OK)
-            return result;
+        bool bound = false;
+        if (c == caughtIndex)
+            bound = insert.bind(parameter, caughtValueToStore(!value.isEmpty() && value.toLongLong() != 0));
+        else if (value.isEmpty())
+            bound = insert.bindNull(parameter);
+        else if (c == countIndex)
+            bound = insert.bindInt64(parameter, value.toLongLong());
+        else if (c == nameIndex && copy > 1)
+            bound = insert.bindText(parameter, value + ' ' + QByteArray::number(copy));
+        else
+            bound = insert.bindText(parameter, value);
+        if (!bound)
+            return false;
     }
-    return SQLITE_OK;
+    return true;
 }
 
-bool fillDatabase(const QString& path, const QList<CardRow>& rows, qint64 count, QString* error)
+// The connection the catalogue is written on; closed with its result checked, since a
+// close that fails may not have finished the file.
+struct ConnectionCloser
 {
-    Connection connection;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &connection.m_db, SQLITE_OPEN_READWRITE,
-                        nullptr) != SQLITE_OK) {
-        *error = QStringLiteral("cannot open %1: %2").arg(path, connection.error());
+    void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
+
+bool writeCards(sqlite3* db, const QList<CardRow>& rows, qint64 count, QString* error)
+{
+    SqliteTransaction transaction(db);
+    if (!transaction.begin(SqliteTransaction::Write) ||
+        sqlite3_exec(db, cardTableSchema().toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        *error = QCoreApplication::translate("zelviro-make-catalogue", "cannot make the card table: %1")
+                     .arg(transaction.error().isEmpty() ? QString::fromUtf8(sqlite3_errmsg(db))
+                                                        : transaction.error());
         return false;
     }
-    if (!connection.exec("BEGIN IMMEDIATE") || !connection.exec(cardTableSchema().toUtf8())) {
-        *error = QStringLiteral("cannot make the card table: %1").arg(connection.error());
-        return false;
-    }
-    const QByteArray insert = insertStatement();
-    if (sqlite3_prepare_v2(connection.m_db, insert.constData(), int(insert.size()), &connection.m_insert,
-                           nullptr) != SQLITE_OK) {
-        *error = QStringLiteral("cannot prepare the insert: %1").arg(connection.error());
+    SqliteStatement insert(db, insertStatement());
+    if (!insert.isValid()) {
+        *error = QCoreApplication::translate("zelviro-make-catalogue", "cannot prepare the insert: %1")
+                     .arg(insert.error());
         return false;
     }
     const qint64 rowCount = rows.size();
     for (qint64 i = 0; i < count; ++i) {
-        sqlite3_reset(connection.m_insert);
-        if (bindRow(connection.m_insert, rows[i % rowCount], i / rowCount + 1) != SQLITE_OK ||
-            sqlite3_step(connection.m_insert) != SQLITE_DONE) {
-            *error = QStringLiteral("cannot write card %1: %2").arg(i + 1).arg(connection.error());
+        insert.reset();
+        if (!bindRow(insert, rows[i % rowCount], i / rowCount + 1) || insert.step() || insert.failed()) {
+            *error = QCoreApplication::translate("zelviro-make-catalogue", "cannot write card %1: %2")
+                         .arg(i + 1)
+                         .arg(insert.error());
             return false;
         }
     }
-    if (!connection.exec("COMMIT")) {
-        *error = QStringLiteral("cannot commit the catalogue: %1").arg(connection.error());
+    if (!transaction.commit()) {
+        *error = QCoreApplication::translate("zelviro-make-catalogue", "cannot commit the catalogue: %1")
+                     .arg(transaction.error());
         return false;
     }
-    if (!connection.close()) {
-        *error = QStringLiteral("cannot close %1").arg(path);
+    return true;
+}
+
+bool fillDatabase(const QString& path, const QList<CardRow>& rows, qint64 count, QString* error)
+{
+    sqlite3* opened = nullptr;
+    const int rc =
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    Connection connection(opened);
+    if (rc != SQLITE_OK) {
+        *error = QCoreApplication::translate("zelviro-make-catalogue", "cannot open %1: %2")
+                     .arg(path,
+                          opened ? QString::fromUtf8(sqlite3_errmsg(opened))
+                                 : QCoreApplication::translate("zelviro-make-catalogue", "out of memory"));
+        return false;
+    }
+    if (!writeCards(connection.get(), rows, count, error))
+        return false;
+    if (sqlite3_close(connection.release()) != SQLITE_OK) {
+        *error = QCoreApplication::translate("zelviro-make-catalogue", "cannot close %1").arg(path);
         return false;
     }
     return true;
@@ -166,12 +162,14 @@ QString reserveTemporaryFile(const QString& folder, QString* error)
             return path;
         }
         if (errno != EEXIST) {
-            *error = QStringLiteral("cannot make a temporary file in %1: %2")
+            *error = QCoreApplication::translate("zelviro-make-catalogue",
+                                                 "cannot make a temporary file in %1: %2")
                          .arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
             return QString();
         }
     }
-    *error = QStringLiteral("cannot make a temporary file in %1").arg(folder);
+    *error = QCoreApplication::translate("zelviro-make-catalogue", "cannot make a temporary file in %1")
+                 .arg(folder);
     return QString();
 }
 
@@ -228,7 +226,8 @@ WriteOutcome writeCatalogueFile(const QString& folder, const QList<CardRow>& row
     for (const char* suffix : companionSuffixes) {
         const QString companion = finalPath + QLatin1String(suffix);
         if (exists(companion) && !QFile::remove(companion)) {
-            *error = QStringLiteral("cannot remove the stale file %1").arg(companion);
+            *error = QCoreApplication::translate("zelviro-make-catalogue", "cannot remove the stale file %1")
+                         .arg(companion);
             return WriteOutcome::Failed;
         }
     }
@@ -237,7 +236,7 @@ WriteOutcome writeCatalogueFile(const QString& folder, const QList<CardRow>& row
     if (result == EEXIST && !replace)
         return WriteOutcome::AlreadyExists;
     if (result != 0) {
-        *error = QStringLiteral("cannot put %1 in place: %2")
+        *error = QCoreApplication::translate("zelviro-make-catalogue", "cannot put %1 in place: %2")
                      .arg(finalPath, QString::fromLocal8Bit(std::strerror(result)));
         return WriteOutcome::Failed;
     }

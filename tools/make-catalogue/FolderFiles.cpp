@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "FolderFiles.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
@@ -15,12 +16,14 @@ bool writeFolderFile(const QString& folder, const QString& relativePath, const Q
     const QString path = QDir(folder).filePath(QDir::cleanPath(relativePath));
     const QString parent = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(parent)) {
-        *error = QStringLiteral("cannot make the folder %1").arg(parent);
+        *error =
+            QCoreApplication::translate("zelviro-make-catalogue", "cannot make the folder %1").arg(parent);
         return false;
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        *error = QCoreApplication::translate("zelviro-make-catalogue", "cannot write %1: %2")
+                     .arg(path, file.errorString());
         return false;
     }
     return true;

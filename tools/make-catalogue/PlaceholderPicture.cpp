@@ -4,6 +4,7 @@
 #include "catalogue/CardTable.h"
 #include "ElementStyle.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
@@ -116,7 +117,9 @@ std::optional<PlaceholderFonts> loadPlaceholderFonts(QString* error)
         const int id = QFile::exists(path) ? QFontDatabase::addApplicationFont(path) : -1;
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         if (id < 0 || families.isEmpty()) {
-            *error = QStringLiteral("cannot load the font %1 (Debian package fonts-dejavu-core)").arg(path);
+            *error = QCoreApplication::translate("zelviro-make-catalogue",
+                                                 "cannot load the font %1 (Debian package fonts-dejavu-core)")
+                         .arg(path);
             return std::nullopt;
         }
         fonts.family = families.front();

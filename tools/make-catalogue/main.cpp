@@ -6,7 +6,12 @@
 #include "CatalogueBuilder.h"
 #include "BuilderArguments.h"
 
+#include "languages/Translators.h"
+
+#include <QCoreApplication>
 #include <QStringList>
+
+#include <optional>
 
 int main(int argc, char* argv[])
 {
@@ -17,10 +22,19 @@ int main(int argc, char* argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
 
     const char* const command = "zelviro-make-catalogue";
-    const makecatalogue::ParseResult parsed = makecatalogue::parseCommandLine(arguments);
-    if (!parsed.options)
-        return commandline::usageError(command, parsed.error);
-    if (parsed.options->asked != commandline::Asked::Work)
-        return commandline::answer(parsed.options->asked, command, makecatalogue::usageText());
-    return makecatalogue::buildCatalogue(*parsed.options, argc, argv);
+    std::optional<makecatalogue::Options> options;
+    {
+        // The command line is answered in the desktop's language, by an application of its
+        // own: the builder makes the one that draws the pictures.
+        int coreArgc = argc > 0 ? 1 : 0;
+        QCoreApplication app(coreArgc, argv);
+        languages::installTranslators();
+        const makecatalogue::ParseResult parsed = makecatalogue::parseCommandLine(arguments);
+        if (!parsed.options)
+            return commandline::usageError(command, parsed.error);
+        if (parsed.options->asked != commandline::Asked::Work)
+            return commandline::answer(parsed.options->asked, command, makecatalogue::usageText());
+        options = parsed.options;
+    }
+    return makecatalogue::buildCatalogue(*options, argc, argv);
 }

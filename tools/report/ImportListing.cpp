@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ImportListing.h"
 
+#include <QCoreApplication>
+
 namespace reporttool {
 
 namespace {
@@ -21,7 +23,7 @@ bool copyTo(std::FILE* out, QTemporaryFile* file, QString* error)
         if (got == 0)
             return true;
         if (std::fwrite(chunk.constData(), 1, size_t(got), out) != size_t(got)) {
-            *error = QStringLiteral("cannot write the list");
+            *error = QCoreApplication::translate("zelviro-report", "cannot write the list");
             return false;
         }
     }
@@ -31,7 +33,7 @@ bool putText(std::FILE* out, const QString& text, QString* error)
 {
     const QByteArray bytes = text.toLocal8Bit();
     if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out) != size_t(bytes.size())) {
-        *error = QStringLiteral("cannot write the list");
+        *error = QCoreApplication::translate("zelviro-report", "cannot write the list");
         return false;
     }
     return true;
@@ -45,7 +47,9 @@ bool ImportListing::open(QString* error)
 {
     for (QTemporaryFile* file : {&m_changes, &m_leftOut}) {
         if (!file->open()) {
-            *error = QStringLiteral("cannot make a temporary file for the list: %1").arg(file->errorString());
+            *error =
+                QCoreApplication::translate("zelviro-report", "cannot make a temporary file for the list: %1")
+                    .arg(file->errorString());
             return false;
         }
     }
@@ -56,7 +60,8 @@ bool ImportListing::keep(QTemporaryFile* file, const QString& line)
 {
     const QByteArray bytes = line.toLocal8Bit();
     if (file->write(bytes) != bytes.size()) {
-        m_error = QStringLiteral("cannot keep the list of the import: %1").arg(file->errorString());
+        m_error = QCoreApplication::translate("zelviro-report", "cannot keep the list of the import: %1")
+                      .arg(file->errorString());
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 
 #include "catalogue/CardTable.h"
 
+#include <QCoreApplication>
 #include <QCommandLineParser>
 
 namespace reporttool {
@@ -44,26 +45,29 @@ ParseResult parseCommandLine(const QStringList& arguments)
     const bool exportGiven = parser.isSet(exportOption);
     const bool importGiven = parser.isSet(importOption);
     if (exportGiven && (importGiven || !singleValue(parser, exportOption, &options.file)))
-        return fail(QStringLiteral("--export needs one CSV file, and not beside --import"));
+        return fail(QCoreApplication::translate("zelviro-report",
+                                                "--export needs one CSV file, and not beside --import"));
     if (importGiven && (exportGiven || !singleValue(parser, importOption, &options.file)))
-        return fail(QStringLiteral("--import needs one CSV file, and not beside --export"));
+        return fail(QCoreApplication::translate("zelviro-report",
+                                                "--import needs one CSV file, and not beside --export"));
     if (!singleValue(parser, setOption, &options.onlySet))
-        return fail(QStringLiteral("--set needs one set name"));
+        return fail(QCoreApplication::translate("zelviro-report", "--set needs one set name"));
     options.catalogue = catalogue::catalogueFileName;
     if (!singleValue(parser, catalogueOption, &options.catalogue))
-        return fail(QStringLiteral("--catalogue needs one catalogue file"));
+        return fail(QCoreApplication::translate("zelviro-report", "--catalogue needs one catalogue file"));
     options.dryRun = parser.isSet(dryRunOption);
     options.action = exportGiven ? Action::Export : importGiven ? Action::Import : Action::Report;
 
     const QStringList names = parser.positionalArguments();
     if (names.size() > 1 || (names.size() == 1 && names.front().isEmpty()))
-        return fail(QStringLiteral("give at most one report file name"));
+        return fail(QCoreApplication::translate("zelviro-report", "give at most one report file name"));
     if (!names.isEmpty() && options.action != Action::Report)
-        return fail(QStringLiteral("a report file name does not go with --export or --import"));
+        return fail(QCoreApplication::translate("zelviro-report",
+                                                "a report file name does not go with --export or --import"));
     if (parser.isSet(setOption) && options.action != Action::Report)
-        return fail(QStringLiteral("--set goes with the report only"));
+        return fail(QCoreApplication::translate("zelviro-report", "--set goes with the report only"));
     if (options.dryRun && options.action != Action::Import)
-        return fail(QStringLiteral("--dry-run goes with --import only"));
+        return fail(QCoreApplication::translate("zelviro-report", "--dry-run goes with --import only"));
     if (options.action == Action::Report)
         options.file = names.isEmpty() ? QStringLiteral("report.html") : names.front();
     return {options, QString()};
@@ -71,36 +75,38 @@ ParseResult parseCommandLine(const QStringList& arguments)
 
 QString usageText()
 {
-    return QStringLiteral("Usage: zelviro-report [--catalogue FILE] [--set SET] [REPORT.html]\n"
-                          "       zelviro-report [--catalogue FILE] --export FILE.csv\n"
-                          "       zelviro-report [--catalogue FILE] --import FILE.csv [--dry-run]\n"
-                          "\n"
-                          "Works on the catalogue Zelviro2.mdb of the working directory, or on FILE.\n"
-                          "\n"
-                          "  REPORT.html       write the collection report there (report.html by default):\n"
-                          "                    for every set the cards caught, the copies held and the\n"
-                          "                    cards still missing\n"
-                          "  --set SET         the report of one set only (BASE, JUNGLE, ...)\n"
-                          "  --export FILE     write the whole card table as CSV, as the sample rows are;\n"
-                          "                    text is always valid UTF-8 (a NUL byte, or bytes that are\n"
-                          "                    not UTF-8, become U+FFFD), and text that begins with =, +,\n"
-                          "                    -, @, a tab or a carriage return is written behind an\n"
-                          "                    apostrophe ('), so that a spreadsheet takes it for text\n"
-                          "                    and never runs it as a formula\n"
-                          "  --import FILE     read Caught and C_COUNT back from such a CSV file, matching\n"
-                          "                    cards by C_SET and C_CARD_INDEX (the apostrophe of the\n"
-                          "                    export taken off again); lists what changes and the rows\n"
-                          "                    left out, and writes the changes in one transaction. Only\n"
-                          "                    those four columns are judged; a field over 64 KiB or a\n"
-                          "                    record over 1 MiB refuses the whole file, naming its line\n"
-                          "  --dry-run         with --import: list what would change and the rows that\n"
-                          "                    would be left out, write nothing\n"
-                          "  --help            show this text\n"
-                          "  --version         show the program's version\n"
-                          "\n"
-                          "Exit status: 0 done (for a dry run: the file was read, even when rows of it\n"
-                          "would be left out), 1 failed (nothing written), 2 wrong arguments,\n"
-                          "3 imported, but some rows of the file were left out.\n");
+    return QCoreApplication::translate(
+        "zelviro-report",
+        "Usage: zelviro-report [--catalogue FILE] [--set SET] [REPORT.html]\n"
+        "       zelviro-report [--catalogue FILE] --export FILE.csv\n"
+        "       zelviro-report [--catalogue FILE] --import FILE.csv [--dry-run]\n"
+        "\n"
+        "Works on the catalogue Zelviro2.mdb of the working directory, or on FILE.\n"
+        "\n"
+        "  REPORT.html       write the collection report there (report.html by default):\n"
+        "                    for every set the cards caught, the copies held and the\n"
+        "                    cards still missing\n"
+        "  --set SET         the report of one set only (BASE, JUNGLE, ...)\n"
+        "  --export FILE     write the whole card table as CSV, as the sample rows are;\n"
+        "                    text is always valid UTF-8 (a NUL byte, or bytes that are\n"
+        "                    not UTF-8, become U+FFFD), and text that begins with =, +,\n"
+        "                    -, @, a tab or a carriage return is written behind an\n"
+        "                    apostrophe ('), so that a spreadsheet takes it for text\n"
+        "                    and never runs it as a formula\n"
+        "  --import FILE     read Caught and C_COUNT back from such a CSV file, matching\n"
+        "                    cards by C_SET and C_CARD_INDEX (the apostrophe of the\n"
+        "                    export taken off again); lists what changes and the rows\n"
+        "                    left out, and writes the changes in one transaction. Only\n"
+        "                    those four columns are judged; a field over 64 KiB or a\n"
+        "                    record over 1 MiB refuses the whole file, naming its line\n"
+        "  --dry-run         with --import: list what would change and the rows that\n"
+        "                    would be left out, write nothing\n"
+        "  --help            show this text\n"
+        "  --version         show the program's version\n"
+        "\n"
+        "Exit status: 0 done (for a dry run: the file was read, even when rows of it\n"
+        "would be left out), 1 failed (nothing written), 2 wrong arguments,\n"
+        "3 imported, but some rows of the file were left out.\n");
 }
 
 } // namespace reporttool

@@ -10,8 +10,10 @@
 #include "report/CsvImport.h"
 #include "report/HtmlReport.h"
 #include "ImportListing.h"
+#include "languages/Translators.h"
 #include "ReportArguments.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -45,17 +47,22 @@ template <typename Write>
 int writeFile(const QString& path, const catalogue::CatalogueDatabase& db, Write write)
 {
     if (isCatalogue(path, db))
-        return failWith(QStringLiteral("%1 is the catalogue itself; give another file name").arg(path));
+        return failWith(QCoreApplication::translate("zelviro-report",
+                                                    "%1 is the catalogue itself; give another file name")
+                            .arg(path));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return failWith(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+        return failWith(QCoreApplication::translate("zelviro-report", "cannot write %1: %2")
+                            .arg(path, file.errorString()));
     QString error;
     if (!write(&file, &error)) {
         file.cancelWriting();
-        return failWith(QStringLiteral("%1 was not written: %2").arg(path, error));
+        return failWith(
+            QCoreApplication::translate("zelviro-report", "%1 was not written: %2").arg(path, error));
     }
     if (!file.commit())
-        return failWith(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+        return failWith(QCoreApplication::translate("zelviro-report", "cannot write %1: %2")
+                            .arg(path, file.errorString()));
     return exitDone;
 }
 
@@ -64,15 +71,18 @@ int runImport(const Options& options, catalogue::CatalogueDatabase& db)
     // Read as it comes, never whole: the file may be as large as a disk, or a device.
     QFile file(options.file);
     if (!file.open(QIODevice::ReadOnly))
-        return failWith(QStringLiteral("cannot read %1: %2").arg(options.file, file.errorString()));
+        return failWith(QCoreApplication::translate("zelviro-report", "cannot read %1: %2")
+                            .arg(options.file, file.errorString()));
     const report::ImportMode mode = options.dryRun ? report::ImportMode::DryRun : report::ImportMode::Apply;
     ImportListing listing(mode);
     QString error;
     if (!listing.open(&error))
-        return failWith(QStringLiteral("%1: %2 (nothing was changed)").arg(options.file, error));
+        return failWith(QCoreApplication::translate("zelviro-report", "%1: %2 (nothing was changed)")
+                            .arg(options.file, error));
     const report::ImportResult result = report::importCollection(db, &file, mode, &listing);
     if (!result.ok)
-        return failWith(QStringLiteral("%1: %2 (nothing was changed)").arg(options.file, result.error));
+        return failWith(QCoreApplication::translate("zelviro-report", "%1: %2 (nothing was changed)")
+                            .arg(options.file, result.error));
     if (!listing.writeTo(stdout, result.plan, &error))
         return failWith(error);
     // A dry run wrote nothing, so nothing was imported without its rows: it is done once
@@ -86,6 +96,11 @@ int runImport(const Options& options, catalogue::CatalogueDatabase& db)
 
 int main(int argc, char* argv[])
 {
+    // An application for the translators alone: the tool draws nothing and takes none of
+    // Qt's own options.
+    int coreArgc = argc > 0 ? 1 : 0;
+    QCoreApplication app(coreArgc, argv);
+    languages::installTranslators();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -120,9 +135,16 @@ int main(int argc, char* argv[])
             return report::writeReport(*db, reportOptions, out, &summary, error);
         });
         if (status == exitDone)
-            std::printf("%s: %lld of %lld cards caught in %lld %s\n", qPrintable(options.file),
-                        qlonglong(summary.caught), qlonglong(summary.cards), qlonglong(summary.sets),
-                        summary.sets == 1 ? "set" : "sets");
+            std::fputs(qPrintable((summary.sets == 1
+                                       ? QCoreApplication::translate(
+                                             "zelviro-report", "%1: %L2 of %L3 cards caught in %L4 set\n")
+                                       : QCoreApplication::translate(
+                                             "zelviro-report", "%1: %L2 of %L3 cards caught in %L4 sets\n"))
+                                      .arg(options.file)
+                                      .arg(summary.caught)
+                                      .arg(summary.cards)
+                                      .arg(summary.sets)),
+                       stdout);
         return status;
     }
     case Action::Export: {
@@ -131,7 +153,10 @@ int main(int argc, char* argv[])
             return report::exportCatalogue(*db, out, &rows, error);
         });
         if (status == exitDone)
-            std::printf("%s: %lld cards\n", qPrintable(options.file), qlonglong(rows));
+            std::fputs(qPrintable(QCoreApplication::translate("zelviro-report", "%1: %L2 cards\n")
+                                      .arg(options.file)
+                                      .arg(rows)),
+                       stdout);
         return status;
     }
     case Action::Import:

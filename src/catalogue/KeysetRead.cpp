@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: MIT
+#include "catalogue/KeysetRead.h"
+
+#include "catalogue/CardTable.h"
+#include "catalogue/CatalogueDatabase.h"
+#include "catalogue/SqliteStatement.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <bit>
+#include <vector>
+
+namespace catalogue {
+
+namespace {
+
+// An index hands back its rowids in runs, one ascending run for each distinct value (and
+// each letter case of it) it holds: merging those few runs is much cheaper than sorting.
+void putInRowidOrder(QVector<qint64>* keys)
+{
+    constexpr qsizetype mostRunsToMerge = 64;
+    QVector<qsizetype> runStarts{0};
+    for (qsizetype i = 1; i < keys->size(); ++i) {
+        if ((*keys)[i] < (*keys)[i - 1]) {
+            runStarts.append(i);
+            if (runStarts.size() > mostRunsToMerge) {
+                std::sort(keys->begin(), keys->end());
+                return;
+            }
+        }
+    }
+    // Merge neighbouring runs pairwise until one is left.
+    runStarts.append(keys->size());
+    while (runStarts.size() > 2) {
+        QVector<qsizetype> merged;
+        for (qsizetype r = 0; r + 2 < runStarts.size(); r += 2) {
+            std::inplace_merge(keys->begin() + runStarts[r], keys->begin() + runStarts[r + 1],
+                               keys->begin() + runStarts[r + 2]);
+            merged.append(runStarts[r]);
+        }
+        if (runStarts.size() % 2 == 0) // an odd run out: carried over as it is
+            merged.append(runStarts[runStarts.size() - 2]);
+        merged.append(keys->size());
+        runStarts = merged;
+    }
+}
+
+// A keyset is put in rowid order through a bitmap of the table's rowid range when that
+// range is not too sparse: one bit a rowid, so it costs an eighth of a byte a card on top
+// of the keys themselves, where merging the index's runs would need a second copy of them.
+constexpr quint64 mostRowidsInABitmap = quint64(1) << 26; // a bitmap of 8 MiB
+
+bool rowidBounds(sqlite3* connection, qint64* low, qint64* high)
+{
+    // Two subqueries, so each is answered from one end of the table's tree.
+    SqliteStatement bounds(connection,
+                           QStringLiteral("SELECT (SELECT min(rowid) FROM %1), (SELECT max(rowid) FROM %1)")
+                               .arg(quoteIdentifier(cardTableName)));
+    if (!bounds.step() || bounds.value(0).isNull() || bounds.value(1).isNull())
+        return false;
+    *low = bounds.int64(0);
+    *high = bounds.int64(1);
+    return *high >= *low && quint64(*high) - quint64(*low) < mostRowidsInABitmap;
+}
+
+} // namespace
+
+bool readKeys(sqlite3* connection, const QString& sql, const CardQuery& query, bool sort,
+              QVector<qint64>* keys, QString* error)
+{
+    qint64 low = 0;
+    qint64 high = 0;
+    const bool bitmap = sort && rowidBounds(connection, &low, &high);
+    // No ORDER BY for the whole keyset: SQLite then answers from the smallest covering
+    // index instead of walking the whole table, and the keys are put in rowid order here,
+    // which costs far less.
+    SqliteStatement statement(connection, sql);
+    if (!query.filterColumn.isEmpty())
+        statement.bind(1, query.filterValue);
+    std::vector<quint64> bits(bitmap ? size_t((quint64(high) - quint64(low)) / 64 + 1) : 0);
+    QVector<qint64> outside; // rows added outside the range since it was taken
+    qsizetype inBits = 0;
+    while (statement.step()) {
+        const qint64 key = statement.int64(0);
+        if (!bitmap) {
+            keys->append(key);
+        } else if (key < low || key > high) {
+            outside.append(key);
+        } else {
+            const quint64 offset = quint64(key) - quint64(low);
+            quint64& word = bits[size_t(offset / 64)];
+            const quint64 bit = quint64(1) << (offset % 64);
+            inBits += (word & bit) == 0;
+            word |= bit;
+        }
+    }
+    if (statement.failed() || !statement.isValid()) {
+        if (error)
+            *error = statement.error();
+        keys->clear();
+        return false;
+    }
+    if (!bitmap) {
+        if (sort)
+            putInRowidOrder(keys);
+        return true;
+    }
+    std::sort(outside.begin(), outside.end());
+    keys->reserve(keys->size() + inBits + outside.size());
+    auto next = outside.cbegin();
+    while (next != outside.cend() && *next < low)
+        keys->append(*next++);
+    for (size_t w = 0; w < bits.size(); ++w) {
+        for (quint64 word = bits[w]; word != 0; word &= word - 1)
+            keys->append(qint64(quint64(low) + w * 64 + quint64(std::countr_zero(word))));
+    }
+    while (next != outside.cend())
+        keys->append(*next++);
+    return true;
+}
+
+bool selectKeys(CatalogueDatabase& db, const CardQuery& query, QVector<qint64>* keys, QString* error)
+{
+    keys->clear();
+    QString firstSql;
+    QString allSql;
+    if (!db.keyStatements(query, 1, &firstSql, &allSql, error))
+        return false;
+    return readKeys(db.handle(), allSql, query, true, keys, error);
+}
+
+} // namespace catalogue
