@@ -10,12 +10,14 @@
 #include "catalogue/SqliteTransaction.h"
 #include "catalogue/StoredValue.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -93,6 +95,20 @@ int CatalogueDatabase::busyTimeout() { return busyTimeoutMs; }
 std::shared_ptr<CatalogueDatabase> CatalogueDatabase::open(const QString& path, OpenError* error,
                                                            Access access)
 {
+    // SQLite makes an empty log for a file in WAL mode before it finds it cannot use the
+    // log's index (a -shm that is a link is refused): a refused file leaves nothing made.
+    const QString log = QFileInfo(path).absoluteFilePath() + QStringLiteral("-wal");
+    const bool logBefore = QFileInfo(log).exists() || QFileInfo(log).isSymLink();
+    std::shared_ptr<CatalogueDatabase> db = openFile(path, error, access);
+    const QFileInfo logAfter(log);
+    if (!db && !logBefore && logAfter.isFile() && !logAfter.isSymLink() && logAfter.size() == 0)
+        QFile::remove(log);
+    return db;
+}
+
+std::shared_ptr<CatalogueDatabase> CatalogueDatabase::openFile(const QString& path, OpenError* error,
+                                                               Access access)
+{
     OpenError local;
     OpenError* err = error ? error : &local;
     *err = OpenError{};
@@ -163,6 +179,29 @@ std::shared_ptr<CatalogueDatabase> CatalogueDatabase::open(const QString& path, 
     }
     db->m_readOnly = access == Access::ReadOnly || sqlite3_db_readonly(db->m_db, "main") == 1 ||
         ::access(name.constData(), W_OK) != 0 || !folderWritable(db->m_path);
+    struct stat opened
+    {
+    };
+    if (::stat(name.constData(), &opened) == 0) {
+        db->m_device = quint64(opened.st_dev);
+        db->m_inode = quint64(opened.st_ino);
+    }
+    if (!db->m_readOnly && access == Access::ReadWrite) {
+        // A journal name taken by a link to nothing: SQLite would fail every save making
+        // the journal. Said at start, as a read-only file is.
+        const QFileInfo journal(db->m_path + QStringLiteral("-journal"));
+        if (journal.isSymLink() && !journal.exists()) {
+            db->m_readOnly = true;
+            db->m_readOnlyReason =
+                QCoreApplication::translate(
+                    "catalogue::CatalogueDatabase",
+                    "the name of its journal (\"%1\") is taken by a link to a file that is not there, so "
+                    "no change can be saved")
+                    .arg(journal.fileName());
+        } else {
+            db->foldLogFound();
+        }
+    }
     return db;
 }
 
@@ -186,6 +225,50 @@ void CatalogueDatabase::harden(sqlite3* connection)
     // A quoted name that matches no column is an error, not a string that compares false.
     sqlite3_db_config(connection, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     registerCaughtFunction(connection);
+}
+
+bool CatalogueDatabase::foldLogFound()
+{
+    QFileInfo log(m_path + QStringLiteral("-wal"));
+    if (!log.isFile() || log.size() == 0)
+        return true;
+    SqliteStatement mode(m_db, QStringLiteral("PRAGMA journal_mode"));
+    if (!mode.step() || mode.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+        return true;
+    mode.reset();
+    // A log another program killed while writing left: folded in now, so no save of this
+    // window goes into a log that could never be folded, which a copy of the file alone
+    // would lack.
+    int frames = 0;
+    int folded = 0;
+    const int rc = sqlite3_wal_checkpoint_v2(m_db, "main", SQLITE_CHECKPOINT_TRUNCATE, &frames, &folded);
+    if (rc == SQLITE_OK || rc == SQLITE_BUSY) // busy: another program reads it, and folds it later
+        return true;
+    m_readOnly = true;
+    m_readOnlyReason = QCoreApplication::translate(
+                           "catalogue::CatalogueDatabase",
+                           "its write-ahead log (\"%1\") cannot be folded into it (%2), so a change saved "
+                           "now would be kept in the log only, which a copy of the catalogue file alone "
+                           "lacks; the log and its index stay beside the catalogue as they are")
+                           .arg(log.fileName(), QString::fromUtf8(sqlite3_errmsg(m_db)));
+    return false;
+}
+
+QString CatalogueDatabase::writeFailure(const QString& engineReason) const
+{
+    struct stat now
+    {
+    };
+    const QByteArray name = QFile::encodeName(m_path);
+    if (m_inode != 0 &&
+        (::stat(name.constData(), &now) != 0 || quint64(now.st_dev) != m_device ||
+         quint64(now.st_ino) != m_inode))
+        return QCoreApplication::translate(
+            "catalogue::CatalogueDatabase",
+            "the catalogue file was replaced or removed while the program had it "
+            "open; close the program and start it again to open the file that "
+            "is there now");
+    return engineReason;
 }
 
 bool CatalogueDatabase::checkJournal(OpenError* error)
@@ -525,10 +608,13 @@ bool CatalogueDatabase::readColumn(sqlite3* connection, const QString& column, c
     return true;
 }
 
-bool CatalogueDatabase::writeRow(qint64 key, const FieldValues& fields, QString* error, bool* gone)
+bool CatalogueDatabase::writeRow(qint64 key, const FieldValues& fields, QString* error, bool* gone,
+                                 const QVector<QVariant>* shown, WriteConflict* conflict)
 {
     if (gone)
         *gone = false;
+    if (conflict)
+        *conflict = WriteConflict{};
     auto fail = [&](const QString& reason) {
         if (error)
             *error = reason;
@@ -536,7 +622,9 @@ bool CatalogueDatabase::writeRow(qint64 key, const FieldValues& fields, QString*
     };
     if (fields.isEmpty())
         return true;
-    QString statementKey;
+    if (shown && shown->size() != fields.size())
+        return fail(QStringLiteral("the values shown do not match the fields written"));
+    QString statementKey = shown ? QStringLiteral("shown\n") : QString();
     for (const auto& field : fields) {
         if (columnIndex(field.first) < 0)
             return fail(QStringLiteral("no such column: %1").arg(field.first));
@@ -545,14 +633,19 @@ bool CatalogueDatabase::writeRow(qint64 key, const FieldValues& fields, QString*
     std::shared_ptr<SqliteStatement>& update = m_writeRow[statementKey];
     if (!update) {
         QStringList assignments;
-        for (const auto& field : fields)
+        QStringList unchanged;
+        for (const auto& field : fields) {
             assignments << quoteIdentifier(field.first) + QStringLiteral(" = ?");
+            // IS: NULL is a value here, as an empty count is.
+            unchanged << quoteIdentifier(field.first) + QStringLiteral(" IS ?");
+        }
         // OR ABORT overrides any conflict rule the table declares: a REPLACE there would
         // delete the other card that holds a unique value, an IGNORE skip the write unsaid.
         update = std::make_shared<SqliteStatement>(
             m_db,
-            QStringLiteral("UPDATE OR ABORT %1 SET %2 WHERE rowid = ?")
-                .arg(quoteIdentifier(cardTableName), assignments.join(QStringLiteral(", "))));
+            QStringLiteral("UPDATE OR ABORT %1 SET %2 WHERE rowid = ?%3")
+                .arg(quoteIdentifier(cardTableName), assignments.join(QStringLiteral(", ")),
+                     shown ? QStringLiteral(" AND ") + unchanged.join(QStringLiteral(" AND ")) : QString()));
     }
     if (!update->isValid()) {
         const QString reason = update->error();
@@ -563,7 +656,11 @@ bool CatalogueDatabase::writeRow(qint64 key, const FieldValues& fields, QString*
     int index = 1;
     for (const auto& field : fields)
         update->bind(index++, field.second);
-    update->bind(index, QVariant(qlonglong(key)));
+    update->bind(index++, QVariant(qlonglong(key)));
+    if (shown) {
+        for (const QVariant& value : *shown)
+            update->bind(index++, value);
+    }
     update->step();
     const bool failed = update->failed();
     const QString reason = update->error();
@@ -571,32 +668,66 @@ bool CatalogueDatabase::writeRow(qint64 key, const FieldValues& fields, QString*
     update->reset();
     if (failed)
         return fail(reason);
-    if (sqlite3_changes(m_db) != 1) {
-        if (gone)
-            *gone = true;
-        return fail(QStringLiteral("the card is no longer in the catalogue"));
+    if (sqlite3_changes(m_db) == 1)
+        return true;
+    if (shown) {
+        // Not written: the row has gone, or holds other values than were shown. Read in
+        // the same transaction, so what is said is what stopped the write.
+        QStringList columns;
+        QStringList asWanted;
+        for (const auto& field : fields) {
+            columns << quoteIdentifier(field.first);
+            asWanted << quoteIdentifier(field.first) + QStringLiteral(" IS ?");
+        }
+        SqliteStatement now(m_db,
+                            QStringLiteral("SELECT %1, %2 FROM %3 WHERE rowid = ?%4")
+                                .arg(columns.join(QLatin1Char(',')), asWanted.join(QStringLiteral(" AND ")),
+                                     quoteIdentifier(cardTableName))
+                                .arg(fields.size() + 1));
+        for (int i = 0; i < fields.size(); ++i)
+            now.bind(i + 1, fields[i].second);
+        now.bind(int(fields.size()) + 1, QVariant(qlonglong(key)));
+        if (now.step()) {
+            // The file holds what the write would make of it already (a write of ours that
+            // was reported failed after its commit): nothing to write, nothing to ask.
+            if (now.int64(int(fields.size())) != 0)
+                return true;
+            WriteConflict found;
+            found.found = true;
+            for (int i = 0; i < fields.size(); ++i)
+                found.stored.append({fields[i].first, now.value(i)});
+            if (conflict)
+                *conflict = found;
+            return fail(QCoreApplication::translate("catalogue::CatalogueDatabase",
+                                                    "another program changed the card since it was shown"));
+        }
+        if (now.failed() || !now.isValid())
+            return fail(now.error());
     }
-    return true;
+    if (gone)
+        *gone = true;
+    return fail(QStringLiteral("the card is no longer in the catalogue"));
 }
 
-bool CatalogueDatabase::updateRow(qint64 key, const FieldValues& fields, QString* error)
+bool CatalogueDatabase::updateRow(qint64 key, const FieldValues& fields, QString* error,
+                                  const QVector<QVariant>* shown, WriteConflict* conflict)
 {
     if (fields.isEmpty())
         return true;
+    const auto fail = [&](const QString& reason) {
+        if (error)
+            *error = writeFailure(reason);
+        return false;
+    };
     SqliteTransaction transaction(m_db);
-    if (!transaction.begin(SqliteTransaction::Write)) {
-        if (error)
-            *error = transaction.error();
-        return false;
-    }
+    if (!transaction.begin(SqliteTransaction::Write))
+        return fail(transaction.error());
     // A return before the commit rolls the transaction back.
-    if (!writeRow(key, fields, error))
-        return false;
-    if (!transaction.commit()) {
-        if (error)
-            *error = transaction.error();
-        return false;
-    }
+    QString reason;
+    if (!writeRow(key, fields, &reason, nullptr, shown, conflict))
+        return fail(reason);
+    if (!transaction.commit())
+        return fail(transaction.error());
     return true;
 }
 

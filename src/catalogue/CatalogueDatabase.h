@@ -62,6 +62,10 @@ public:
 
     // True when changes cannot be saved: the file or its folder is not writable.
     bool isReadOnly() const { return m_readOnly; }
+    // Why changes cannot be saved when that is not the file's or the folder's mode: a log
+    // beside the file that cannot be folded into it, a journal name that cannot be made.
+    // Empty otherwise.
+    const QString& readOnlyReason() const { return m_readOnlyReason; }
 
     // The card table's columns as the file names them, in table order.
     const QStringList& columns() const { return m_columns; }
@@ -96,16 +100,31 @@ public:
     static bool readColumn(sqlite3* connection, const QString& column, const QVector<qint64>& keys, int from,
                            int to, int maxCharacters, QVector<QVariant>* values, QString* error);
 
+    // What another program stored in the fields a write would change, since they were
+    // read: found is false when there was no such change.
+    struct WriteConflict
+    {
+        bool found = false;
+        FieldValues stored; // the fields of the write, as the file holds them now
+    };
+
     // Writes fields of one row inside the write transaction the caller holds; false on
     // failure, with gone set when the row is not there (if gone is given), and the caller
     // then rolls its transaction back. Its statement is prepared once for each set of
     // fields written, so a caller writing many rows prepares nothing again.
-    bool writeRow(qint64 key, const FieldValues& fields, QString* error, bool* gone = nullptr);
+    // With shown (the values of the same fields as they were read, in the same order), the
+    // row is written only if it still holds them, compared in the write's own statement:
+    // otherwise nothing is written, false is returned and conflict (if given) holds what
+    // is stored now, so a change another program made meanwhile is never written over
+    // unsaid.
+    bool writeRow(qint64 key, const FieldValues& fields, QString* error, bool* gone = nullptr,
+                  const QVector<QVariant>* shown = nullptr, WriteConflict* conflict = nullptr);
 
     // writeRow in a write transaction of its own; false, with nothing changed, on failure.
     // A selection's keys still to be read on another connection of this process hold a
     // read transaction that the commit waits for: let them go first (KeysetLoader).
-    bool updateRow(qint64 key, const FieldValues& fields, QString* error);
+    bool updateRow(qint64 key, const FieldValues& fields, QString* error,
+                   const QVector<QVariant>* shown = nullptr, WriteConflict* conflict = nullptr);
 
     // Caps SQLite's page cache at kibibytes. A tool that reads the table once in order
     // gains nothing from the default 2 MiB and pays for it in memory.
@@ -115,6 +134,7 @@ public:
 
 private:
     CatalogueDatabase() = default;
+    static std::shared_ptr<CatalogueDatabase> openFile(const QString& path, OpenError* error, Access access);
     // With checkJournalFirst, a journal beside the file is checked before anything reads it.
     bool configure(OpenError* error, bool checkJournalFirst);
     // A journal an interrupted write left is tried on a copy before SQLite plays it back.
@@ -129,6 +149,15 @@ private:
     QString m_path;
     sqlite3* m_db = nullptr;
     bool m_readOnly = false;
+    QString m_readOnlyReason;
+    // The file opened, to tell a write that fails because it was replaced or removed.
+    quint64 m_device = 0;
+    quint64 m_inode = 0;
+    // Why a write failed, in words the user can act on where the engine's are not.
+    QString writeFailure(const QString& engineReason) const;
+    // Folds a write-ahead log found beside the file into it; false, with readOnlyReason
+    // set, when that fails.
+    bool foldLogFound();
     QStringList m_columns;
     QHash<QString, int> m_columnIndex; // upper-case name -> index
     // readRow for a card with a value over the connection's bound: such values come cut.

@@ -171,7 +171,8 @@ bool Recordset::refresh(QString* error)
     return setPosition(m_position, error);
 }
 
-bool Recordset::update(const CatalogueDatabase::FieldValues& fields, QString* error)
+bool Recordset::update(const CatalogueDatabase::FieldValues& fields, QString* error,
+                       CatalogueDatabase::WriteConflict* conflict, const QVector<QVariant>* shown)
 {
     if (m_kind == Kind::Snapshot) {
         if (error)
@@ -186,7 +187,13 @@ bool Recordset::update(const CatalogueDatabase::FieldValues& fields, QString* er
     // A selection's keys still to be read hold a read transaction on the file: this write
     // waits for those reads to end, so they must not wait for the window to be idle.
     KeysetLoader::letAllRead();
-    if (!m_db->updateRow(m_keys.at(m_position), fields, error))
+    QVector<QVariant> asRead;
+    if (!shown) {
+        for (const auto& field : fields)
+            asRead.append(this->field(field.first));
+        shown = &asRead;
+    }
+    if (!m_db->updateRow(m_keys.at(m_position), fields, error, shown, conflict))
         return false;
     refresh();
     return true;

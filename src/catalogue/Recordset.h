@@ -83,8 +83,13 @@ public:
     // could not be read.
     bool refresh(QString* error = nullptr);
 
-    // Writes fields of the current row in one transaction, then reads it again.
-    bool update(const CatalogueDatabase::FieldValues& fields, QString* error);
+    // Writes fields of the current row in one transaction, then reads it again. Written only
+    // if the file still holds the values those fields had when the row was read (or, given
+    // shown, those values): otherwise nothing is written, false is returned and conflict
+    // holds what the file holds now.
+    bool update(const CatalogueDatabase::FieldValues& fields, QString* error,
+                CatalogueDatabase::WriteConflict* conflict = nullptr,
+                const QVector<QVariant>* shown = nullptr);
 
     // The ascending rowids of the rows; used to read one column for many rows at once.
     // Waits for the keys when they are not all in yet.
