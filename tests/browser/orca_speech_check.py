@@ -40,7 +40,7 @@ SPEECH_SECONDS = 10
 # Orca is done with a key when it has said nothing more for this long.
 QUIET_SECONDS = 0.6
 PAUSE = 0.08
-KEY_SECONDS = 10
+KEY_SECONDS = 5
 
 
 # ---------------------------------------------------------------------------
@@ -269,11 +269,10 @@ class Keyboard:
     def _run(self, *arguments, events):
         before = self._taken()
         subprocess.run([self.xdotool, *arguments], env=self.env, check=True, timeout=10)
+        # A key that goes to an open menu's grab is not always told to orca: after the
+        # wait the typing goes on, and what orca said decides.
         deadline = time.monotonic() + KEY_SECONDS
-        while self._taken() < before + events:
-            if time.monotonic() > deadline:
-                raise Failure(f"orca did not take the key {' '.join(arguments)} within "
-                              f"{KEY_SECONDS} s")
+        while self._taken() < before + events and time.monotonic() < deadline:
             time.sleep(0.02)
         time.sleep(PAUSE)
 
