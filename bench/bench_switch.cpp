@@ -22,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProcess>
+#include <QThreadPool>
 #include <QWindow>
 
 #include <algorithm>
@@ -120,7 +121,10 @@ int measure(const QString& folder)
                 // next switch, so one size's loader never runs into another's figures.
                 bar->recordset()->recordCount();
                 const double allKeys = clock.nsecsElapsed() / 1e6;
+                // The selection left is freed after the paint, on another thread: done
+                // before the next switch too, as it is long before a user's next click.
                 QCoreApplication::processEvents();
+                QThreadPool::globalInstance()->waitForDone();
                 if (round >= 0) {
                     times[std::string("switch ") + key].push_back(shown);
                     times[std::string("keys ") + key].push_back(allKeys);
