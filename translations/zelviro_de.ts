@@ -829,6 +829,90 @@ Aufruffehler, 3 Zeitgrenze.
     </message>
 </context>
 <context>
+    <name>zelviro-launcher</name>
+    <message>
+        <source>usage: zelviro-launcher [--report | --help | --version]</source>
+        <translation>Aufruf: zelviro-launcher [--report | --help | --version]</translation>
+    </message>
+    <message>
+        <source>Starts Zelviro TCG in the collector&apos;s catalogue folder,
+%1
+and, when no catalogue is there yet, offers to make the sample catalogue there.
+
+  --report   write the collection report of that catalogue, report.html in the
+             same folder, and open it in the desktop&apos;s browser
+  --help     show this text
+  --version  show the version
+
+Exit status: 0 done (or told not to make a catalogue), 1 failed (or no way to ask
+whether to make it: no display and no terminal), 2 wrong arguments.</source>
+        <translation>Startet Zelviro TCG im Katalogordner des Sammlers,
+%1
+und bietet an, dort den Beispielkatalog anzulegen, wenn noch keiner da ist.
+
+  --report   die Sammlungsübersicht dieses Katalogs schreiben, report.html im
+             selben Ordner, und sie im Browser des Desktops öffnen
+  --help     diesen Text zeigen
+  --version  die Version zeigen
+
+Exit-Status: 0 fertig (oder kein Katalog gewünscht), 1 fehlgeschlagen (oder
+keine Möglichkeit zu fragen, ob er angelegt werden soll: kein Display und kein
+Terminal), 2 falsche Argumente.</translation>
+    </message>
+    <message>
+        <source>zelviro-launcher: one option at most</source>
+        <translation>zelviro-launcher: höchstens eine Option</translation>
+    </message>
+    <message>
+        <source>zelviro-launcher: unknown argument %1</source>
+        <translation>zelviro-launcher: unbekanntes Argument %1</translation>
+    </message>
+    <message>
+        <source>There is no Zelviro TCG catalogue in %1 yet.
+
+Make the sample catalogue there? It holds the 228 cards of the Base, Jungle and Fossil sets, with a drawn picture for every card.</source>
+        <translation>In %1 gibt es noch keinen Katalog von Zelviro TCG.
+
+Dort den Beispielkatalog anlegen? Er enthält die 228 Karten der Sets Basis, Dschungel und Fossil, mit einem gezeichneten Bild für jede Karte.</translation>
+    </message>
+    <message>
+        <source>There is no Zelviro TCG catalogue in %1 yet, and no way to ask whether to make the sample catalogue there (no question box could be shown, and there is no terminal): nothing was made. Run zelviro-launcher in a terminal to be asked, or zelviro-make-catalogue to make it.</source>
+        <translation>In %1 gibt es noch keinen Katalog von Zelviro TCG, und keine Möglichkeit zu fragen, ob dort der Beispielkatalog angelegt werden soll (kein Fragefenster ließ sich zeigen, und es gibt kein Terminal): Nichts wurde angelegt. Starte zelviro-launcher in einem Terminal, um gefragt zu werden, oder zelviro-make-catalogue, um ihn anzulegen.</translation>
+    </message>
+    <message>
+        <source>The sample catalogue could not be made in %1:</source>
+        <translation>Der Beispielkatalog konnte in %1 nicht angelegt werden:</translation>
+    </message>
+    <message>
+        <source>Cannot open the folder %1.</source>
+        <translation>Der Ordner %1 lässt sich nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>The collection report could not be written:</source>
+        <translation>Die Sammlungsübersicht konnte nicht geschrieben werden:</translation>
+    </message>
+    <message>
+        <source>The collection report is in %1 (no browser could be started).</source>
+        <translation>Die Sammlungsübersicht liegt in %1 (kein Browser ließ sich starten).</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>[y/N]</source>
+        <translation>[j/N]</translation>
+    </message>
+    <message>
+        <source>yY</source>
+        <translation>jJyY</translation>
+    </message>
+</context>
+<context>
     <name>zelviro-make-catalogue</name>
     <message>
         <source>--large needs a whole number of cards from 1 to %1, not &quot;%2&quot;</source>

@@ -827,6 +827,89 @@ de uso, 3 límite de tiempo.
     </message>
 </context>
 <context>
+    <name>zelviro-launcher</name>
+    <message>
+        <source>usage: zelviro-launcher [--report | --help | --version]</source>
+        <translation>uso: zelviro-launcher [--report | --help | --version]</translation>
+    </message>
+    <message>
+        <source>Starts Zelviro TCG in the collector&apos;s catalogue folder,
+%1
+and, when no catalogue is there yet, offers to make the sample catalogue there.
+
+  --report   write the collection report of that catalogue, report.html in the
+             same folder, and open it in the desktop&apos;s browser
+  --help     show this text
+  --version  show the version
+
+Exit status: 0 done (or told not to make a catalogue), 1 failed (or no way to ask
+whether to make it: no display and no terminal), 2 wrong arguments.</source>
+        <translation>Inicia Zelviro TCG en la carpeta del catálogo del coleccionista,
+%1
+y, si todavía no hay catálogo allí, ofrece crear allí el catálogo de ejemplo.
+
+  --report   escribir el informe de la colección de ese catálogo, report.html en
+             la misma carpeta, y abrirlo en el navegador del escritorio
+  --help     mostrar este texto
+  --version  mostrar la versión
+
+Estado de salida: 0 hecho (o no se quiso crear el catálogo), 1 fallo (o no hay
+forma de preguntar si crearlo: ni pantalla ni terminal), 2 argumentos erróneos.</translation>
+    </message>
+    <message>
+        <source>zelviro-launcher: one option at most</source>
+        <translation>zelviro-launcher: como mucho una opción</translation>
+    </message>
+    <message>
+        <source>zelviro-launcher: unknown argument %1</source>
+        <translation>zelviro-launcher: argumento desconocido %1</translation>
+    </message>
+    <message>
+        <source>There is no Zelviro TCG catalogue in %1 yet.
+
+Make the sample catalogue there? It holds the 228 cards of the Base, Jungle and Fossil sets, with a drawn picture for every card.</source>
+        <translation>Todavía no hay ningún catálogo de Zelviro TCG en %1.
+
+¿Crear allí el catálogo de ejemplo? Contiene las 228 cartas de las expansiones Set Básico, Jungla y Fósil, con una imagen dibujada para cada carta.</translation>
+    </message>
+    <message>
+        <source>There is no Zelviro TCG catalogue in %1 yet, and no way to ask whether to make the sample catalogue there (no question box could be shown, and there is no terminal): nothing was made. Run zelviro-launcher in a terminal to be asked, or zelviro-make-catalogue to make it.</source>
+        <translation>Todavía no hay ningún catálogo de Zelviro TCG en %1, y no hay forma de preguntar si crear allí el catálogo de ejemplo (no se pudo mostrar ninguna ventana de pregunta y no hay terminal): no se ha creado nada. Ejecuta zelviro-launcher en un terminal para que se te pregunte, o zelviro-make-catalogue para crearlo.</translation>
+    </message>
+    <message>
+        <source>The sample catalogue could not be made in %1:</source>
+        <translation>No se pudo crear el catálogo de ejemplo en %1:</translation>
+    </message>
+    <message>
+        <source>Cannot open the folder %1.</source>
+        <translation>No se puede abrir la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>The collection report could not be written:</source>
+        <translation>No se pudo escribir el informe de la colección:</translation>
+    </message>
+    <message>
+        <source>The collection report is in %1 (no browser could be started).</source>
+        <translation>El informe de la colección está en %1 (no se pudo iniciar ningún navegador).</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>[y/N]</source>
+        <translation>[s/N]</translation>
+    </message>
+    <message>
+        <source>yY</source>
+        <translation>sSyY</translation>
+    </message>
+</context>
+<context>
     <name>zelviro-make-catalogue</name>
     <message>
         <source>--large needs a whole number of cards from 1 to %1, not &quot;%2&quot;</source>

@@ -828,6 +828,89 @@ d&apos;usage, 3 limite de temps.
     </message>
 </context>
 <context>
+    <name>zelviro-launcher</name>
+    <message>
+        <source>usage: zelviro-launcher [--report | --help | --version]</source>
+        <translation>usage&#xa0;: zelviro-launcher [--report | --help | --version]</translation>
+    </message>
+    <message>
+        <source>Starts Zelviro TCG in the collector&apos;s catalogue folder,
+%1
+and, when no catalogue is there yet, offers to make the sample catalogue there.
+
+  --report   write the collection report of that catalogue, report.html in the
+             same folder, and open it in the desktop&apos;s browser
+  --help     show this text
+  --version  show the version
+
+Exit status: 0 done (or told not to make a catalogue), 1 failed (or no way to ask
+whether to make it: no display and no terminal), 2 wrong arguments.</source>
+        <translation>Lance Zelviro TCG dans le dossier du catalogue du collectionneur,
+%1
+et, s&apos;il n&apos;y a pas encore de catalogue, propose d&apos;y créer le catalogue d&apos;exemple.
+
+  --report   écrire le bilan de la collection de ce catalogue, report.html dans
+             le même dossier, et l&apos;ouvrir dans le navigateur du bureau
+  --help     afficher ce texte
+  --version  afficher la version
+
+Code de sortie&#xa0;: 0 fait (ou pas de catalogue voulu), 1 échec (ou aucun moyen de
+demander s&apos;il faut le créer&#xa0;: ni écran ni terminal), 2 arguments erronés.</translation>
+    </message>
+    <message>
+        <source>zelviro-launcher: one option at most</source>
+        <translation>zelviro-launcher&#xa0;: une option au plus</translation>
+    </message>
+    <message>
+        <source>zelviro-launcher: unknown argument %1</source>
+        <translation>zelviro-launcher&#xa0;: argument inconnu %1</translation>
+    </message>
+    <message>
+        <source>There is no Zelviro TCG catalogue in %1 yet.
+
+Make the sample catalogue there? It holds the 228 cards of the Base, Jungle and Fossil sets, with a drawn picture for every card.</source>
+        <translation>Il n&apos;y a pas encore de catalogue Zelviro TCG dans %1.
+
+Y créer le catalogue d&apos;exemple&#xa0;? Il contient les 228 cartes des extensions Set de base, Jungle et Fossile, avec une image dessinée pour chaque carte.</translation>
+    </message>
+    <message>
+        <source>There is no Zelviro TCG catalogue in %1 yet, and no way to ask whether to make the sample catalogue there (no question box could be shown, and there is no terminal): nothing was made. Run zelviro-launcher in a terminal to be asked, or zelviro-make-catalogue to make it.</source>
+        <translation>Il n&apos;y a pas encore de catalogue Zelviro TCG dans %1, et aucun moyen de demander s&apos;il faut y créer le catalogue d&apos;exemple (aucune boîte de question n&apos;a pu s&apos;afficher, et il n&apos;y a pas de terminal)&#xa0;: rien n&apos;a été créé. Lancez zelviro-launcher dans un terminal pour qu&apos;on vous le demande, ou zelviro-make-catalogue pour le créer.</translation>
+    </message>
+    <message>
+        <source>The sample catalogue could not be made in %1:</source>
+        <translation>Le catalogue d&apos;exemple n&apos;a pas pu être créé dans %1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Cannot open the folder %1.</source>
+        <translation>Impossible d&apos;ouvrir le dossier %1.</translation>
+    </message>
+    <message>
+        <source>The collection report could not be written:</source>
+        <translation>Le bilan de la collection n&apos;a pas pu être écrit&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The collection report is in %1 (no browser could be started).</source>
+        <translation>Le bilan de la collection est dans %1 (aucun navigateur n&apos;a pu être lancé).</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>[y/N]</source>
+        <translation>[o/N]</translation>
+    </message>
+    <message>
+        <source>yY</source>
+        <translation>oOyY</translation>
+    </message>
+</context>
+<context>
     <name>zelviro-make-catalogue</name>
     <message>
         <source>--large needs a whole number of cards from 1 to %1, not &quot;%2&quot;</source>

@@ -828,6 +828,89 @@ d&apos;uso, 3 limite di tempo.
     </message>
 </context>
 <context>
+    <name>zelviro-launcher</name>
+    <message>
+        <source>usage: zelviro-launcher [--report | --help | --version]</source>
+        <translation>uso: zelviro-launcher [--report | --help | --version]</translation>
+    </message>
+    <message>
+        <source>Starts Zelviro TCG in the collector&apos;s catalogue folder,
+%1
+and, when no catalogue is there yet, offers to make the sample catalogue there.
+
+  --report   write the collection report of that catalogue, report.html in the
+             same folder, and open it in the desktop&apos;s browser
+  --help     show this text
+  --version  show the version
+
+Exit status: 0 done (or told not to make a catalogue), 1 failed (or no way to ask
+whether to make it: no display and no terminal), 2 wrong arguments.</source>
+        <translation>Avvia Zelviro TCG nella cartella del catalogo del collezionista,
+%1
+e, se lì non c&apos;è ancora un catalogo, propone di crearvi il catalogo di esempio.
+
+  --report   scrive il resoconto della collezione di quel catalogo, report.html
+             nella stessa cartella, e lo apre nel browser del desktop
+  --help     mostra questo testo
+  --version  mostra la versione
+
+Stato di uscita: 0 fatto (o catalogo non voluto), 1 non riuscito (o nessun modo
+di chiedere se crearlo: né schermo né terminale), 2 argomenti errati.</translation>
+    </message>
+    <message>
+        <source>zelviro-launcher: one option at most</source>
+        <translation>zelviro-launcher: al massimo un&apos;opzione</translation>
+    </message>
+    <message>
+        <source>zelviro-launcher: unknown argument %1</source>
+        <translation>zelviro-launcher: argomento sconosciuto %1</translation>
+    </message>
+    <message>
+        <source>There is no Zelviro TCG catalogue in %1 yet.
+
+Make the sample catalogue there? It holds the 228 cards of the Base, Jungle and Fossil sets, with a drawn picture for every card.</source>
+        <translation>In %1 non c&apos;è ancora un catalogo di Zelviro TCG.
+
+Creare lì il catalogo di esempio? Contiene le 228 carte delle espansioni Set Base, Jungle e Fossil, con un&apos;immagine disegnata per ogni carta.</translation>
+    </message>
+    <message>
+        <source>There is no Zelviro TCG catalogue in %1 yet, and no way to ask whether to make the sample catalogue there (no question box could be shown, and there is no terminal): nothing was made. Run zelviro-launcher in a terminal to be asked, or zelviro-make-catalogue to make it.</source>
+        <translation>In %1 non c&apos;è ancora un catalogo di Zelviro TCG, e non c&apos;è modo di chiedere se crearvi il catalogo di esempio (non si è potuta mostrare nessuna finestra di domanda e non c&apos;è un terminale): non è stato creato nulla. Avvia zelviro-launcher in un terminale per ricevere la domanda, o zelviro-make-catalogue per crearlo.</translation>
+    </message>
+    <message>
+        <source>The sample catalogue could not be made in %1:</source>
+        <translation>Non è stato possibile creare il catalogo di esempio in %1:</translation>
+    </message>
+    <message>
+        <source>Cannot open the folder %1.</source>
+        <translation>Impossibile aprire la cartella %1.</translation>
+    </message>
+    <message>
+        <source>The collection report could not be written:</source>
+        <translation>Non è stato possibile scrivere il resoconto della collezione:</translation>
+    </message>
+    <message>
+        <source>The collection report is in %1 (no browser could be started).</source>
+        <translation>Il resoconto della collezione è in %1 (non è stato possibile avviare un browser).</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>[y/N]</source>
+        <translation>[s/N]</translation>
+    </message>
+    <message>
+        <source>yY</source>
+        <translation>sSyY</translation>
+    </message>
+</context>
+<context>
     <name>zelviro-make-catalogue</name>
     <message>
         <source>--large needs a whole number of cards from 1 to %1, not &quot;%2&quot;</source>

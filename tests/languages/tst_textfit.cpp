@@ -140,11 +140,13 @@ bool isMessage(const translationfiles::Message& message)
         (message.source.contains(QLatin1Char('\n')) || message.source.startsWith(QLatin1String("System ")));
 }
 
-// The tools' and the program's --help: text for a terminal of 80 columns.
+// The tools' and the program's --help (the usage line, or a table of options): text for a
+// terminal of 80 columns.
 bool isUsage(const translationfiles::Message& message)
 {
     return message.source.startsWith(QLatin1String("usage: ")) ||
-        message.source.startsWith(QLatin1String("Usage: "));
+        message.source.startsWith(QLatin1String("Usage: ")) ||
+        message.source.contains(QLatin1String("\n  --help"));
 }
 
 } // namespace
@@ -332,7 +334,7 @@ void tst_TextFit::usageTexts()
                               .arg(line);
         }
     }
-    QVERIFY2(checked >= 4, qPrintable(QString::number(checked)));
+    QVERIFY2(checked >= 6, qPrintable(QString::number(checked)));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n"))));
 }
 
