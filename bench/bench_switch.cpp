@@ -13,7 +13,10 @@
 #include "browser/frmZelviro.h"
 #include "RoundFigures.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -34,6 +37,61 @@ namespace {
 
 // Each is switched to from the one before it, in turn.
 const char* const switches[] = {"Full", "Base", "Basic"};
+
+// Waits for whatever the window still has to do, for at most a second.
+void settle()
+{
+    QElapsedTimer waited;
+    waited.start();
+    QCoreApplication::processEvents();
+    while (waited.elapsed() < 20)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// The name picker over "Full": its list opened and painted, and a move made just after a
+// letter was typed into the focused picker, against a move alone. The letter is one no
+// name begins with, so a search walks every name: the worst a letter can cost.
+void measurePicker(frmZelviro& window, std::map<std::string, std::vector<double>>& times)
+{
+    auto* picker = window.findChild<QComboBox*>(QStringLiteral("DBCombo1"));
+    auto* bar = window.findChild<browser::DataControl*>(QStringLiteral("datZelviro"));
+    QElapsedTimer clock;
+    for (int round = -1; round < 9; ++round) {
+        clock.start();
+        picker->showPopup();
+        picker->view()->window()->repaint();
+        const double opened = clock.nsecsElapsed() / 1e6;
+        picker->hidePopup();
+        settle();
+        if (round >= 0)
+            times["picker open"].push_back(opened);
+    }
+    picker->setFocus();
+    settle();
+    for (int round = -1; round < 9; ++round) {
+        // The letter, then at once the move a user makes next (Alt+Right).
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+        clock.start();
+        QCoreApplication::sendEvent(picker, &press);
+        QCoreApplication::sendEvent(picker, &release);
+        const double typed = clock.nsecsElapsed() / 1e6;
+        bar->moveNext();
+        window.repaint();
+        const double typedAndMoved = clock.nsecsElapsed() / 1e6;
+        settle();
+        clock.start();
+        bar->moveNext();
+        window.repaint();
+        const double moved = clock.nsecsElapsed() / 1e6;
+        settle();
+        if (round >= 0) {
+            times["letter"].push_back(typed);
+            times["letter, move"].push_back(typedAndMoved);
+            times["move, painted"].push_back(moved);
+        }
+    }
+}
 
 int measure(const QString& folder)
 {
@@ -71,6 +129,7 @@ int measure(const QString& folder)
         window.Toolbar1_ButtonClick(QStringLiteral("Full"));
         bar->recordset()->recordCount();
         QCoreApplication::processEvents();
+        measurePicker(window, times);
         const QSize area = image->contentsRect().size();
         for (int i = 0; i < 101; ++i) {
             clock.start();

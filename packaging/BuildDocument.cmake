@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: MIT
-# cmake -DINPUT=... -DOUTPUT=... -DGZIP=gzip [-DSCDOC=scdoc | -DPACKAGE=... -DMAINTAINER=...]
+# cmake -DINPUT=... -DOUTPUT=... -DGZIP=gzip [-DSCDOC=scdoc -DRELEASE_EPOCH=seconds |
+#       -DPACKAGE=... -DMAINTAINER=...]
 #       -P BuildDocument.cmake
 # Makes one installed document: the manual page scdoc makes of INPUT, or with PACKAGE the
 # Debian changelog of the news in INPUT, compressed as Debian wants it (gzip -9n: best
@@ -18,6 +19,10 @@ if(DEFINED PACKAGE)
   news_to_changelog("${news}" ${PACKAGE} "${MAINTAINER}" changelog)
   file(WRITE ${plain} "${changelog}")
 elseif(DEFINED SCDOC)
+  # scdoc dates the page SOURCE_DATE_EPOCH's day, else today's.
+  if(DEFINED RELEASE_EPOCH)
+    set(ENV{SOURCE_DATE_EPOCH} ${RELEASE_EPOCH})
+  endif()
   execute_process(COMMAND ${SCDOC} INPUT_FILE ${INPUT} OUTPUT_FILE ${plain}
                   RESULT_VARIABLE status ERROR_VARIABLE error)
   if(NOT status EQUAL 0)

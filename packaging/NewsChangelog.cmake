@@ -5,10 +5,9 @@
 # becomes one entry "<package> (4.1) unstable; urgency=medium" with "  * " items and
 # the trailer line with the maintainer and the date.
 
-# The date "YYYY-MM-DD" as RFC 5322 wants it, at midnight UTC. CMake's TIMESTAMP gives
-# the weekday of the time in SOURCE_DATE_EPOCH, so the day's number since 1970 is worked
-# out first (the civil-calendar count of days, valid from 1970 on).
-function(zelviro_changelog_date iso output)
+# The date "YYYY-MM-DD" at midnight UTC in seconds since 1970 (the civil-calendar count
+# of days, valid from 1970 on).
+function(zelviro_epoch_of_day iso output)
   if(NOT iso MATCHES "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
     message(FATAL_ERROR "NEWS.md: \"${iso}\" is not a date YYYY-MM-DD")
   endif()
@@ -26,11 +25,37 @@ function(zelviro_changelog_date iso output)
   math(EXPR doy "(153 * ${shifted} + 2) / 5 + ${d} - 1")
   math(EXPR doe "${yoe} * 365 + ${yoe} / 4 - ${yoe} / 100 + ${doy}")
   math(EXPR seconds "(${era} * 146097 + ${doe} - 719468) * 86400")
+  set(${output} ${seconds} PARENT_SCOPE)
+endfunction()
+
+# The date "YYYY-MM-DD" as RFC 5322 wants it, at midnight UTC. CMake's TIMESTAMP gives
+# the weekday of the time in SOURCE_DATE_EPOCH, so the day's number since 1970 is worked
+# out first.
+function(zelviro_changelog_date iso output)
+  zelviro_epoch_of_day(${iso} seconds)
   set(saved "$ENV{SOURCE_DATE_EPOCH}")
   set(ENV{SOURCE_DATE_EPOCH} ${seconds})
   string(TIMESTAMP date "%a, %d %b %Y %H:%M:%S +0000" UTC)
   set(ENV{SOURCE_DATE_EPOCH} "${saved}")
   set(${output} "${date}" PARENT_SCOPE)
+endfunction()
+
+# news_releases(<NEWS.md text> <versions variable> <dates variable>)
+# The releases NEWS.md names ("## 4.1 (2026-12-24)"), newest first, as two lists.
+function(news_releases news versions_output dates_output)
+  string(REGEX MATCHALL "(^|\n)## [^ \n]+ \\([0-9-]+\\)" headings "${news}")
+  set(versions "")
+  set(dates "")
+  foreach(heading IN LISTS headings)
+    string(REGEX MATCH "## ([^ ]+) \\(([0-9-]+)\\)" ignored "${heading}")
+    list(APPEND versions ${CMAKE_MATCH_1})
+    list(APPEND dates ${CMAKE_MATCH_2})
+  endforeach()
+  if(NOT versions)
+    message(FATAL_ERROR "NEWS.md names no release (\"## VERSION (YYYY-MM-DD)\")")
+  endif()
+  set(${versions_output} ${versions} PARENT_SCOPE)
+  set(${dates_output} ${dates} PARENT_SCOPE)
 endfunction()
 
 function(news_to_changelog news package maintainer output)

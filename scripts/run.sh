@@ -6,17 +6,21 @@
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/setup.sh"
-cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$top/build" --target zelviro zelviro-make-catalogue -j "$(nproc)"
+# A Release build of its own (preset "run", folder build-run/), so the tests' build in
+# build/ is left as it was and the next test run compiles nothing again.
+cd "$top"
+cmake --preset run >/dev/null
+cmake --build --preset run -j "$(nproc)"
+bin="$top/build-run/bin"
 folder="$top/catalogue"
 if [[ -e "$folder/Zelviro2.mdb" ]]; then
   echo "Keeping the catalogue in $folder"
 else
-  "$top/build/bin/zelviro-make-catalogue" "$folder"
+  "$bin/zelviro-make-catalogue" "$folder"
 fi
 cd "$folder"
 if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
-  exec "$top/build/bin/zelviro"
+  exec "$bin/zelviro"
 fi
 shot="$top/zelviro-first-card.png"
 echo "No display: running the program under Xvfb to take a screenshot."
@@ -29,5 +33,5 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   sleep 1
   import -window root "$2"
   kill "$pid"; wait "$pid" 2>/dev/null || true
-' _ "$top/build/bin/zelviro" "$shot"
+' _ "$bin/zelviro" "$shot"
 echo "Screenshot of the first card: $shot"

@@ -3,6 +3,9 @@
 #include "languages/Translators.h"
 #include "platform/Fonts.h"
 #include "platform/TerminationSignals.h"
+#include "ToolCommandLine.h"
+#include "Version.h"
+#include "browser/LauncherQuestions.h"
 #include "browser/frmZelviro.h"
 
 #include <QApplication>
@@ -27,6 +30,7 @@ QString usageText()
     return QCoreApplication::translate(
         "zelviro",
         "usage: zelviro [--help] [--version]\n"
+        "       zelviro --ask-make-catalogue FOLDER | --launcher-message TEXT\n"
         "\n"
         "Opens the window of Zelviro TCG on the catalogue Zelviro2.mdb of the working\n"
         "directory. zelviro-launcher starts it in the collector's own folder,\n"
@@ -34,6 +38,11 @@ QString usageText()
         "\n"
         "  --help     show this text\n"
         "  --version  show the version\n"
+        "  --ask-make-catalogue FOLDER\n"
+        "             for zelviro-launcher: ask whether to make the sample catalogue in\n"
+        "             FOLDER; exit status 0 yes, 1 no\n"
+        "  --launcher-message TEXT\n"
+        "             for zelviro-launcher: show TEXT in a message box\n"
         "\n"
         "Qt's own options (-platform, -style, -session, ...) are taken as well.\n"
         "\n"
@@ -65,6 +74,14 @@ const char* const qtOptionsWithValue[] = {"platform",
                                           "stylesheet",
                                           "qmljsdebugger"};
 const char* const qtOptionsAlone[] = {"reverse", "nograb", "dograb", "sync", "widgetcount", "testability"};
+
+// What zelviro-launcher asks the program to ask or tell, each the only option, with its value.
+const char* const launcherOptions[] = {"--ask-make-catalogue", "--launcher-message"};
+
+bool isLauncherOption(const char* argument)
+{
+    return std::strcmp(argument, launcherOptions[0]) == 0 || std::strcmp(argument, launcherOptions[1]) == 0;
+}
 
 // Qt reads "--option" as "-option" too.
 bool isQtOption(const char* argument, bool* takesValue)
@@ -101,7 +118,10 @@ struct ArgumentsAnswer
 // of its own installed, or none.
 ArgumentsAnswer readArguments(int argc, char** argv)
 {
-    const auto wrong = [](const QString& text) { return ArgumentsAnswer{exitBadArguments, text, true}; };
+    // Said as every tool says a usage error.
+    const auto wrong = [](const QString& error) {
+        return ArgumentsAnswer{exitBadArguments, commandline::usageErrorText("zelviro", error), true};
+    };
     for (int i = 1; i < argc; ++i) {
         const char* argument = argv[i];
         const QString shown = QString::fromLocal8Bit(argument);
@@ -109,20 +129,23 @@ ArgumentsAnswer readArguments(int argc, char** argv)
         if (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0)
             return {exitDone, usageText(), false};
         if (std::strcmp(argument, "--version") == 0)
-            return {exitDone, QStringLiteral("zelviro %1\n").arg(QStringLiteral(ZELVIRO_APP_VERSION)), false};
+            return {exitDone, QStringLiteral("zelviro %1\n").arg(QStringLiteral(ZELVIRO_VERSION)), false};
+        if (isLauncherOption(argument)) {
+            if (argc != 3 || i != 1)
+                return wrong(QCoreApplication::translate("zelviro",
+                                                         "option '%1' takes one value and no other argument")
+                                 .arg(shown));
+            return {};
+        }
         if (argument[0] == '-' && argument[1] != '\0' && isQtOption(argument, &takesValue)) {
             if (takesValue && ++i >= argc)
-                return wrong(
-                    QCoreApplication::translate("zelviro", "zelviro: %1 needs a value (see --help)\n")
-                        .arg(shown));
+                return wrong(QCoreApplication::translate("zelviro", "option '%1' needs a value").arg(shown));
             continue;
         }
         if (argument[0] == '-')
-            return wrong(QCoreApplication::translate("zelviro", "zelviro: unknown option %1 (see --help)\n")
-                             .arg(shown));
-        return wrong(QCoreApplication::translate("zelviro",
-                                                 "zelviro: takes no file name: it opens Zelviro2.mdb of the "
-                                                 "working directory (see --help)\n"));
+            return wrong(commandline::unknownOption(shown));
+        return wrong(QCoreApplication::translate(
+            "zelviro", "takes no file name: it opens Zelviro2.mdb of the working directory"));
     }
     return {};
 }
@@ -152,12 +175,19 @@ int main(int argc, char** argv)
     // The desktop's language, and Qt's own texts (the standard buttons) in it.
     languages::installTranslators();
     QApplication::setApplicationName(QStringLiteral("Zelviro TCG"));
-    QApplication::setApplicationVersion(QStringLiteral(ZELVIRO_APP_VERSION));
+    QApplication::setApplicationVersion(QStringLiteral(ZELVIRO_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Zelviro"));
     // The desktop entry's id, by which a Wayland shell matches the window to its entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zelviro.ZelviroTCG"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/zelviro/icon.png")));
     platform::registerFonts();
+
+    // The launcher's question or message, in a box of the program's own; no window.
+    if (argc == 3 && isLauncherOption(argv[1])) {
+        const QString value = QString::fromLocal8Bit(argv[2]);
+        return std::strcmp(argv[1], launcherOptions[0]) == 0 ? browser::askMakeCatalogue(value)
+                                                             : browser::tellLauncherMessage(value);
+    }
 
     // The window is unloaded when it closes; the program ends once no window is left,
     // so an About box still open keeps it running.

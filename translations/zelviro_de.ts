@@ -331,6 +331,41 @@ Das Original ist unverändert.</translation>
 
 %3</translation>
     </message>
+    <message>
+        <source>A damaged journal was found beside it (&quot;%1&quot;): %2. Nothing was changed: the catalogue and the journal are both kept as they were, in that folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An interrupted write was found: its journal (&quot;%1&quot;) lies beside the catalogue. It is opened here for reading only; the program&apos;s window finishes the write the next time it opens the catalogue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Collection</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Abbrechen</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — caught</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — caught (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — missing (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CountCheck</name>
@@ -550,10 +585,6 @@ Das Original ist unverändert.</translation>
         <translation>Symbol von Zelviro TCG</translation>
     </message>
     <message>
-        <source>Zelviro TCG - V4.1</source>
-        <translation>Zelviro TCG – V4.1</translation>
-    </message>
-    <message>
         <source>We Caught &apos;em All - Now you can too!</source>
         <translation>Wir haben sie alle – jetzt du auch!</translation>
     </message>
@@ -581,14 +612,360 @@ Das Original ist unverändert.</translation>
         <source>Starts the system-information tool</source>
         <translation>Startet das Programm für Systeminformationen</translation>
     </message>
+    <message>
+        <source>Zelviro TCG - V%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>browser::DataControl</name>
+    <message>
+        <source>ticked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not ticked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caught it?</source>
+        <translation type="unfinished">Hab ich?</translation>
+    </message>
+    <message>
+        <source>How Many?</source>
+        <translation type="unfinished">Wie viele?</translation>
+    </message>
+    <message>
+        <source>%1 is now %2 in the catalogue; your change makes it %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program has changed the card &quot;%1&quot; since it was shown:
+
+%2.
+
+Save your change anyway? Yes saves it over the other program&apos;s; No keeps what is stored and drops your change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::CollectionMenu</name>
+    <message>
+        <source>&amp;Collection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Find Card…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;All Cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;Caught Cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;Missing Cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collection &amp;Report…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export to CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import from CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card %1 is not among the cards shown now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::CollectionTools</name>
+    <message>
+        <source>Importing %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The file %1 has %n row(s) of cards.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It changes %n card(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) say what the card holds already.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) are left out:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Writing the collection report…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The collection report could not be written:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The collection report %1 cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zelviro collection.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The export was cancelled: no file was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cards could not be exported to %1:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s) written to %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The catalogue is read-only: nothing can be imported into it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import from CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv *.txt *.tsv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be imported:
+%2
+
+Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write these changes to the catalogue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The import was cancelled: nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 could not be imported:
+%2
+
+Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s) changed.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::FindCardBox</name>
+    <message>
+        <source>Find Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Name, or a part of it:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name to find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pikachu, char, poké…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the &amp;whole catalogue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find among all cards, not only those the window shows; going to a card then shows Full Zelviro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cards found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The names cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a name, or a part of it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s) found so far…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No card&apos;s name holds this.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No card shown holds this in its name; try the whole catalogue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 cards listed: type more of the name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s) found.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::ReportWindow</name>
+    <message>
+        <source>Collection Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collection report</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>catalogue</name>
+    <message>
+        <source>no temporary folder to try the journal in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the journal cannot be tried on a copy of the catalogue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the journal could not be played back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it names another file (a super-journal) that it would have deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the catalogue cannot be read to try the journal on a copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>catalogue::CardTableScreening</name>
+    <message>
+        <source>its card table (%1) is a view, which keeps nothing written to it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its card table (%1) is a virtual table (module %2), which need not store what is written to it</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>catalogue::CatalogueDatabase</name>
+    <message>
+        <source>another program changed the card since it was shown</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>commandline</name>
     <message>
-        <source>%1: %2 (see --help)
+        <source>unknown option &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation>%1: %2 (siehe --help)
-</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -669,9 +1046,21 @@ Die bisher gezeigten Karten bleiben.</translation>
     </message>
 </context>
 <context>
+    <name>picture</name>
+    <message>
+        <source>The picture is not shown: it refers to other files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is not shown: it took too long to read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zelviro</name>
     <message>
         <source>usage: zelviro [--help] [--version]
+       zelviro --ask-make-catalogue FOLDER | --launcher-message TEXT
 
 Opens the window of Zelviro TCG on the catalogue Zelviro2.mdb of the working
 directory. zelviro-launcher starts it in the collector&apos;s own folder,
@@ -679,6 +1068,11 @@ $XDG_DATA_HOME/zelviro (~/.local/share/zelviro when XDG_DATA_HOME is not set).
 
   --help     show this text
   --version  show the version
+  --ask-make-catalogue FOLDER
+             for zelviro-launcher: ask whether to make the sample catalogue in
+             FOLDER; exit status 0 yes, 1 no
+  --launcher-message TEXT
+             for zelviro-launcher: show TEXT in a message box
 
 Qt&apos;s own options (-platform, -style, -session, ...) are taken as well.
 
@@ -689,45 +1083,19 @@ error.
 Exit status: 0 when the window is closed, 1 when the catalogue cannot be opened,
 2 wrong arguments, 3 ended by a signal with a change that could not be saved.
 </source>
-        <translation>Aufruf: zelviro [--help] [--version]
-
-Öffnet das Fenster von Zelviro TCG mit dem Katalog Zelviro2.mdb des
-Arbeitsverzeichnisses. zelviro-launcher startet es im eigenen Ordner des
-Sammlers, $XDG_DATA_HOME/zelviro (~/.local/share/zelviro, wenn XDG_DATA_HOME
-nicht gesetzt ist).
-
-  --help     diesen Text zeigen
-  --version  die Version zeigen
-
-Qts eigene Optionen (-platform, -style, -session, ...) werden ebenfalls
-angenommen.
-
-SIGTERM, SIGINT und SIGHUP schließen das Fenster wie sein Schließfeld und
-speichern vorher die Änderung auf dem Bildschirm; eine Änderung, die sich dann
-nicht speichern lässt, wird auf der Standardfehlerausgabe gemeldet.
-
-Exit-Status: 0, wenn das Fenster geschlossen wird, 1, wenn sich der Katalog
-nicht öffnen lässt, 2 falsche Argumente, 3 durch ein Signal beendet, mit einer
-Änderung, die nicht gespeichert werden konnte.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>zelviro: %1 needs a value (see --help)
-</source>
-        <translation>zelviro: %1 braucht einen Wert (siehe --help)
-</translation>
+        <source>option &apos;%1&apos; takes one value and no other argument</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>zelviro: unknown option %1 (see --help)
-</source>
-        <translation>zelviro: unbekannte Option %1 (siehe --help)
-</translation>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>zelviro: takes no file name: it opens Zelviro2.mdb of the working directory (see --help)
-</source>
-        <translation>zelviro: nimmt keinen Dateinamen an: Es öffnet Zelviro2.mdb des Arbeitsverzeichnisses (siehe --help)
-</translation>
+        <source>takes no file name: it opens Zelviro2.mdb of the working directory</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -792,10 +1160,6 @@ Aufruffehler, 3 Zeitgrenze.
         <translation>--time-limit braucht eine Anzahl Sekunden von 1 bis 86400, nicht „%1“</translation>
     </message>
     <message>
-        <source>unknown option %1</source>
-        <translation>unbekannte Option %1</translation>
-    </message>
-    <message>
         <source>give the Access file and the new file</source>
         <translation>gib die Access-Datei und die neue Datei an</translation>
     </message>
@@ -826,6 +1190,10 @@ Aufruffehler, 3 Zeitgrenze.
 </source>
         <translation>  Hinweis: %1
 </translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -860,14 +1228,6 @@ keine Möglichkeit zu fragen, ob er angelegt werden soll: kein Display und kein
 Terminal), 2 falsche Argumente.</translation>
     </message>
     <message>
-        <source>zelviro-launcher: one option at most</source>
-        <translation>zelviro-launcher: höchstens eine Option</translation>
-    </message>
-    <message>
-        <source>zelviro-launcher: unknown argument %1</source>
-        <translation>zelviro-launcher: unbekanntes Argument %1</translation>
-    </message>
-    <message>
         <source>There is no Zelviro TCG catalogue in %1 yet.
 
 Make the sample catalogue there? It holds the 228 cards of the Base, Jungle and Fossil sets, with a drawn picture for every card.</source>
@@ -892,24 +1252,36 @@ Dort den Beispielkatalog anlegen? Er enthält die 228 Karten der Sets Basis, Dsc
         <translation>Die Sammlungsübersicht konnte nicht geschrieben werden:</translation>
     </message>
     <message>
-        <source>The collection report is in %1 (no browser could be started).</source>
-        <translation>Die Sammlungsübersicht liegt in %1 (kein Browser ließ sich starten).</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
         <source>[y/N]</source>
         <translation>[j/N]</translation>
     </message>
     <message>
         <source>yY</source>
         <translation>jJyY</translation>
+    </message>
+    <message>
+        <source>Try &apos;zelviro-launcher --help&apos; for more information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one option at most</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>takes no file name: it runs the program in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The collection report is in %1, but no browser could be started (xdg-open is not installed).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The collection report is in %1, but no browser showed it (xdg-open ended with status %2: no browser is set, or it could not be started).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1486,6 +1858,28 @@ Argumente, 3 importiert, aber einige Zeilen der Datei wurden ausgelassen.
 </source>
         <translation>%1: %L2 Karten
 </translation>
+    </message>
+    <message>
+        <source>card %1 %2 (%3) in row %4 (line %5) cannot be written: %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  row %1 (line %2): %3 %4 %5: %6
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  row %1 (line %2): %3
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>row %1 (line %2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

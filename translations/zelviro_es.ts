@@ -331,6 +331,41 @@ El original no ha cambiado.</translation>
 
 %3</translation>
     </message>
+    <message>
+        <source>A damaged journal was found beside it (&quot;%1&quot;): %2. Nothing was changed: the catalogue and the journal are both kept as they were, in that folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An interrupted write was found: its journal (&quot;%1&quot;) lies beside the catalogue. It is opened here for reading only; the program&apos;s window finishes the write the next time it opens the catalogue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Collection</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — caught</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — caught (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — missing (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CountCheck</name>
@@ -550,10 +585,6 @@ El original no ha cambiado.</translation>
         <translation>Icono de Zelviro TCG</translation>
     </message>
     <message>
-        <source>Zelviro TCG - V4.1</source>
-        <translation>Zelviro TCG – V4.1</translation>
-    </message>
-    <message>
         <source>We Caught &apos;em All - Now you can too!</source>
         <translation>¡Las tenemos todas! – Ahora tú también</translation>
     </message>
@@ -581,14 +612,360 @@ El original no ha cambiado.</translation>
         <source>Starts the system-information tool</source>
         <translation>Inicia la herramienta de información del sistema</translation>
     </message>
+    <message>
+        <source>Zelviro TCG - V%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>browser::DataControl</name>
+    <message>
+        <source>ticked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not ticked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caught it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How Many?</source>
+        <translation type="unfinished">¿Cuántas?</translation>
+    </message>
+    <message>
+        <source>%1 is now %2 in the catalogue; your change makes it %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program has changed the card &quot;%1&quot; since it was shown:
+
+%2.
+
+Save your change anyway? Yes saves it over the other program&apos;s; No keeps what is stored and drops your change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::CollectionMenu</name>
+    <message>
+        <source>&amp;Collection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Find Card…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;All Cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;Caught Cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;Missing Cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collection &amp;Report…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export to CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import from CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card %1 is not among the cards shown now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::CollectionTools</name>
+    <message>
+        <source>Importing %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The file %1 has %n row(s) of cards.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It changes %n card(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) say what the card holds already.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) are left out:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Writing the collection report…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The collection report could not be written:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The collection report %1 cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zelviro collection.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The export was cancelled: no file was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cards could not be exported to %1:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s) written to %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The catalogue is read-only: nothing can be imported into it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import from CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv *.txt *.tsv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be imported:
+%2
+
+Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write these changes to the catalogue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The import was cancelled: nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 could not be imported:
+%2
+
+Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s) changed.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::FindCardBox</name>
+    <message>
+        <source>Find Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Name, or a part of it:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name to find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pikachu, char, poké…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the &amp;whole catalogue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find among all cards, not only those the window shows; going to a card then shows Full Zelviro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cards found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The names cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a name, or a part of it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s) found so far…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No card&apos;s name holds this.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No card shown holds this in its name; try the whole catalogue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 cards listed: type more of the name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s) found.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::ReportWindow</name>
+    <message>
+        <source>Collection Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collection report</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>catalogue</name>
+    <message>
+        <source>no temporary folder to try the journal in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the journal cannot be tried on a copy of the catalogue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the journal could not be played back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it names another file (a super-journal) that it would have deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the catalogue cannot be read to try the journal on a copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>catalogue::CardTableScreening</name>
+    <message>
+        <source>its card table (%1) is a view, which keeps nothing written to it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its card table (%1) is a virtual table (module %2), which need not store what is written to it</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>catalogue::CatalogueDatabase</name>
+    <message>
+        <source>another program changed the card since it was shown</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>commandline</name>
     <message>
-        <source>%1: %2 (see --help)
+        <source>unknown option &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation>%1: %2 (consulta --help)
-</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -669,9 +1046,21 @@ Se quedan las cartas mostradas antes.</translation>
     </message>
 </context>
 <context>
+    <name>picture</name>
+    <message>
+        <source>The picture is not shown: it refers to other files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is not shown: it took too long to read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zelviro</name>
     <message>
         <source>usage: zelviro [--help] [--version]
+       zelviro --ask-make-catalogue FOLDER | --launcher-message TEXT
 
 Opens the window of Zelviro TCG on the catalogue Zelviro2.mdb of the working
 directory. zelviro-launcher starts it in the collector&apos;s own folder,
@@ -679,6 +1068,11 @@ $XDG_DATA_HOME/zelviro (~/.local/share/zelviro when XDG_DATA_HOME is not set).
 
   --help     show this text
   --version  show the version
+  --ask-make-catalogue FOLDER
+             for zelviro-launcher: ask whether to make the sample catalogue in
+             FOLDER; exit status 0 yes, 1 no
+  --launcher-message TEXT
+             for zelviro-launcher: show TEXT in a message box
 
 Qt&apos;s own options (-platform, -style, -session, ...) are taken as well.
 
@@ -689,45 +1083,19 @@ error.
 Exit status: 0 when the window is closed, 1 when the catalogue cannot be opened,
 2 wrong arguments, 3 ended by a signal with a change that could not be saved.
 </source>
-        <translation>uso: zelviro [--help] [--version]
-
-Abre la ventana de Zelviro TCG con el catálogo Zelviro2.mdb del directorio de
-trabajo. zelviro-launcher lo inicia en la carpeta propia del coleccionista,
-$XDG_DATA_HOME/zelviro (~/.local/share/zelviro si XDG_DATA_HOME no está
-definida).
-
-  --help     mostrar este texto
-  --version  mostrar la versión
-
-También se aceptan las opciones propias de Qt (-platform, -style, -session,
-...).
-
-SIGTERM, SIGINT y SIGHUP cierran la ventana como su botón de cierre, guardando
-antes el cambio que hay en pantalla; un cambio que entonces no se pueda guardar
-se indica en la salida de error.
-
-Estado de salida: 0 cuando se cierra la ventana, 1 cuando no se puede abrir el
-catálogo, 2 argumentos erróneos, 3 terminado por una señal con un cambio que no
-se pudo guardar.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>zelviro: %1 needs a value (see --help)
-</source>
-        <translation>zelviro: %1 necesita un valor (consulta --help)
-</translation>
+        <source>option &apos;%1&apos; takes one value and no other argument</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>zelviro: unknown option %1 (see --help)
-</source>
-        <translation>zelviro: opción desconocida %1 (consulta --help)
-</translation>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>zelviro: takes no file name: it opens Zelviro2.mdb of the working directory (see --help)
-</source>
-        <translation>zelviro: no admite nombres de archivo: abre Zelviro2.mdb del directorio de trabajo (consulta --help)
-</translation>
+        <source>takes no file name: it opens Zelviro2.mdb of the working directory</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -790,10 +1158,6 @@ de uso, 3 límite de tiempo.
         <translation>--time-limit necesita un número de segundos de 1 a 86400, no «%1»</translation>
     </message>
     <message>
-        <source>unknown option %1</source>
-        <translation>opción desconocida %1</translation>
-    </message>
-    <message>
         <source>give the Access file and the new file</source>
         <translation>indica el archivo de Access y el archivo nuevo</translation>
     </message>
@@ -824,6 +1188,10 @@ de uso, 3 límite de tiempo.
 </source>
         <translation>  nota: %1
 </translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -857,14 +1225,6 @@ Estado de salida: 0 hecho (o no se quiso crear el catálogo), 1 fallo (o no hay
 forma de preguntar si crearlo: ni pantalla ni terminal), 2 argumentos erróneos.</translation>
     </message>
     <message>
-        <source>zelviro-launcher: one option at most</source>
-        <translation>zelviro-launcher: como mucho una opción</translation>
-    </message>
-    <message>
-        <source>zelviro-launcher: unknown argument %1</source>
-        <translation>zelviro-launcher: argumento desconocido %1</translation>
-    </message>
-    <message>
         <source>There is no Zelviro TCG catalogue in %1 yet.
 
 Make the sample catalogue there? It holds the 228 cards of the Base, Jungle and Fossil sets, with a drawn picture for every card.</source>
@@ -889,24 +1249,36 @@ Make the sample catalogue there? It holds the 228 cards of the Base, Jungle and 
         <translation>No se pudo escribir el informe de la colección:</translation>
     </message>
     <message>
-        <source>The collection report is in %1 (no browser could be started).</source>
-        <translation>El informe de la colección está en %1 (no se pudo iniciar ningún navegador).</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sí</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
         <source>[y/N]</source>
         <translation>[s/N]</translation>
     </message>
     <message>
         <source>yY</source>
         <translation>sSyY</translation>
+    </message>
+    <message>
+        <source>Try &apos;zelviro-launcher --help&apos; for more information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one option at most</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>takes no file name: it runs the program in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The collection report is in %1, but no browser could be started (xdg-open is not installed).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The collection report is in %1, but no browser showed it (xdg-open ended with status %2: no browser is set, or it could not be started).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1482,6 +1854,28 @@ pero algunas filas del archivo quedaron fuera.
 </source>
         <translation>%1: %L2 cartas
 </translation>
+    </message>
+    <message>
+        <source>card %1 %2 (%3) in row %4 (line %5) cannot be written: %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  row %1 (line %2): %3 %4 %5: %6
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  row %1 (line %2): %3
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>row %1 (line %2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

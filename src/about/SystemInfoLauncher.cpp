@@ -44,7 +44,7 @@ std::string numberText(const std::string& data)
     return std::to_string(number);
 }
 
-SystemInfoLauncher::SystemInfoLauncher(platform::Registry& registry, platform::FileTest& files,
+SystemInfoLauncher::SystemInfoLauncher(platform::Registry& registry, platform::NormalFileCheck& files,
                                        platform::ProcessStarter& starter, Tell tell)
     : m_registry(registry), m_files(files), m_starter(starter), m_tell(std::move(tell))
 {}

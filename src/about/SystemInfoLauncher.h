@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/FileTest.h"
+#include "platform/NormalFileCheck.h"
 #include "platform/ProcessStarter.h"
 #include "platform/Registry.h"
 
@@ -41,7 +41,7 @@ public:
     static constexpr std::uint32_t bufferSize = 1024;
 
     // tell shows a message to the user and returns once it has been read.
-    SystemInfoLauncher(platform::Registry& registry, platform::FileTest& files,
+    SystemInfoLauncher(platform::Registry& registry, platform::NormalFileCheck& files,
                        platform::ProcessStarter& starter, Tell tell);
 
     // Starts the tool, or tells unavailableMessage. Nothing leaves it.
@@ -58,7 +58,7 @@ private:
     bool tryToStart();
 
     platform::Registry& m_registry;
-    platform::FileTest& m_files;
+    platform::NormalFileCheck& m_files;
     platform::ProcessStarter& m_starter;
     Tell m_tell;
 };

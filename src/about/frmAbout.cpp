@@ -7,6 +7,7 @@
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Twips.h"
+#include "Version.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -63,7 +64,8 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QRect& place, c
 
 } // namespace
 
-frmAbout::frmAbout(platform::Registry& registry, platform::FileTest& files, platform::ProcessStarter& starter)
+frmAbout::frmAbout(platform::Registry& registry, platform::NormalFileCheck& files,
+                   platform::ProcessStarter& starter)
     : QDialog(nullptr), m_launcher(registry, files, starter, [this](const std::string& message) {
           platform::messageBoxes().inform(this, tr(message.c_str()));
       })
@@ -115,7 +117,8 @@ void frmAbout::buildControls()
         m_picIcon->resize(icon.deviceIndependentSize().toSize() + QSize(border, border));
     }
 
-    m_lblTitle = makeLabel(this, "lblTitle", twipsRect(1050, 240, 3885, 300), tr("Zelviro TCG - V4.1"), true);
+    m_lblTitle = makeLabel(this, "lblTitle", twipsRect(1050, 240, 3885, 300),
+                           tr("Zelviro TCG - V%1").arg(QStringLiteral(ZELVIRO_VERSION)), true);
     m_lblTitle->setFont(platform::pixelFont(QStringLiteral("MS Sans Serif"), 13, true));
     makeBlack(m_lblTitle);
 

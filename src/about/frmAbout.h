@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/FileTest.h"
+#include "platform/NormalFileCheck.h"
 #include "platform/ProcessStarter.h"
 #include "platform/Registry.h"
 #include "about/SystemInfoLauncher.h"
@@ -25,7 +25,7 @@ class frmAbout : public QDialog
 public:
     // The registry, the file test and the starter behind System Info; tests pass their own.
     explicit frmAbout(platform::Registry& registry = platform::systemRegistry(),
-                      platform::FileTest& files = platform::systemFileTest(),
+                      platform::NormalFileCheck& files = platform::systemNormalFileCheck(),
                       platform::ProcessStarter& starter = platform::systemProcessStarter());
     ~frmAbout() override;
 

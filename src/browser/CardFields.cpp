@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The main window's fields, one row a field, places and sizes in twips as the window's
-// tables give them: the control, then the caption above it.
+// table of controls gives them (controls_data() in tests/browser/tst_mainwindow.cpp): the
+// control, then the caption above it.
 #include "browser/CardFields.h"
 
 #include "catalogue/CardTable.h"

@@ -10,7 +10,8 @@ class QPlainTextEdit;
 class QWidget;
 
 // The looks the main window's controls share. Each function makes one control at a place
-// given in twips, relative to its parent, named as the window's design names it.
+// given in twips, relative to its parent, named as the window's table of controls names it
+// (controls_data() in tests/browser/tst_mainwindow.cpp).
 namespace styles {
 
 QFont windowFont(); // Tahoma 8.25 pt

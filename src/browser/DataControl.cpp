@@ -3,7 +3,9 @@
 
 #include "catalogue/CardTable.h"
 #include "catalogue/CatalogueSchema.h"
+#include "catalogue/CountCheck.h"
 #include "catalogue/StoredValue.h"
+#include "platform/MessageBoxes.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -275,7 +277,42 @@ void DataControl::discardPendingEdit()
         binding->edited = false;
 }
 
-bool DataControl::savePendingEdit(WriteFailure* failure)
+QString DataControl::conflictQuestion(const CatalogueDatabase::FieldValues& wanted,
+                                      const CatalogueDatabase::WriteConflict& conflict) const
+{
+    // A value as the window shows it: the tick as words, the count as the count box does.
+    const auto shown = [](const QString& column, const QVariant& value) {
+        if (column.compare(column::Caught, Qt::CaseInsensitive) == 0)
+            return displayChecked(value) ? tr("ticked") : tr("not ticked");
+        const QString text = column.compare(column::C_COUNT, Qt::CaseInsensitive) == 0 ? countBoxText(value)
+                                                                                       : displayText(value);
+        return text.isEmpty() ? tr("empty") : text;
+    };
+    const auto caption = [](const QString& column) {
+        if (column.compare(column::Caught, Qt::CaseInsensitive) == 0)
+            return tr("Caught it?");
+        if (column.compare(column::C_COUNT, Qt::CaseInsensitive) == 0)
+            return tr("How Many?");
+        return column;
+    };
+    QStringList changes;
+    for (int i = 0; i < wanted.size() && i < conflict.stored.size(); ++i) {
+        const QString& column = wanted[i].first;
+        // Only what the other program changed: a field it left as shown is no news (the
+        // last is named in any case, so the question always names one).
+        if (m_recordset && conflict.stored[i].second == m_recordset->field(column) && i + 1 < wanted.size())
+            continue;
+        changes << tr("%1 is now %2 in the catalogue; your change makes it %3")
+                       .arg(caption(column), shown(column, conflict.stored[i].second),
+                            shown(column, wanted[i].second));
+    }
+    return tr("Another program has changed the card \"%1\" since it was shown:\n\n%2.\n\n"
+              "Save your change anyway? Yes saves it over the other program's; No keeps what is "
+              "stored and drops your change.")
+        .arg(m_shownCard, changes.join(QStringLiteral(";\n")));
+}
+
+bool DataControl::savePendingEdit(WriteFailure* failure, bool mayAsk)
 {
     if (!hasPendingEdit())
         return true;
@@ -288,14 +325,37 @@ bool DataControl::savePendingEdit(WriteFailure* failure)
         if (binding->edited && binding->target && binding->read)
             fields.append({binding->column, binding->read()});
     }
-    QString reason;
-    if (!m_recordset->update(fields, &reason)) {
-        if (failure)
-            *failure = WriteFailure{m_shownCard, reason};
-        return false;
+    // Written only over what the card held when it was shown, or over what the user was
+    // told another program stored since and chose to write over.
+    QVector<QVariant> overwritten;
+    bool overwrite = false;
+    while (true) {
+        QString reason;
+        CatalogueDatabase::WriteConflict conflict;
+        if (m_recordset->update(fields, &reason, &conflict, overwrite ? &overwritten : nullptr)) {
+            discardPendingEdit();
+            return true;
+        }
+        if (!conflict.found || !mayAsk) {
+            if (failure)
+                *failure = WriteFailure{m_shownCard, reason};
+            return false;
+        }
+        // The edit stays pending while the question is open.
+        const platform::Answer answer = platform::messageBoxes().ask(
+            window(), conflictQuestion(fields, conflict), {platform::Answer::Yes, platform::Answer::No});
+        if (answer != platform::Answer::Yes) {
+            // What is stored stays, and is what the card shows from now on.
+            discardPendingEdit();
+            m_recordset->refresh();
+            fillBoundControls();
+            return true;
+        }
+        overwrite = true;
+        overwritten.clear();
+        for (const auto& field : std::as_const(conflict.stored))
+            overwritten.append(field.second);
     }
-    discardPendingEdit();
-    return true;
 }
 
 bool DataControl::leaveRow()

@@ -92,7 +92,11 @@ public:
     bool hasPendingEdit() const;
     // Writes a pending edit of the current row without leaving it: the write every leave
     // makes. False, with failure filled in and the edit still pending, when it fails.
-    bool savePendingEdit(WriteFailure* failure = nullptr);
+    // When another program changed the fields since the card was shown, nothing is written
+    // and, with mayAsk, the user is asked whether to save the change anyway or keep what
+    // is stored (then the edit is dropped and the card shows what is stored); without
+    // mayAsk, that is a failure like any other.
+    bool savePendingEdit(WriteFailure* failure = nullptr, bool mayAsk = true);
     void discardPendingEdit();
 
 signals:
@@ -116,6 +120,8 @@ private:
     bool enterRow(int position);
     void takeRecordset(std::shared_ptr<catalogue::Recordset> recordset);
     bool leaveRow();
+    QString conflictQuestion(const catalogue::CatalogueDatabase::FieldValues& wanted,
+                             const catalogue::CatalogueDatabase::WriteConflict& conflict) const;
     void fillBoundControls();
     void markEdited(Binding* binding);
     QToolButton* makeArrowButton(int arrow, const QString& name);

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "browser/NamePicker.h"
 
+#include "catalogue/CardNameModel.h"
+#include "catalogue/NameSearch.h"
+
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QListView>
 #include <QMouseEvent>
+#include <QProxyStyle>
 
 namespace browser {
 
@@ -28,12 +33,55 @@ private:
     NamePicker* m_picker;
 };
 
+namespace {
+
+// The style of the window, except that the picker's list opens as a list below the box,
+// not as a menu over it: a menu is made as wide as the widest name and as tall as all of
+// them, which QComboBox finds by measuring every name of the selection, where a list is
+// the box's width and at most maxVisibleItems tall.
+class ListPopupStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
+
+// The open list, whose search by letters is the picker's own, off the window's thread.
+class NamePicker::NameListView : public QListView
+{
+public:
+    explicit NameListView(NamePicker* picker) : QListView(picker), m_picker(picker) {}
+
+    // Also the closed picker's search: QComboBox hands a letter typed into it to its list,
+    // having made the picker's entry the list's current one.
+    void keyboardSearch(const QString& search) override
+    {
+        m_picker->searchTyped(search, currentIndex().row(),
+                              isVisible() ? SearchTarget::OpenList : SearchTarget::Picker);
+    }
+
+private:
+    NamePicker* m_picker;
+};
+
 NamePicker::NamePicker(QWidget* parent) : QComboBox(parent)
 {
+    auto* style = new ListPopupStyle();
+    style->setParent(this);
+    setStyle(style);
     // Sizing to the contents would read every name of a large catalogue.
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(8);
-    auto* list = new QListView(this);
+    auto* list = new NameListView(this);
     list->setUniformItemSizes(true);
     list->setLayoutMode(QListView::Batched);
     // Event filters run last installed first: this one after the list's own handling of a
@@ -58,6 +106,65 @@ void NamePicker::showPopup()
     if (model()->canFetchMore(rootModelIndex()))
         model()->fetchMore(rootModelIndex());
     QComboBox::showPopup();
+}
+
+void NamePicker::searchTyped(const QString& typed, int current, SearchTarget target)
+{
+    const auto* names = qobject_cast<const catalogue::CardNameModel*>(model());
+    const int rows = model()->rowCount(rootModelIndex());
+    if (!names || !names->recordset() || rows == 0)
+        return;
+    bool continuing = false;
+    if (m_typedClock.isValid())
+        continuing = m_typedClock.restart() <= QApplication::keyboardInputInterval();
+    else
+        m_typedClock.start();
+    bool skipCurrent = false;
+    if (typed.isEmpty() || !continuing) {
+        m_typed = typed;
+        skipCurrent = current >= 0;
+    } else {
+        m_typed += typed;
+    }
+    QString text = m_typed;
+    // "aaa" steps through the names that begin with "a".
+    if (m_typed.size() > 1 && m_typed.count(m_typed.back()) == m_typed.size()) {
+        skipCurrent = true;
+        text = m_typed.right(1);
+    }
+    int from = current >= 0 ? current : 0;
+    if (skipCurrent)
+        from = from < rows - 1 ? from + 1 : 0;
+    if (!m_search) {
+        m_search = new catalogue::NameSearch(names->column(), this);
+        connect(m_search, &catalogue::NameSearch::found, this, &NamePicker::takeFound);
+    }
+    m_searchTarget = target;
+    m_searchFrom = current;
+    const auto& recordset = names->recordset();
+    m_searched = recordset.get();
+    m_searchId = m_search->start(recordset->database()->filePath(), recordset->keysSoFar(), rows, from, text);
+}
+
+void NamePicker::takeFound(quint64 search, int row)
+{
+    const auto* names = qobject_cast<const catalogue::CardNameModel*>(model());
+    // An answer about a selection no longer listed, or about no entry at all, changes nothing.
+    if (search != m_searchId || row < 0 || row >= count() || !names || names->recordset().get() != m_searched)
+        return;
+    if (m_searchTarget == SearchTarget::OpenList) {
+        // Only while the list is open and no other entry was made current meanwhile.
+        if (!view()->isVisible() || view()->currentIndex().row() != m_searchFrom)
+            return;
+        view()->setCurrentIndex(model()->index(row, modelColumn(), rootModelIndex()));
+        return;
+    }
+    // A move of the bar or another key since the letter was typed has the last word.
+    if (view()->isVisible() || currentIndex() != m_searchFrom || row == currentIndex())
+        return;
+    setCurrentIndex(row);
+    emit activated(row);
+    emit textActivated(itemText(row));
 }
 
 void NamePicker::mouseReleaseEvent(QMouseEvent* event)

@@ -95,7 +95,7 @@ void frmZelviro::bindField(const FieldControl& shown)
         datZelviro->bindLineEdit(
             static_cast<QLineEdit*>(shown.control), column,
             [](const QString& text) { return catalogue::countValueToStore(catalogue::checkCount(text)); },
-            [](const QVariant& stored) { return catalogue::countText(stored); });
+            [](const QVariant& stored) { return catalogue::countBoxText(stored); });
         break;
     }
 }
@@ -226,12 +226,26 @@ void frmZelviro::DBCombo1_MouseUp()
     if (row < 0 || !datZelviro->recordset())
         return;
     // The name chosen is the one card whose name is known before it is read.
-    m_jumpTarget = DBCombo1->itemText(row);
-    const bool jumped = datZelviro->setBookmark(datZelviro->recordset()->bookmarkAt(row));
+    jumpToCard(row, DBCombo1->itemText(row));
+}
+
+bool frmZelviro::jumpToCard(int position, const QString& name)
+{
+    if (!datZelviro->recordset())
+        return false;
+    m_jumpTarget = name;
+    const bool jumped = datZelviro->setBookmark(datZelviro->recordset()->bookmarkAt(position));
     m_jumpTarget.clear();
     // The card before stays, and so does its entry in the picker.
     if (!jumped)
         showCurrentName();
+    return jumped;
+}
+
+bool frmZelviro::showSelection(const QString& key)
+{
+    Toolbar1->setPressedKey(key);
+    return applySelection(key);
 }
 
 void frmZelviro::Check1_Click()
@@ -261,11 +275,11 @@ void frmZelviro::txtCount_Change()
 
 void frmZelviro::Toolbar1_ButtonClick(const QString& key) { applySelection(key); }
 
-void frmZelviro::applySelection(const QString& key)
+bool frmZelviro::applySelection(const QString& key)
 {
     const Selection* row = selectionWithKey(key);
     if (!row)
-        return;
+        return false;
 
     // What to go back to when the selection cannot be made.
     const catalogue::SelectionState before = m_module1.selection();
@@ -290,7 +304,7 @@ void frmZelviro::applySelection(const QString& key)
                                                catalogue::Recordset::Kind::Dynaset, &reason);
         if (!recordset) {
             fail(reason);
-            return;
+            return false;
         }
         newCaption = row->shownBarCaption();
     } else {
@@ -303,7 +317,7 @@ void frmZelviro::applySelection(const QString& key)
         const bool opened = byStage ? m_module1.OpenStageSelection() : m_module1.OpenSetSelection();
         if (!opened) {
             fail(m_module1.SelectionError);
-            return;
+            return false;
         }
         recordset = m_module1.SelectionRecordset;
         newCaption = m_module1.SelectionCaption;
@@ -312,10 +326,12 @@ void frmZelviro::applySelection(const QString& key)
     // is not applied (the data control has told the user why).
     if (!datZelviro->setRecordset(recordset)) {
         restore();
-        return;
+        return false;
     }
     datZelviro->setCaption(newCaption);
     m_shownSelectionKey = key;
+    emit selectionShown();
+    return true;
 }
 
 void frmZelviro::CmdExit_Click() { close(); }
@@ -334,7 +350,7 @@ bool frmZelviro::saveBeforeClosing(bool mayAsk)
 {
     while (true) {
         DataControl::WriteFailure failure;
-        if (datZelviro->savePendingEdit(&failure))
+        if (datZelviro->savePendingEdit(&failure, mayAsk))
             return true;
         if (!mayAsk)
             return false;
@@ -362,7 +378,8 @@ void frmZelviro::closeEvent(QCloseEvent* event)
 bool frmZelviro::closeOnSignal(const QString& signalName)
 {
     DataControl::WriteFailure failure;
-    const bool saved = datZelviro->savePendingEdit(&failure);
+    // No box waits for an answer here: a change another program made meanwhile is kept.
+    const bool saved = datZelviro->savePendingEdit(&failure, false);
     if (!saved) {
         const QByteArray line =
             unsavedOnSignalMessage(failure.card, failure.reason, signalName).toLocal8Bit();

@@ -26,6 +26,9 @@ namespace browser {
 
 class DataControl;
 class ImageList;
+namespace collection {
+class CollectionMenu;
+}
 class NamePicker;
 class SelectionToolbar;
 
@@ -59,6 +62,18 @@ public:
     void mnuHContents_Click();
     void mnuHAbout_Click();
 
+    // The Collection menu's way into the window (browser/collection/).
+    // Goes to the card at position of the bar's recordset as the name picker's jump does:
+    // the pending edit is written first, and a write or read that fails stops the jump.
+    // name is the card's name, known before the card is read.
+    bool jumpToCard(int position, const QString& name);
+    // Shows the selection of a toolbar button's key as a click on the button does, the
+    // button pressed; false, with the selection shown before kept, when it cannot be made.
+    bool showSelection(const QString& key);
+    const QString& shownSelectionKey() const { return m_shownSelectionKey; }
+    DataControl* navigationBar() const { return datZelviro; }
+    collection::CollectionMenu* collectionMenu() const { return m_collection; }
+
     // The viewer Help Contents starts; tests put a program of their own in its place.
     void setHelpViewer(const platform::TextViewer& viewer) { m_helpViewer = viewer; }
 
@@ -70,6 +85,10 @@ public:
     // answer a box, so a write that fails is said on standard error, the edit is let go and
     // the window closes all the same; false then.
     bool closeOnSignal(const QString& signalName);
+
+signals:
+    // A selection has been shown anew: by a toolbar button or through showSelection().
+    void selectionShown();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -94,7 +113,7 @@ private:
     void showCurrentName();
     // Writes a pending edit before the window goes; asks what to do when that fails.
     bool saveBeforeClosing(bool mayAsk);
-    void applySelection(const QString& key);
+    bool applySelection(const QString& key);
 
     QWidget* m_client = nullptr;
     // The catalogue of the working folder, found when the window is made.
@@ -106,8 +125,10 @@ private:
     // The name of the card the picker is jumping to, while the jump is made.
     QString m_jumpTarget;
     platform::TextViewer m_helpViewer;
+    collection::CollectionMenu* m_collection = nullptr;
 
-    // Controls, named as in the window's design.
+    // Controls, named as the window's table of controls names them (controls_data() in
+    // tests/browser/tst_mainwindow.cpp; the fields also in CardFields.cpp).
     SelectionToolbar* Toolbar1 = nullptr;
     ImageList* ImageList1 = nullptr;
     QGroupBox* Frame1 = nullptr;

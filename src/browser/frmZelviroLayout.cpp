@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The main window's controls, one line a control, with places and sizes in twips as the
-// window's tables give them; the fields that show a card's columns come from the table of
-// browser/CardFields.cpp.
+// window's table of controls gives them (controls_data() in tests/browser/tst_mainwindow.cpp);
+// the fields that show a card's columns are made from the table of browser/CardFields.cpp.
 #include "browser/frmZelviro.h"
 
 #include "browser/CardFields.h"
@@ -10,6 +10,7 @@
 #include "browser/DataControl.h"
 #include "browser/NamePicker.h"
 #include "browser/SelectionToolbar.h"
+#include "browser/collection/CollectionMenu.h"
 #include "platform/Twips.h"
 
 #include <QAction>
@@ -153,6 +154,9 @@ void frmZelviro::buildMenus()
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuFExit = mnuFile->addAction(QCoreApplication::translate("frmZelviro", "E&xit"));
     mnuFExit->setObjectName(QStringLiteral("mnuFExit"));
+    // The collector's own tools, between the window's two menus.
+    m_collection = new collection::CollectionMenu(this);
+    menuBar()->addMenu(m_collection->menu());
     mnuHelp = menuBar()->addMenu(QCoreApplication::translate("frmZelviro", "&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnuHContents = mnuHelp->addAction(QCoreApplication::translate("frmZelviro", "&Help Contents"));

@@ -29,6 +29,8 @@ public:
     void fetchMore(const QModelIndex& parent) override;
 
     const std::shared_ptr<Recordset>& recordset() const { return m_recordset; }
+    // The column listed.
+    const QString& column() const { return m_column; }
     // Lists another recordset's rows instead: one model reset, so a view keeps its model.
     void setRecordset(std::shared_ptr<Recordset> recordset);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "catalogue/CaughtView.h"
+
 #include <QString>
 
 namespace catalogue {
@@ -14,11 +16,19 @@ struct CardQuery
     QString text; // "SELECT * FROM tblPokemon_Info WHERE [C_Stage] = 'Stage 1'"
     QString filterColumn; // empty: every card
     QString filterValue;
+    // Narrows the cards further to the caught or the missing ones.
+    CaughtView view = CaughtView::All;
 
     static CardQuery wholeTable(const QString& text) { return CardQuery{text, {}, {}}; }
     static CardQuery matching(const QString& text, const QString& column, const QString& value)
     {
         return CardQuery{text, column, value};
+    }
+    CardQuery narrowedTo(CaughtView caughtView) const
+    {
+        CardQuery narrowed = *this;
+        narrowed.view = caughtView;
+        return narrowed;
     }
 };
 

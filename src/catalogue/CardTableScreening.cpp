@@ -3,6 +3,7 @@
 
 #include "catalogue/SqliteStatement.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QSet>
 
@@ -131,6 +132,45 @@ QString refusedTableSqlFeature(const QString& createTableSql)
 }
 
 } // namespace
+
+QString refusedCardTableKind(sqlite3* db, const QString& tableName, QString* error)
+{
+    SqliteStatement table(db,
+                          QStringLiteral("SELECT type, sql, rootpage FROM sqlite_schema WHERE type IN "
+                                         "('table', 'view') AND name = ? COLLATE NOCASE"));
+    table.bind(1, tableName);
+    while (table.step()) {
+        const QString type = table.value(0).toString();
+        const QList<Token> tokens = tokenize(table.value(1).toString());
+        if (type == QLatin1String("view"))
+            return QCoreApplication::translate("catalogue::CardTableScreening",
+                                               "its card table (%1) is a view, which keeps nothing "
+                                               "written to it")
+                .arg(tableName);
+        // SQLite tells a virtual table by the words of its statement; it has no pages of its
+        // own (root page 0) either way.
+        const bool virtualTable =
+            (isWord(tokens, 0, "CREATE") && isWord(tokens, 1, "VIRTUAL")) || table.int64(2) == 0;
+        if (virtualTable) {
+            qsizetype at = -1; // the module's name follows USING
+            for (qsizetype i = 0; i + 1 < tokens.size(); ++i) {
+                if (isWord(tokens, i, "USING")) {
+                    at = i + 1;
+                    break;
+                }
+            }
+            const QString module =
+                at >= 0 && tokens[at].kind == Token::Word ? tokens[at].text.toLower() : QStringLiteral("?");
+            return QCoreApplication::translate("catalogue::CardTableScreening",
+                                               "its card table (%1) is a virtual table (module %2), which "
+                                               "need not store what is written to it")
+                .arg(tableName, module);
+        }
+    }
+    if (table.failed() || !table.isValid())
+        *error = table.error();
+    return {};
+}
 
 QString refusedCardTableFeature(sqlite3* db, const QString& tableName, QString* error)
 {

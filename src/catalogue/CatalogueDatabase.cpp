@@ -3,10 +3,14 @@
 
 #include "catalogue/CardTable.h"
 #include "catalogue/CardTableScreening.h"
+#include "catalogue/CaughtView.h"
+#include "catalogue/ConfinedVfs.h"
+#include "catalogue/JournalAtOpen.h"
 #include "catalogue/SqliteStatement.h"
 #include "catalogue/SqliteTransaction.h"
 #include "catalogue/StoredValue.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -53,6 +57,18 @@ bool saysWalMode(const QString& path)
     return head.size() == 20 && head[18] == 2 && head[19] == 2;
 }
 
+// Whether the journal beside the file at path names a super-journal. A journal that is
+// a symbolic link SQLite does not follow.
+bool journalNamesSuperJournal(const QString& path)
+{
+    const QString journalPath = path + QStringLiteral("-journal");
+    const QFileInfo journal(journalPath);
+    if (journal.isSymLink() || !journal.isFile())
+        return false;
+    QFile file(journalPath);
+    return file.open(QIODevice::ReadOnly) && namesSuperJournal(file.readAll());
+}
+
 bool folderWritable(const QString& path)
 {
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
@@ -97,6 +113,14 @@ std::shared_ptr<CatalogueDatabase> CatalogueDatabase::open(const QString& path, 
 
     std::shared_ptr<CatalogueDatabase> db(new CatalogueDatabase);
     db->m_path = info.absoluteFilePath();
+    // Refused before SQLite reads the journal, which it would play back and whose named
+    // file it would then delete (the confined VFS refuses that delete in any case).
+    if (journalNamesSuperJournal(db->m_path)) {
+        err->kind = OpenError::DamagedJournal;
+        err->detail = superJournalReason();
+        return nullptr;
+    }
+    const char* vfs = confinedVfs(vfsForTesting);
     // No SQLITE_OPEN_CREATE: a file that vanished since the check stays missing.
     const QByteArray name = QFile::encodeName(db->m_path);
     int rc = SQLITE_OK;
@@ -110,17 +134,24 @@ std::shared_ptr<CatalogueDatabase> CatalogueDatabase::open(const QString& path, 
         const QByteArray uri = "file:" + QUrl::toPercentEncoding(name, "/") +
             (logBeside || !saysWalMode(path) ? "?mode=ro&readonly_shm=1" : "?mode=ro&immutable=1");
         rc = sqlite3_open_v2(uri.constData(), &db->m_db,
-                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, vfsForTesting);
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, vfs);
     } else {
-        rc = sqlite3_open_v2(name.constData(), &db->m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                             vfsForTesting);
+        rc = sqlite3_open_v2(name.constData(), &db->m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, vfs);
     }
     if (rc != SQLITE_OK) {
         err->kind = rc == SQLITE_CANTOPEN ? OpenError::Unreadable : OpenError::Damaged;
         err->detail = db->m_db ? QString::fromUtf8(sqlite3_errmsg(db->m_db)) : QString();
         return nullptr;
     }
-    if (!db->configure(err) || !db->checkCardTable(err)) {
+    if (!db->configure(err, access == Access::ReadWrite) || !db->checkCardTable(err)) {
+        // A read-only connection cannot play back the journal an interrupted write left.
+        if (access == Access::ReadOnly && sqlite3_extended_errcode(db->m_db) == SQLITE_READONLY_ROLLBACK) {
+            const JournalAtOpen journal = tryJournalOnCopy(db->m_path);
+            err->kind = journal.outcome == JournalAtOpen::Damaged ? OpenError::DamagedJournal
+                                                                  : OpenError::InterruptedWrite;
+            err->detail = journal.detail;
+            return nullptr;
+        }
         // The one file a read-only connection cannot do without making it.
         if (access == Access::ReadOnly && QFileInfo::exists(db->m_path + QStringLiteral("-wal")) &&
             !QFileInfo::exists(db->m_path + QStringLiteral("-shm")))
@@ -155,11 +186,32 @@ void CatalogueDatabase::harden(sqlite3* connection)
     sqlite3_db_config(connection, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
     // A quoted name that matches no column is an error, not a string that compares false.
     sqlite3_db_config(connection, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    registerCaughtFunction(connection);
 }
 
-bool CatalogueDatabase::configure(OpenError* error)
+bool CatalogueDatabase::checkJournal(OpenError* error)
+{
+    const JournalAtOpen journal = checkJournalAtOpen(m_db, m_path, busyTimeoutMs);
+    if (journal.outcome == JournalAtOpen::Busy) {
+        // Held past the busy timeout: SQLite could not play the journal back either, and
+        // must not do so later untried.
+        error->kind = OpenError::Unreadable;
+        error->detail = QString::fromUtf8(sqlite3_errstr(SQLITE_BUSY));
+        return false;
+    }
+    if (journal.outcome != JournalAtOpen::Damaged)
+        return true;
+    error->kind = OpenError::DamagedJournal;
+    error->detail = journal.detail;
+    return false;
+}
+
+bool CatalogueDatabase::configure(OpenError* error, bool checkJournalFirst)
 {
     harden(m_db);
+    // Before the first statement: preparing one reads the schema, which plays a journal back.
+    if (checkJournalFirst && !checkJournal(error))
+        return false;
     // A finished write survives a kill and a power cut. The journal stays the file's own
     // rollback journal, deleted at commit, so nothing is left beside the catalogue (WAL
     // would leave two files). The deletion is the commit, and at FULL SQLite does not sync
@@ -184,6 +236,13 @@ void CatalogueDatabase::setPageCacheLimit(int kibibytes)
 
 bool CatalogueDatabase::checkCardTable(OpenError* error)
 {
+    // Before anything reads the table: a virtual table's module runs when it is read.
+    QString kindError;
+    if (const QString refused = refusedCardTableKind(m_db, cardTableName, &kindError); !refused.isEmpty()) {
+        error->kind = OpenError::RefusedSchema;
+        error->detail = refused;
+        return false;
+    }
     SqliteStatement table(m_db,
                           QStringLiteral("SELECT name, type FROM sqlite_schema "
                                          "WHERE type = 'table' AND name = ? COLLATE NOCASE"));
@@ -266,6 +325,10 @@ bool CatalogueDatabase::keyQuery(const CardQuery& query, const QString& selected
         }
         *sql += QStringLiteral(" WHERE %1 = ? COLLATE NOCASE").arg(quoteIdentifier(query.filterColumn));
     }
+    const QString narrowing = caughtViewCondition(query.view, quoteIdentifier(column::Caught));
+    if (!narrowing.isEmpty())
+        *sql +=
+            (query.filterColumn.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + narrowing;
     return true;
 }
 
@@ -305,10 +368,10 @@ sqlite3* CatalogueDatabase::openReader(const QString& path, QString* error)
 {
     sqlite3* reader = nullptr;
     const QByteArray name = QFile::encodeName(path);
-    // The system's own VFS: this connection never writes, and a test's failing VFS counts
+    // The system's own VFS, confined: this connection never writes, and a test's failing VFS counts
     // only the operations of the connection that does.
-    if (sqlite3_open_v2(name.constData(), &reader, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_open_v2(name.constData(), &reader, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                        confinedVfs(nullptr)) != SQLITE_OK) {
         if (error)
             *error = reader ? QString::fromUtf8(sqlite3_errmsg(reader)) : QStringLiteral("out of memory");
         sqlite3_close_v2(reader);
@@ -425,10 +488,21 @@ bool CatalogueDatabase::readColumn(const QString& column, const QVector<qint64>&
             *error = QStringLiteral("no such column: %1").arg(column);
         return false;
     }
+    return readColumn(m_db, column, keys, from, to, maxCharacters, values, error);
+}
+
+bool CatalogueDatabase::readColumn(sqlite3* connection, const QString& column, const QVector<qint64>& keys,
+                                   int from, int to, int maxCharacters, QVector<QVariant>* values,
+                                   QString* error)
+{
+    values->clear();
+    if (from >= to)
+        return true;
+    values->resize(to - from);
     // One range scan for the whole page; the keys of a selection are a subset of it.
     // Numbers stay numbers; substr would turn them into text.
     SqliteStatement statement(
-        m_db,
+        connection,
         QStringLiteral(
             "SELECT rowid, CASE WHEN typeof(%1) IN ('text', 'blob') THEN substr(%1, 1, ?3) ELSE %1 END "
             "FROM %2 WHERE rowid BETWEEN ?1 AND ?2 ORDER BY rowid")
@@ -452,10 +526,13 @@ bool CatalogueDatabase::readColumn(const QString& column, const QVector<qint64>&
     return true;
 }
 
-bool CatalogueDatabase::writeRow(qint64 key, const FieldValues& fields, QString* error, bool* gone)
+bool CatalogueDatabase::writeRow(qint64 key, const FieldValues& fields, QString* error, bool* gone,
+                                 const QVector<QVariant>* shown, WriteConflict* conflict)
 {
     if (gone)
         *gone = false;
+    if (conflict)
+        *conflict = WriteConflict{};
     auto fail = [&](const QString& reason) {
         if (error)
             *error = reason;
@@ -463,7 +540,9 @@ bool CatalogueDatabase::writeRow(qint64 key, const FieldValues& fields, QString*
     };
     if (fields.isEmpty())
         return true;
-    QString statementKey;
+    if (shown && shown->size() != fields.size())
+        return fail(QStringLiteral("the values shown do not match the fields written"));
+    QString statementKey = shown ? QStringLiteral("shown\n") : QString();
     for (const auto& field : fields) {
         if (columnIndex(field.first) < 0)
             return fail(QStringLiteral("no such column: %1").arg(field.first));
@@ -472,14 +551,19 @@ bool CatalogueDatabase::writeRow(qint64 key, const FieldValues& fields, QString*
     std::shared_ptr<SqliteStatement>& update = m_writeRow[statementKey];
     if (!update) {
         QStringList assignments;
-        for (const auto& field : fields)
+        QStringList unchanged;
+        for (const auto& field : fields) {
             assignments << quoteIdentifier(field.first) + QStringLiteral(" = ?");
+            // IS: NULL is a value here, as an empty count is.
+            unchanged << quoteIdentifier(field.first) + QStringLiteral(" IS ?");
+        }
         // OR ABORT overrides any conflict rule the table declares: a REPLACE there would
         // delete the other card that holds a unique value, an IGNORE skip the write unsaid.
         update = std::make_shared<SqliteStatement>(
             m_db,
-            QStringLiteral("UPDATE OR ABORT %1 SET %2 WHERE rowid = ?")
-                .arg(quoteIdentifier(cardTableName), assignments.join(QStringLiteral(", "))));
+            QStringLiteral("UPDATE OR ABORT %1 SET %2 WHERE rowid = ?%3")
+                .arg(quoteIdentifier(cardTableName), assignments.join(QStringLiteral(", ")),
+                     shown ? QStringLiteral(" AND ") + unchanged.join(QStringLiteral(" AND ")) : QString()));
     }
     if (!update->isValid()) {
         const QString reason = update->error();
@@ -490,7 +574,11 @@ bool CatalogueDatabase::writeRow(qint64 key, const FieldValues& fields, QString*
     int index = 1;
     for (const auto& field : fields)
         update->bind(index++, field.second);
-    update->bind(index, QVariant(qlonglong(key)));
+    update->bind(index++, QVariant(qlonglong(key)));
+    if (shown) {
+        for (const QVariant& value : *shown)
+            update->bind(index++, value);
+    }
     update->step();
     const bool failed = update->failed();
     const QString reason = update->error();
@@ -498,15 +586,49 @@ bool CatalogueDatabase::writeRow(qint64 key, const FieldValues& fields, QString*
     update->reset();
     if (failed)
         return fail(reason);
-    if (sqlite3_changes(m_db) != 1) {
-        if (gone)
-            *gone = true;
-        return fail(QStringLiteral("the card is no longer in the catalogue"));
+    if (sqlite3_changes(m_db) == 1)
+        return true;
+    if (shown) {
+        // Not written: the row has gone, or holds other values than were shown. Read in
+        // the same transaction, so what is said is what stopped the write.
+        QStringList columns;
+        QStringList asWanted;
+        for (const auto& field : fields) {
+            columns << quoteIdentifier(field.first);
+            asWanted << quoteIdentifier(field.first) + QStringLiteral(" IS ?");
+        }
+        SqliteStatement now(m_db,
+                            QStringLiteral("SELECT %1, %2 FROM %3 WHERE rowid = ?%4")
+                                .arg(columns.join(QLatin1Char(',')), asWanted.join(QStringLiteral(" AND ")),
+                                     quoteIdentifier(cardTableName))
+                                .arg(fields.size() + 1));
+        for (int i = 0; i < fields.size(); ++i)
+            now.bind(i + 1, fields[i].second);
+        now.bind(int(fields.size()) + 1, QVariant(qlonglong(key)));
+        if (now.step()) {
+            // The file holds what the write would make of it already (a write of ours that
+            // was reported failed after its commit): nothing to write, nothing to ask.
+            if (now.int64(int(fields.size())) != 0)
+                return true;
+            WriteConflict found;
+            found.found = true;
+            for (int i = 0; i < fields.size(); ++i)
+                found.stored.append({fields[i].first, now.value(i)});
+            if (conflict)
+                *conflict = found;
+            return fail(QCoreApplication::translate("catalogue::CatalogueDatabase",
+                                                    "another program changed the card since it was shown"));
+        }
+        if (now.failed() || !now.isValid())
+            return fail(now.error());
     }
-    return true;
+    if (gone)
+        *gone = true;
+    return fail(QStringLiteral("the card is no longer in the catalogue"));
 }
 
-bool CatalogueDatabase::updateRow(qint64 key, const FieldValues& fields, QString* error)
+bool CatalogueDatabase::updateRow(qint64 key, const FieldValues& fields, QString* error,
+                                  const QVector<QVariant>* shown, WriteConflict* conflict)
 {
     if (fields.isEmpty())
         return true;
@@ -517,7 +639,7 @@ bool CatalogueDatabase::updateRow(qint64 key, const FieldValues& fields, QString
         return false;
     }
     // A return before the commit rolls the transaction back.
-    if (!writeRow(key, fields, error))
+    if (!writeRow(key, fields, error, nullptr, shown, conflict))
         return false;
     if (!transaction.commit()) {
         if (error)

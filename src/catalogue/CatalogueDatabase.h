@@ -91,17 +91,36 @@ public:
     // here whole.
     bool readColumn(const QString& column, const QVector<qint64>& keys, int from, int to, int maxCharacters,
                     QVector<QVariant>* values, QString* error);
+    // The same on another connection to the catalogue (one of openReader's, on another
+    // thread); the column is not checked against the card table's.
+    static bool readColumn(sqlite3* connection, const QString& column, const QVector<qint64>& keys, int from,
+                           int to, int maxCharacters, QVector<QVariant>* values, QString* error);
+
+    // What another program stored in the fields a write would change, since they were
+    // read: found is false when there was no such change.
+    struct WriteConflict
+    {
+        bool found = false;
+        FieldValues stored; // the fields of the write, as the file holds them now
+    };
 
     // Writes fields of one row inside the write transaction the caller holds; false on
     // failure, with gone set when the row is not there (if gone is given), and the caller
     // then rolls its transaction back. Its statement is prepared once for each set of
     // fields written, so a caller writing many rows prepares nothing again.
-    bool writeRow(qint64 key, const FieldValues& fields, QString* error, bool* gone = nullptr);
+    // With shown (the values of the same fields as they were read, in the same order), the
+    // row is written only if it still holds them, compared in the write's own statement:
+    // otherwise nothing is written, false is returned and conflict (if given) holds what
+    // is stored now, so a change another program made meanwhile is never written over
+    // unsaid.
+    bool writeRow(qint64 key, const FieldValues& fields, QString* error, bool* gone = nullptr,
+                  const QVector<QVariant>* shown = nullptr, WriteConflict* conflict = nullptr);
 
     // writeRow in a write transaction of its own; false, with nothing changed, on failure.
     // A selection's keys still to be read on another connection of this process hold a
     // read transaction that the commit waits for: let them go first (KeysetLoader).
-    bool updateRow(qint64 key, const FieldValues& fields, QString* error);
+    bool updateRow(qint64 key, const FieldValues& fields, QString* error,
+                   const QVector<QVariant>* shown = nullptr, WriteConflict* conflict = nullptr);
 
     // Caps SQLite's page cache at kibibytes. A tool that reads the table once in order
     // gains nothing from the default 2 MiB and pays for it in memory.
@@ -111,7 +130,10 @@ public:
 
 private:
     CatalogueDatabase() = default;
-    bool configure(OpenError* error);
+    // With checkJournalFirst, a journal beside the file is checked before anything reads it.
+    bool configure(OpenError* error, bool checkJournalFirst);
+    // A journal an interrupted write left is tried on a copy before SQLite plays it back.
+    bool checkJournal(OpenError* error);
     // The limits and switches every connection to a catalogue gets: values and statements
     // bounded, triggers, views, extensions and untrusted schema functions off.
     static void harden(sqlite3* connection);

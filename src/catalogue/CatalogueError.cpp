@@ -56,8 +56,21 @@ constexpr Explanation explanations[] = {
                        "program or converted from an Access file has no such thing.")},
 };
 
-QString explanation(const OpenError& error)
+QString explanation(const OpenError& error, const QString& file)
 {
+    if (error.kind == OpenError::DamagedJournal)
+        return QCoreApplication::translate(
+                   "CatalogueError",
+                   "A damaged journal was found beside it (\"%1\"): %2. Nothing was changed: the "
+                   "catalogue and the journal are both kept as they were, in that folder.")
+            .arg(file + QStringLiteral("-journal"), error.detail);
+    if (error.kind == OpenError::InterruptedWrite)
+        return QCoreApplication::translate(
+                   "CatalogueError",
+                   "An interrupted write was found: its journal (\"%1\") lies beside the catalogue. "
+                   "It is opened here for reading only; the program's window finishes the write the "
+                   "next time it opens the catalogue.")
+            .arg(file + QStringLiteral("-journal"));
     for (const Explanation& entry : explanations) {
         if (entry.kind != error.kind)
             continue;
@@ -79,7 +92,7 @@ QString openErrorMessage(const QString& filePath, const OpenError& error)
     const QFileInfo info(filePath);
     const QString file = info.fileName();
     const QString folder = QDir::toNativeSeparators(info.absolutePath());
-    const QString what = explanation(error);
+    const QString what = explanation(error, file);
     return QCoreApplication::translate("CatalogueError",
                                        "The catalogue \"%1\" in the folder \"%2\" cannot be opened.\n\n%3")
         .arg(file, folder, what);

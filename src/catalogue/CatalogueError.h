@@ -20,6 +20,8 @@ struct OpenError
         NoCardTable, // no table tblPokemon_Info
         MissingColumns, // the table lacks columns the program reads
         RefusedSchema, // the table declares something our writes must not run into
+        DamagedJournal, // a journal beside the file that must not be played back into it
+        InterruptedWrite, // a journal to play back, and a connection that may not write
     };
 
     Kind kind = None;

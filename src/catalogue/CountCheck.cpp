@@ -457,7 +457,7 @@ QVariant countValueToStore(const CountCheckResult& result)
     return QVariant(value);
 }
 
-QString countText(const QVariant& stored, const QLocale& locale)
+QString countBoxText(const QVariant& stored, const QLocale& locale)
 {
     if (!stored.isValid() || stored.isNull())
         return {};

@@ -64,6 +64,6 @@ QVariant countValueToStore(const CountCheckResult& result);
 // ("12,5" in de_DE), without digit grouping and in the shortest form that reads back as the
 // same number, so checkCount() under that locale accepts every count the box ever stored. A
 // text is shown as it is and NULL as the empty text.
-QString countText(const QVariant& stored, const QLocale& locale = QLocale());
+QString countBoxText(const QVariant& stored, const QLocale& locale = QLocale());
 
 } // namespace catalogue

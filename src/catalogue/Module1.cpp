@@ -35,19 +35,20 @@ CardQuery Module1::StageSelectionQuery() const
 {
     const QString text = QStringLiteral("SELECT * ") +
         QStringLiteral("FROM tblPokemon_Info WHERE [C_Stage] = '") + SelectedStage + QStringLiteral("'");
-    return CardQuery::matching(text, QStringLiteral("C_Stage"), SelectedStage);
+    return CardQuery::matching(text, QStringLiteral("C_Stage"), SelectedStage).narrowedTo(SelectedView);
 }
 
 CardQuery Module1::SetSelectionQuery() const
 {
     const QString text = QStringLiteral("SELECT * ") +
         QStringLiteral("FROM tblPokemon_Info WHERE [C_SET] = '") + SelectedSet + QStringLiteral("'");
-    return CardQuery::matching(text, QStringLiteral("C_SET"), SelectedSet);
+    return CardQuery::matching(text, QStringLiteral("C_SET"), SelectedSet).narrowedTo(SelectedView);
 }
 
-CardQuery Module1::FullCatalogueQuery()
+CardQuery Module1::FullCatalogueQuery() const
 {
-    return CardQuery::wholeTable(QStringLiteral("SELECT * ") + QStringLiteral("FROM tblPokemon_Info"));
+    return CardQuery::wholeTable(QStringLiteral("SELECT * ") + QStringLiteral("FROM tblPokemon_Info"))
+        .narrowedTo(SelectedView);
 }
 
 bool Module1::OpenStageSelection() { return openSelection(StageSelectionQuery()); }

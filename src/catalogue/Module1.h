@@ -24,6 +24,9 @@ struct SelectionState
     QString SelectionCaption;
     // The result of the last stage or set selection.
     std::shared_ptr<Recordset> SelectionRecordset;
+    // Which of a selection's cards the selections keep: all, the caught or the missing
+    // ones (the Collection menu's views). All unless the collector chose another.
+    CaughtView SelectedView = CaughtView::All;
 };
 
 // The catalogue the main window has open and the selection made over it: the one object
@@ -50,10 +53,11 @@ public:
     // Why the last selection failed; empty after one that worked.
     QString SelectionError;
 
-    // The query texts, joined from fixed pieces around the parameter's value.
+    // The query texts, joined from fixed pieces around the parameter's value; what they
+    // select is narrowed to SelectedView.
     CardQuery StageSelectionQuery() const;
     CardQuery SetSelectionQuery() const;
-    static CardQuery FullCatalogueQuery();
+    CardQuery FullCatalogueQuery() const;
 
     // Runs the stage (set) selection on CatalogDB as a dynaset and leaves it in
     // SelectionRecordset. A value that matches no card gives an empty recordset. On failure

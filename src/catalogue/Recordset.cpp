@@ -4,8 +4,14 @@
 #include "catalogue/KeysetLoader.h"
 #include "catalogue/KeysetRead.h"
 
+#include <QThreadPool>
+
 #include <algorithm>
 #include <atomic>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace catalogue {
 
@@ -57,7 +63,20 @@ std::shared_ptr<Recordset> Recordset::open(std::shared_ptr<CatalogueDatabase> db
     return rs;
 }
 
-Recordset::~Recordset() = default;
+Recordset::~Recordset()
+{
+    // Giving back the pages of a keyset of millions of rows takes the window's thread
+    // milliseconds, in the middle of a switch to the next selection: done on another.
+    constexpr qsizetype keysFreedHere = 1 << 16;
+    if (m_keys.size() > keysFreedHere)
+        QThreadPool::globalInstance()->start([keys = std::move(m_keys)]() mutable {
+            keys = {};
+#ifdef __GLIBC__
+            // What the allocator kept of it goes back too.
+            malloc_trim(0);
+#endif
+        });
+}
 
 void Recordset::takeAllKeys(bool wait) const
 {
@@ -116,7 +135,7 @@ bool Recordset::setPosition(int position, QString* error)
     // cannot be read now is never shown empty, and the row before stays current.
     QVector<QVariant> row;
     bool gone = false;
-    if (!m_db->readRow(m_keys[position], &row, error, &gone) && !gone)
+    if (!m_db->readRow(m_keys.at(position), &row, error, &gone) && !gone)
         return false;
     m_position = position;
     m_row = std::move(row);
@@ -152,7 +171,8 @@ bool Recordset::refresh(QString* error)
     return setPosition(m_position, error);
 }
 
-bool Recordset::update(const CatalogueDatabase::FieldValues& fields, QString* error)
+bool Recordset::update(const CatalogueDatabase::FieldValues& fields, QString* error,
+                       CatalogueDatabase::WriteConflict* conflict, const QVector<QVariant>* shown)
 {
     if (m_kind == Kind::Snapshot) {
         if (error)
@@ -167,7 +187,13 @@ bool Recordset::update(const CatalogueDatabase::FieldValues& fields, QString* er
     // A selection's keys still to be read hold a read transaction on the file: this write
     // waits for those reads to end, so they must not wait for the window to be idle.
     KeysetLoader::letAllRead();
-    if (!m_db->updateRow(m_keys[m_position], fields, error))
+    QVector<QVariant> asRead;
+    if (!shown) {
+        for (const auto& field : fields)
+            asRead.append(this->field(field.first));
+        shown = &asRead;
+    }
+    if (!m_db->updateRow(m_keys.at(m_position), fields, error, shown, conflict))
         return false;
     refresh();
     return true;

@@ -83,8 +83,13 @@ public:
     // could not be read.
     bool refresh(QString* error = nullptr);
 
-    // Writes fields of the current row in one transaction, then reads it again.
-    bool update(const CatalogueDatabase::FieldValues& fields, QString* error);
+    // Writes fields of the current row in one transaction, then reads it again. Written only
+    // if the file still holds the values those fields had when the row was read (or, given
+    // shown, those values): otherwise nothing is written, false is returned and conflict
+    // holds what the file holds now.
+    bool update(const CatalogueDatabase::FieldValues& fields, QString* error,
+                CatalogueDatabase::WriteConflict* conflict = nullptr,
+                const QVector<QVariant>* shown = nullptr);
 
     // The ascending rowids of the rows; used to read one column for many rows at once.
     // Waits for the keys when they are not all in yet.
@@ -110,6 +115,8 @@ private:
     quint64 m_id = 0;
     // A snapshot is never moved by the program, so it reads its first row only and takes
     // the rest of its keyset when something asks for it.
+    // Only ever read through const access: a name search on another thread shares them
+    // (implicitly), and one access that could write would copy every key.
     mutable QVector<qint64> m_keys;
     mutable bool m_keysComplete = true;
     std::unique_ptr<KeysetLoader> m_loader;

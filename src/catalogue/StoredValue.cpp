@@ -49,4 +49,20 @@ bool isCaughtColumn(sqlite3_stmt* statement, int column)
     }
 }
 
+bool isCaughtValue(sqlite3_value* value)
+{
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_NULL:
+        return false;
+    case SQLITE_INTEGER:
+        return sqlite3_value_int64(value) != 0;
+    case SQLITE_FLOAT:
+        return sqlite3_value_double(value) != 0;
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        return isCaughtText(QString::fromUtf8(text, text ? sqlite3_value_bytes(value) : 0));
+    }
+    }
+}
+
 } // namespace catalogue

@@ -6,6 +6,7 @@
 #include <QVariant>
 
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 // How a stored value of a card reads: as text on screen, and as a tick. The window, the
 // report and the CSV exchange all read the card table by these rules.
@@ -27,5 +28,7 @@ bool isCaughtText(QStringView text);
 bool displayChecked(const QVariant& value);
 // The same rule for a result column of an SQLite statement.
 bool isCaughtColumn(sqlite3_stmt* statement, int column);
+// The same rule for a value handed to an SQL function.
+bool isCaughtValue(sqlite3_value* value);
 
 } // namespace catalogue

@@ -45,6 +45,8 @@ struct RecordReader::State
     bool sawText = false; // a byte that is not a blank
     bool atStart = true; // a byte-order mark may still come
     QByteArray head; // the first bytes, held until the mark is known
+    bool separatorKnown = true;
+    QByteArray undecided; // the first bytes, held until the separator is known
 
     ReadResult result;
 
@@ -92,6 +94,7 @@ struct RecordReader::State
             failTooLongRecord();
             return;
         }
+        record.row = recordsRead + 1;
         sink(record);
         record.fields.clear();
         ++recordsRead;
@@ -123,6 +126,9 @@ struct RecordReader::State
     }
 
     void parse(QByteArrayView bytes);
+    // Chooses the separator once the first line is held whole (or the input ended, or the
+    // line is longer than a record may be); false while it needs more of the line.
+    bool chooseSeparator(bool inputEnded);
 
     static void onField(void* data, size_t size, void* state)
     {
@@ -177,10 +183,48 @@ void RecordReader::State::parse(QByteArrayView bytes)
     }
 }
 
-RecordReader::RecordReader(RecordSink onRecord, TextCheck check) : m_state(std::make_unique<State>())
+bool RecordReader::State::chooseSeparator(bool inputEnded)
+{
+    bool quoted = false;
+    qsizetype end = 0;
+    for (; end < undecided.size(); ++end) {
+        const char c = undecided[end];
+        if (c == '"')
+            quoted = !quoted;
+        else if (!quoted && (c == '\n' || c == '\r'))
+            break;
+    }
+    if (end == undecided.size() && !inputEnded && undecided.size() <= maxRecordBytes)
+        return false;
+    const QByteArrayView firstLine = QByteArrayView(undecided).first(end);
+    char chosen = ',';
+    qsizetype most = 0;
+    for (const char candidate : {',', ';', '\t'}) {
+        qsizetype count = 0;
+        bool inQuotes = false;
+        for (const char c : firstLine) {
+            if (c == '"')
+                inQuotes = !inQuotes;
+            else if (!inQuotes && c == candidate)
+                ++count;
+        }
+        if (count > most) {
+            most = count;
+            chosen = candidate;
+        }
+    }
+    csv_set_delim(&parser, static_cast<unsigned char>(chosen));
+    result.separator = chosen;
+    separatorKnown = true;
+    return true;
+}
+
+RecordReader::RecordReader(RecordSink onRecord, TextCheck check, Separator separator)
+    : m_state(std::make_unique<State>())
 {
     m_state->sink = std::move(onRecord);
     m_state->check = check;
+    m_state->separatorKnown = separator == Separator::Comma;
     if (csv_init(&m_state->parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
         m_state->fail(Fault::NotCsv, 0, QStringLiteral("cannot start the CSV reader"));
         return;
@@ -196,6 +240,20 @@ RecordReader::~RecordReader()
 }
 
 bool RecordReader::feed(QByteArrayView bytes)
+{
+    State& s = *m_state;
+    if (s.failed())
+        return false;
+    if (!s.separatorKnown) {
+        s.undecided.append(bytes.data(), bytes.size());
+        if (!s.chooseSeparator(false))
+            return true;
+        return feedKnown(std::exchange(s.undecided, QByteArray()));
+    }
+    return feedKnown(bytes);
+}
+
+bool RecordReader::feedKnown(QByteArrayView bytes)
 {
     State& s = *m_state;
     if (s.failed())
@@ -216,6 +274,10 @@ bool RecordReader::feed(QByteArrayView bytes)
 ReadResult RecordReader::finish()
 {
     State& s = *m_state;
+    if (!s.separatorKnown && !s.failed()) {
+        s.chooseSeparator(true);
+        feedKnown(std::exchange(s.undecided, QByteArray()));
+    }
     if (s.atStart && !s.failed()) {
         s.atStart = false;
         s.parse(std::exchange(s.head, QByteArray()));
@@ -235,9 +297,9 @@ ReadResult RecordReader::finish()
     return s.result;
 }
 
-ReadResult readRecords(QIODevice* device, const RecordSink& onRecord)
+ReadResult readRecords(QIODevice* device, const RecordSink& onRecord, Separator separator)
 {
-    RecordReader reader(onRecord, TextCheck::None);
+    RecordReader reader(onRecord, TextCheck::None, separator);
     QByteArray chunk(deviceChunkBytes, Qt::Uninitialized);
     for (;;) {
         const qint64 got = device->read(chunk.data(), chunk.size());
@@ -255,7 +317,7 @@ ReadResult readRecords(QIODevice* device, const RecordSink& onRecord)
     return reader.finish();
 }
 
-ReadResult readRecords(const QByteArray& input, const RecordSink& onRecord)
+ReadResult readRecords(const QByteArray& input, const RecordSink& onRecord, Separator separator)
 {
     QByteArrayView bytes(input);
     if (bytes.startsWith("\xEF\xBB\xBF"))
@@ -271,7 +333,7 @@ ReadResult readRecords(const QByteArray& input, const RecordSink& onRecord)
         result.error = QStringLiteral("the file is not text (it holds NUL bytes)");
         return result;
     }
-    RecordReader reader(onRecord, TextCheck::Utf8);
+    RecordReader reader(onRecord, TextCheck::Utf8, separator);
     reader.feed(input);
     return reader.finish();
 }

@@ -14,10 +14,22 @@ class QIODevice;
 namespace csv {
 
 // One record of a CSV file and the line of the file it starts on (the first line is 1).
+// row is the record's number, the first record (a header) 1: the row a spreadsheet shows
+// it in, which is not its line once a record before it holds a line break.
 struct Record
 {
     qsizetype line = 0;
+    qsizetype row = 0;
     QByteArrayList fields;
+};
+
+// The character between the fields of a record.
+enum class Separator {
+    Comma,
+    // A comma, a semicolon or a tab, whichever the first line holds most of outside quotes
+    // (a comma when it holds none): spreadsheets of many locales save with semicolons,
+    // and "text" exports with tabs.
+    FromFirstLine,
 };
 
 // Why a text was not read.
@@ -45,6 +57,7 @@ struct ReadResult
     qsizetype recordsRead = 0; // the records read whole before the fault
     QString detail; // libcsv's own word for a NotCsv fault
     QString error; // why the text is not CSV, naming the line
+    char separator = ','; // the one the fields were read with
 };
 
 using RecordSink = std::function<void(const Record&)>;
@@ -69,7 +82,7 @@ enum class TextCheck {
 class RecordReader
 {
 public:
-    RecordReader(RecordSink onRecord, TextCheck check);
+    RecordReader(RecordSink onRecord, TextCheck check, Separator separator = Separator::Comma);
     ~RecordReader();
     RecordReader(const RecordReader&) = delete;
     RecordReader& operator=(const RecordReader&) = delete;
@@ -80,15 +93,19 @@ public:
     ReadResult finish();
 
 private:
+    // feed() once the separator is known.
+    bool feedKnown(QByteArrayView bytes);
+
     struct State;
     std::unique_ptr<State> m_state;
 };
 
 // Reads a device to its end (a file, a pipe), checking nothing of the fields' text.
-ReadResult readRecords(QIODevice* device, const RecordSink& onRecord);
+ReadResult readRecords(QIODevice* device, const RecordSink& onRecord, Separator separator = Separator::Comma);
 
 // A text held whole: one with a NUL byte, or a field that is not UTF-8, is not read at all.
-ReadResult readRecords(const QByteArray& bytes, const RecordSink& onRecord);
+ReadResult readRecords(const QByteArray& bytes, const RecordSink& onRecord,
+                       Separator separator = Separator::Comma);
 
 // The same, keeping every record in the result.
 ReadResult readRecords(const QByteArray& bytes);

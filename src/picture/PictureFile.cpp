@@ -12,6 +12,44 @@
 #endif
 
 namespace picture {
+namespace {
+
+#ifdef Q_OS_UNIX
+FileIdentity identityFrom(const struct stat& status)
+{
+    FileIdentity identity;
+    identity.device = quint64(status.st_dev);
+    identity.inode = quint64(status.st_ino);
+    identity.size = qint64(status.st_size);
+    identity.modifiedNs = qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
+    identity.changedNs = qint64(status.st_ctim.tv_sec) * 1'000'000'000 + status.st_ctim.tv_nsec;
+    return identity;
+}
+#endif
+
+} // namespace
+
+FileIdentity identityOf(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+#ifdef Q_OS_UNIX
+    struct stat status;
+    const QByteArray native = QFile::encodeName(path);
+    if (::stat(native.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return {};
+    return identityFrom(status);
+#else
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return {};
+    FileIdentity identity;
+    identity.size = info.size();
+    identity.modifiedNs = info.lastModified().toMSecsSinceEpoch() * 1'000'000;
+    identity.changedNs = info.metadataChangeTime().toMSecsSinceEpoch() * 1'000'000;
+    return identity;
+#endif
+}
 
 bool isRegularFile(const QString& path)
 {
@@ -27,7 +65,7 @@ bool isRegularFile(const QString& path)
 #endif
 }
 
-std::optional<QByteArray> readPictureFile(const QString& path)
+std::optional<QByteArray> readPictureFile(const QString& path, FileIdentity* identity)
 {
 #ifdef Q_OS_UNIX
     const QByteArray native = QFile::encodeName(path);
@@ -54,6 +92,8 @@ std::optional<QByteArray> readPictureFile(const QString& path)
         if (done > 0) {
             bytes.truncate(done);
             content = std::move(bytes);
+            if (identity)
+                *identity = identityFrom(status);
         }
     }
     ::close(fd);
@@ -67,6 +107,8 @@ std::optional<QByteArray> readPictureFile(const QString& path)
     QByteArray bytes = file.read(kMaxPictureFileBytes + 1);
     if (bytes.isEmpty() || bytes.size() > kMaxPictureFileBytes)
         return std::nullopt;
+    if (identity)
+        *identity = identityOf(path);
     return bytes;
 #endif
 }

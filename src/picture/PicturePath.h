@@ -23,6 +23,21 @@ inline constexpr qsizetype kMaxPicturePathLength = 4096;
 //      Only the directories on the path are listed.
 // Only regular files count (or links to them): a directory, FIFO or device is never found.
 // A stored path longer than kMaxPicturePathLength names no file.
+// The parts of 3 and 4 have their "." and ".." taken out first ("a/./b/../c" is "a/c"), and
+// the walks of 4 together list at most kMaxPictureListings directories, each at most once,
+// so a long path that climbs in and out of a big folder costs no more than a short one.
 QString resolvePicturePath(const QString& stored, const QDir& workingDir);
+
+// The directories one look-up may list.
+inline constexpr int kMaxPictureListings = 8;
+
+// What one look-up found and what it cost.
+struct PictureLookup
+{
+    QString path; // as resolvePicturePath
+    int listings = 0; // directories listed, at most kMaxPictureListings
+};
+
+PictureLookup lookUpPicturePath(const QString& stored, const QDir& workingDir);
 
 } // namespace picture

@@ -20,7 +20,7 @@ inline QRect twipsRect(int left, int top, int width, int height)
     return QRect(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
 }
 
-// A place and size as the tables write them.
+// A place and size as the window's tables write them: left, top, width, height.
 struct TwipsRect
 {
     int left = 0;

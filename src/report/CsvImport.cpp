@@ -6,7 +6,7 @@
 #include "catalogue/CatalogueDatabase.h"
 #include "catalogue/CatalogueSchema.h"
 #include "catalogue/CountCheck.h"
-#include "report/CountText.h"
+#include "report/CountFormat.h"
 #include "csv/CsvReader.h"
 #include "csv/SpreadsheetText.h"
 #include "catalogue/SqliteStatement.h"
@@ -72,7 +72,9 @@ bool readCaught(const QString& text, bool* caught)
     return false;
 }
 
-QString countText(const QVariant& count)
+// A count as the list of changes shows it: "(none)" for none, a text in quotes, a number
+// as the report writes it.
+QString countInChangeList(const QVariant& count)
 {
     if (!count.isValid())
         return QStringLiteral("(none)");
@@ -152,12 +154,19 @@ bool writeChange(CatalogueDatabase& db, const CardChange& change, QString* error
     if (gone)
         *error = QCoreApplication::translate("zelviro-report", "card %1 %2 is no longer in the catalogue")
                      .arg(change.set, change.cardIndex);
-    else
+    else if (change.row == change.line || change.row <= 0)
         *error =
             QCoreApplication::translate("zelviro-report", "card %1 %2 (%3) on line %4 cannot be written: %5")
                 .arg(change.set, change.cardIndex, change.name)
                 .arg(change.line)
                 .arg(reason);
+    else
+        *error = QCoreApplication::translate("zelviro-report",
+                                             "card %1 %2 (%3) in row %4 (line %5) cannot be written: %6")
+                     .arg(change.set, change.cardIndex, change.name)
+                     .arg(change.row)
+                     .arg(change.line)
+                     .arg(reason);
     return false;
 }
 
@@ -277,7 +286,7 @@ private:
         ++plan.rows;
         const auto reject = [&](const QString& reason) {
             ++plan.leftOut;
-            if (!m_sink->leftOut({record.line, reason}))
+            if (!m_sink->leftOut({record.line, record.row, reason}))
                 m_error = m_sink->error();
         };
         if (record.fields.size() != m_columns) {
@@ -335,16 +344,16 @@ private:
                        .arg(caughtText));
             return;
         }
-        const QString countText = QString::fromUtf8(fields[CountColumn]);
-        const catalogue::CountCheckResult checked = catalogue::checkCount(countText, m_fileLocale);
+        const QString countField = QString::fromUtf8(fields[CountColumn]);
+        const catalogue::CountCheckResult checked = catalogue::checkCount(countField, m_fileLocale);
         if (checked.verdict == catalogue::CountVerdict::NotANumber) {
-            reject(
-                QCoreApplication::translate("zelviro-report", "count \"%1\" is not a number").arg(countText));
+            reject(QCoreApplication::translate("zelviro-report", "count \"%1\" is not a number")
+                       .arg(countField));
             return;
         }
         if (checked.verdict == catalogue::CountVerdict::OutOfRange) {
             reject(QCoreApplication::translate("zelviro-report", "count \"%1\" is not between 0 and %2")
-                       .arg(countText, QString::number(catalogue::kMaxCount)));
+                       .arg(countField, QString::number(catalogue::kMaxCount)));
             return;
         }
         m_index->setUsedByLine(found.position, record.line);
@@ -352,6 +361,7 @@ private:
 
         CardChange change;
         change.line = record.line;
+        change.row = record.row;
         change.rowid = card.rowid;
         change.set = card.set;
         change.cardIndex = card.cardIndex;
@@ -431,8 +441,8 @@ ImportResult importCollection(CatalogueDatabase& db, QIODevice* csv, ImportMode 
     ImportPlanner planner(db, &index, mode, &result.plan, sink);
     if (!planner.isValid(&result.error))
         return result;
-    const csv::ReadResult read =
-        csv::readRecords(csv, [&](const csv::Record& record) { planner.take(record); });
+    const csv::ReadResult read = csv::readRecords(
+        csv, [&](const csv::Record& record) { planner.take(record); }, csv::Separator::FromFirstLine);
     // A fault of the planner came before the reader's own (the reader goes on to the end
     // of the file or its fault); a file that is empty is said as such.
     QString fault;
@@ -492,7 +502,12 @@ QString describeChange(const CardChange& change)
                     .arg(yesOrNo(change.caughtBefore), yesOrNo(change.caughtAfter));
     if (change.writesCount)
         what << QCoreApplication::translate("zelviro-report", "count %1 -> %2")
-                    .arg(countText(change.countBefore), countText(change.countAfter));
+                    .arg(countInChangeList(change.countBefore), countInChangeList(change.countAfter));
+    if (change.row != change.line && change.row > 0)
+        return QCoreApplication::translate("zelviro-report", "  row %1 (line %2): %3 %4 %5: %6\n")
+            .arg(change.row)
+            .arg(change.line)
+            .arg(change.set, change.cardIndex, change.name, what.join(QStringLiteral(", ")));
     return QCoreApplication::translate("zelviro-report", "  line %1: %2 %3 %4: %5\n")
         .arg(change.line)
         .arg(change.set, change.cardIndex, change.name, what.join(QStringLiteral(", ")));
@@ -500,7 +515,19 @@ QString describeChange(const CardChange& change)
 
 QString describeLeftOut(const RejectedRow& row)
 {
+    if (row.row != row.line && row.row > 0)
+        return QCoreApplication::translate("zelviro-report", "  row %1 (line %2): %3\n")
+            .arg(row.row)
+            .arg(row.line)
+            .arg(row.reason);
     return QCoreApplication::translate("zelviro-report", "  line %1: %2\n").arg(row.line).arg(row.reason);
+}
+
+QString rowPlace(qsizetype row, qsizetype line)
+{
+    if (row == line || row <= 0)
+        return QCoreApplication::translate("zelviro-report", "line %1").arg(line);
+    return QCoreApplication::translate("zelviro-report", "row %1 (line %2)").arg(row).arg(line);
 }
 
 QString changesHeading(ImportMode mode)

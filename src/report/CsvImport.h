@@ -20,6 +20,7 @@ enum class ImportMode { DryRun, Apply };
 struct CardChange
 {
     qsizetype line = 0; // the file's line the row starts on
+    qsizetype row = 0; // the row a spreadsheet shows it in (the header is row 1)
     qint64 rowid = 0;
     QString set;
     QString cardIndex;
@@ -36,6 +37,7 @@ struct CardChange
 struct RejectedRow
 {
     qsizetype line = 0;
+    qsizetype row = 0;
     QString reason;
 };
 
@@ -72,7 +74,9 @@ struct ImportResult
     ImportPlan plan;
 };
 
-// Reads ticks and counts from a CSV file in the format of the export (a header naming at
+// Reads ticks and counts from a CSV file in the format of the export, its fields separated
+// by commas, semicolons or tabs as its header line shows (csv::Separator::FromFirstLine): a
+// header naming at
 // least C_SET, C_CARD_INDEX, Caught and C_COUNT, in any order and letter case; other
 // columns are ignored) and matches each row to a card by set and card index, compared
 // without regard to letter case, as the window's set selection does. A row is left out
@@ -95,6 +99,10 @@ ImportResult importCollection(catalogue::CatalogueDatabase& db, QIODevice* csv, 
 
 // The same for a text held whole, gathering the changes and the rows left out in the plan.
 ImportResult importCollection(catalogue::CatalogueDatabase& db, const QByteArray& csv, ImportMode mode);
+
+// Where a row is, as its messages name it: "line 12" where its row and its line are the
+// same, "row 45 (line 250)" where records before it hold line breaks.
+QString rowPlace(qsizetype row, qsizetype line);
 
 // The parts of the text for the terminal: a change or a row left out as one line with its
 // line of the file, the headings above them, the closing line of totals.

@@ -4,7 +4,7 @@
 #include "catalogue/CardTable.h"
 #include "catalogue/CatalogueDatabase.h"
 #include "report/CollectionFigures.h"
-#include "report/CountText.h"
+#include "report/CountFormat.h"
 #include "report/ReportTemplate.h"
 #include "catalogue/SqliteStatement.h"
 #include "catalogue/SqliteTransaction.h"

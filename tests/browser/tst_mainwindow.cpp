@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The main window as it opens: every control's place, text and look, the focus order,
-// the start state, bad catalogue files, and writing back on closing.
+// the start state, bad catalogue files, and writing back on closing. controls_data() is
+// the window's table of controls, written by hand: the statement of the window the code
+// is held against (src/browser/CardFields.cpp makes the fields; it is never read here).
 #include "catalogue/CardTable.h"
 #include "browser/DataControl.h"
 #include "browser/NamePicker.h"
@@ -8,6 +10,8 @@
 #include "WindowFixture.h"
 #include "WithoutCapabilities.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -66,6 +70,7 @@ private slots:
     void startState();
     void nameListHasEveryCardWithRepeats();
     void namePickerNeverWrites();
+    void lettersTypedIntoThePickerSelectNames();
     void closeBoxWritesPendingEdit();
     void closingAsksWhenTheWriteFails();
     void badCatalogues_data();
@@ -74,7 +79,7 @@ private slots:
 
 private:
     std::unique_ptr<WindowFixture> m_f;
-    // The tab index of every control of the design, by name (-1 where it has none).
+    // The tab index of every control of controls_data(), by name (-1 where it has none).
     QMap<QString, int> m_tabIndexes;
 };
 
@@ -220,7 +225,7 @@ void tst_MainWindow::controls()
         QCOMPARE(widget->font().pixelSize(), parts[1].toInt());
         QCOMPARE(widget->font().bold(), parts[2] == "1");
     }
-    // The design's tab indexes order the window's tab stops: from this control, Tab visits
+    // The table's tab indexes order the window's tab stops: from this control, Tab visits
     // the stops in rising tab index, round to the lowest. A control that takes no focus is
     // in no order, whatever its index.
     if (!(widget->focusPolicy() & Qt::TabFocus))
@@ -303,7 +308,12 @@ void tst_MainWindow::menus()
 {
     QMenuBar* bar = m_f->window->menuBar();
     QStringList tree;
+    QStringList topLevel;
     for (QAction* top : bar->actions()) {
+        topLevel << top->menu()->objectName();
+        // The collector's own menu stands beside the described ones (tst_collection).
+        if (top->menu()->objectName() == "mnuCollection")
+            continue;
         tree << top->menu()->objectName() + "=" + top->text();
         for (QAction* item : top->menu()->actions()) {
             tree << "  " + item->objectName() + "=" + item->text();
@@ -315,6 +325,7 @@ void tst_MainWindow::menus()
     QCOMPARE(tree,
              QStringList({"mnuFile=&File", "  mnuFExit=E&xit", "mnuHelp=&Help",
                           "  mnuHContents=&Help Contents", "  mnuHAbout=&About"}));
+    QCOMPARE(topLevel, QStringList({"mnuFile", "mnuCollection", "mnuHelp"}));
 }
 
 void tst_MainWindow::focusOrder()
@@ -366,7 +377,7 @@ void tst_MainWindow::focusOrder()
 void tst_MainWindow::resizingMovesNothing()
 {
     QMap<QString, QRect> before;
-    // Every control of the design: the children of the client area and of the two frames.
+    // Every control of the window: the children of the client area and of the two frames.
     for (QWidget* w : m_f->window->findChildren<QWidget*>()) {
         const QString parent = w->parentWidget() ? w->parentWidget()->objectName() : QString();
         if ((parent == "clientArea" || parent == "Frame1" || parent == "Frame2") &&
@@ -473,6 +484,36 @@ void tst_MainWindow::namePickerNeverWrites()
     m_f->window->close();
     m_f->window.reset();
     QCOMPARE(m_f->catalogue.snapshot(), before);
+}
+
+// A letter typed into the picker selects the next name that begins with it, as a list's
+// search by letters does, once the search made off the window's thread answers; it never
+// jumps: the bar stays on its card. The open list searches the same way.
+void tst_MainWindow::lettersTypedIntoThePickerSelectNames()
+{
+    const int interval = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(0); // every letter a search of its own
+    auto* picker = m_f->child<QComboBox>("DBCombo1");
+    auto* bar = m_f->child<browser::DataControl>("datZelviro");
+    picker->setFocus();
+    const QList<QPair<char, int>> typed = {{'p', 1}, {'p', 2}, {'P', 1}, {'z', 3}, {'a', 0}, {'q', 0}};
+    for (const auto& [letter, expected] : typed) {
+        QTest::keyClick(picker, letter);
+        QTRY_COMPARE(picker->currentIndex(), expected);
+        QTest::qWait(2); // the next letter after the interval, however quick the answer
+    }
+    // 'q' begins no name: a later answer would have moved it by now.
+    QTest::qWait(50);
+    QCOMPARE(picker->currentIndex(), 0);
+    QCOMPARE(bar->recordset()->position(), 0);
+
+    picker->showPopup();
+    QTRY_VERIFY(picker->view()->isVisible());
+    QTest::keyClick(picker->view(), 'z');
+    QTRY_COMPARE(picker->view()->currentIndex().row(), 3);
+    picker->hidePopup();
+    QCOMPARE(bar->recordset()->position(), 0);
+    QApplication::setKeyboardInputInterval(interval);
 }
 
 void tst_MainWindow::closeBoxWritesPendingEdit()

@@ -41,7 +41,7 @@ void tst_CatalogueDatabase::badFiles_data()
     QTest::newRow("Jet file") << "jet" << int(OpenError::AccessFile);
     QTest::newRow("ACE file") << "ace" << int(OpenError::AccessFile);
     QTest::newRow("no card table") << "notable" << int(OpenError::NoCardTable);
-    QTest::newRow("a view of that name") << "view" << int(OpenError::NoCardTable);
+    QTest::newRow("a view of that name") << "view" << int(OpenError::RefusedSchema);
     QTest::newRow("columns missing") << "nocolumns" << int(OpenError::MissingColumns);
     QTest::newRow("damaged pages") << "damaged" << int(OpenError::Damaged);
 }

@@ -422,7 +422,7 @@ void CountCheckTest::showsAStoredCount()
     QFETCH(QString, locale);
     QFETCH(QVariant, stored);
     QFETCH(QString, shown);
-    QCOMPARE(catalogue::countText(stored, QLocale(locale)), shown);
+    QCOMPARE(catalogue::countBoxText(stored, QLocale(locale)), shown);
 }
 
 void CountCheckTest::everyStoredCountReadsBack_data()
@@ -445,7 +445,7 @@ void CountCheckTest::everyStoredCountReadsBack()
     QFETCH(QString, locale);
     QFETCH(QVariant, stored);
     const QLocale running(locale);
-    const QString shown = catalogue::countText(stored, running);
+    const QString shown = catalogue::countBoxText(stored, running);
     const CountCheckResult result = checkCount(shown, running);
     QVERIFY2(result.verdict == CountVerdict::Accepted, qPrintable(shown));
     QVERIFY(result.value);

@@ -4,6 +4,7 @@
 // crash or run out, a conversion killed halfway, and one whose caller dies.
 #include "ImportTestSupport.h"
 #include "import/ReaderLimits.h"
+#include "Version.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -242,7 +243,7 @@ void ImportToolTest::usageErrors_data()
                               << "zelviro-import: give the Access file and the new file";
     QTest::newRow("three files") << QStringList({"a", "b", "c"}) << "zelviro-import: too many file names";
     QTest::newRow("unknown option") << QStringList({"--overwrite", "a", "b"})
-                                    << "zelviro-import: unknown option --overwrite";
+                                    << "zelviro-import: unknown option '--overwrite'";
     QTest::newRow("bad limit")
         << QStringList({"--time-limit", "0", "a", "b"})
         << "zelviro-import: --time-limit needs a number of seconds from 1 to 86400, not \"0\"";
@@ -262,8 +263,8 @@ void ImportToolTest::usageErrors()
     const auto run = runTool(arguments);
     QDir::setCurrent(previous);
     QCOMPARE(run.exitCode, 2);
-    QCOMPARE(run.err.section(QLatin1Char('\n'), 0, 0), firstLine);
-    QVERIFY(run.err.contains(QStringLiteral("usage: zelviro-import")));
+    // The two lines every tool says, not the whole usage text.
+    QCOMPARE(run.err, firstLine + QStringLiteral("\nTry 'zelviro-import --help' for more information.\n"));
     QVERIFY(entries(dir.path()).isEmpty());
 }
 

@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace installtest {
 
@@ -40,6 +41,17 @@ QByteArray readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QList<Release> newsReleases()
+{
+    const QString news = QString::fromUtf8(readFile(QStringLiteral(ZELVIRO_SOURCE_DIR "/NEWS.md")));
+    static const QRegularExpression heading(QStringLiteral("^## (\\S+) \\((\\d{4}-\\d\\d-\\d\\d)\\)$"),
+                                            QRegularExpression::MultilineOption);
+    QList<Release> releases;
+    for (const QRegularExpressionMatch& match : heading.globalMatch(news))
+        releases.append({match.captured(1), match.captured(2)});
+    return releases;
 }
 
 QStringList filesBelow(const QString& root)

@@ -25,6 +25,17 @@ QString describe(const Run& result);
 
 QByteArray readFile(const QString& path);
 
+// A release as NEWS.md names it ("## 4.1 (2026-12-24)").
+struct Release
+{
+    QString version;
+    QString date; // YYYY-MM-DD
+    bool operator==(const Release&) const = default;
+};
+
+// The releases of the source tree's NEWS.md, newest first.
+QList<Release> newsReleases();
+
 // Every file below root, as paths relative to it.
 QStringList filesBelow(const QString& root);
 

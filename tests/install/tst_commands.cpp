@@ -4,6 +4,7 @@
 // say when their folder holds no catalogue.
 #include "catalogue/CatalogueError.h"
 #include "InstalledTree.h"
+#include "Version.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,6 +17,8 @@
 namespace {
 
 using installtest::describe;
+using installtest::newsReleases;
+using installtest::Release;
 using installtest::run;
 using installtest::Run;
 
@@ -163,8 +166,14 @@ void CommandsTest::contract()
     QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(out)).match(result.out).hasMatch(),
              qPrintable(what));
     if (errorSaid) {
-        // One message that names the command, before any usage text.
-        QVERIFY2(result.err.startsWith(command + QLatin1Char(':')), qPrintable(what));
+        // Every command says a usage error alike: one line that names the command and what
+        // is wrong (an unknown option as written), and one line that points to --help.
+        const QStringList lines = result.err.split(QLatin1Char('\n'));
+        QVERIFY2(lines.size() == 3 && lines.back().isEmpty(), qPrintable(what));
+        QVERIFY2(lines[0].startsWith(command + QStringLiteral(": ")), qPrintable(what));
+        if (arguments == QStringList{QStringLiteral("--no-such-option")})
+            QCOMPARE(lines[0], command + QStringLiteral(": unknown option '--no-such-option'"));
+        QCOMPARE(lines[1], QStringLiteral("Try '%1 --help' for more information.").arg(command));
     } else {
         QVERIFY2(result.err.isEmpty(), qPrintable(what));
     }
@@ -207,6 +216,12 @@ void CommandsTest::manualPage()
     QVERIFY2(section(text, QStringLiteral("NAME")).startsWith(command + QStringLiteral(" - ")),
              qPrintable(text));
     QVERIFY2(section(text, QStringLiteral("SYNOPSIS")).contains(command), qPrintable(text));
+    // The footer: this version and the release's day from NEWS.md, not the day of the build.
+    const QList<Release> releases = newsReleases();
+    QVERIFY(!releases.isEmpty());
+    const QString footer = text.trimmed().section(QLatin1Char('\n'), -1);
+    QVERIFY2(footer.contains(QStringLiteral("Zelviro TCG " ZELVIRO_VERSION)), qPrintable(footer));
+    QVERIFY2(footer.contains(releases.front().date), qPrintable(footer));
     for (const char* heading : {"DESCRIPTION", "OPTIONS", "FILES", "EXAMPLES"})
         QVERIFY2(!section(text, QLatin1String(heading)).isEmpty(), qPrintable(QLatin1String(heading) + text));
     QVERIFY2(section(text, QStringLiteral("EXAMPLES")).contains(command), qPrintable(text));

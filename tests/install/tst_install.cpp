@@ -3,6 +3,7 @@
 // desktop entry and the AppStream metadata as their validators see them, the launcher
 // that runs the program in the user's data folder, and the Debian package.
 #include "InstalledTree.h"
+#include "Version.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +23,9 @@ namespace {
 
 using installtest::describe;
 using installtest::filesBelow;
+using installtest::newsReleases;
 using installtest::readFile;
+using installtest::Release;
 using installtest::run;
 using installtest::Run;
 
@@ -386,7 +389,7 @@ void InstallTest::metainfoNamesWhatIsInstalled()
     QString id;
     QString launchable;
     QStringList binaries;
-    QStringList releases;
+    QList<Release> releases;
     QString projectLicense;
     QString metadataLicense;
     while (!xml.atEnd()) {
@@ -403,7 +406,8 @@ void InstallTest::metainfoNamesWhatIsInstalled()
         else if (xml.name() == QLatin1String("metadata_license"))
             metadataLicense = xml.readElementText();
         else if (xml.name() == QLatin1String("release"))
-            releases << xml.attributes().value(QStringLiteral("version")).toString();
+            releases.append({xml.attributes().value(QStringLiteral("version")).toString(),
+                             xml.attributes().value(QStringLiteral("date")).toString()});
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QCOMPARE(id, appId);
@@ -418,9 +422,10 @@ void InstallTest::metainfoNamesWhatIsInstalled()
     for (const QString& binary : binaries)
         QVERIFY2(QFileInfo(installed(prefix + QStringLiteral("/bin/") + binary)).isExecutable(),
                  qPrintable(binary));
-    // The newest release is this version.
+    // The releases are NEWS.md's, with their days, and the newest is this version.
     QVERIFY(!releases.isEmpty());
-    QCOMPARE(releases.front(), QStringLiteral(ZELVIRO_VERSION));
+    QCOMPARE(releases.front().version, QStringLiteral(ZELVIRO_VERSION));
+    QCOMPARE(releases, newsReleases());
 }
 
 void InstallTest::launcher_data()
@@ -432,7 +437,9 @@ void InstallTest::launcher_data()
     QTest::addColumn<QString>("answer");
     // XDG_DATA_HOME: "set", "unset" or "relative"; "dash home": unset, and HOME is "-home"
     QTest::addColumn<QString>("dataHome");
-    QTest::addColumn<QString>("started"); // "program", "browser" or "" (nothing)
+    // "program", "browser", "no browser" (the browser is asked and answers 3, as xdg-open
+    // does when none is set) or "" (nothing)
+    QTest::addColumn<QString>("started");
     QTest::addColumn<bool>("display"); // DISPLAY set, as on a desktop
     QTest::addColumn<int>("status"); // the launcher's exit status
 
@@ -460,6 +467,11 @@ void InstallTest::launcher_data()
     QTest::newRow("report, none, told no") << "--report" << false << "no"
                                            << "set"
                                            << "" << true << 0;
+    // xdg-open's status is not the launcher's: exit 1, and the collector is told where the
+    // report is and why it is not shown.
+    QTest::newRow("report, no browser answers") << "--report" << true << ""
+                                                << "set"
+                                                << "no browser" << true << 1;
     // No display and no terminal: no box is tried, nothing is made, and it says why.
     QTest::newRow("none, no display, no terminal") << "" << false << ""
                                                    << "set"
@@ -499,19 +511,27 @@ void InstallTest::launcher()
     // notes where and how it was started; the builder and the report are the installed ones.
     QVERIFY(QFile::copy(installed(prefix + QStringLiteral("/bin/zelviro-launcher")),
                         bin + QStringLiteral("/zelviro-launcher")));
-    QVERIFY(writeScript(bin + QStringLiteral("/zelviro"),
-                        "#!/bin/sh\necho \"program in $PWD args $*\" >> \"$ZELVIRO_TEST_LOG\"\n"));
+    // It also asks and tells for the launcher, in boxes of the program's own.
+    QVERIFY(writeScript(
+        bin + QStringLiteral("/zelviro"),
+        "#!/bin/sh\n"
+        "case \"$1\" in\n"
+        "--ask-make-catalogue)\n"
+        "  echo \"asked to make a catalogue in $2\" >> \"$ZELVIRO_TEST_LOG\"\n"
+        "  case \"$ZELVIRO_TEST_ANSWER\" in yes) exit 0 ;; fail) exit 134 ;; *) exit 1 ;; esac ;;\n"
+        "--launcher-message)\n"
+        "  printf 'told %s\\n' \"$(echo \"$2\" | tr '\\n' ' ')\" >> \"$ZELVIRO_TEST_LOG\"\n"
+        "  exit 0 ;;\n"
+        "esac\n"
+        "echo \"program in $PWD args $*\" >> \"$ZELVIRO_TEST_LOG\"\n"));
     for (const QString& program :
          {QStringLiteral("zelviro-make-catalogue"), QStringLiteral("zelviro-report")})
         QVERIFY(QFile::link(installed(prefix + QStringLiteral("/bin/") + program),
                             bin + QLatin1Char('/') + program));
-    // The desktop's question box and browser.
-    QVERIFY(writeScript(
-        base.filePath(QStringLiteral("desktop/zenity")),
-        "#!/bin/sh\nprintf 'asked %s\\n' \"$(echo \"$*\" | tr '\\n' ' ')\" >> \"$ZELVIRO_TEST_LOG\"\n"
-        "case \"$ZELVIRO_TEST_ANSWER\" in yes) exit 0 ;; fail) exit 255 ;; *) exit 1 ;; esac\n"));
+    // The desktop's browser; no dialog program is there, and none is needed.
     QVERIFY(writeScript(base.filePath(QStringLiteral("desktop/xdg-open")),
-                        "#!/bin/sh\necho \"browser $*\" >> \"$ZELVIRO_TEST_LOG\"\n"));
+                        "#!/bin/sh\necho \"browser $*\" >> \"$ZELVIRO_TEST_LOG\"\n"
+                        "exit \"${ZELVIRO_TEST_BROWSER_STATUS:-0}\"\n"));
 
     // The test's own environment (the sanitizers' options among it), with the desktop's
     // programs first on the PATH and a home and data folder of the case's own.
@@ -528,6 +548,8 @@ void InstallTest::launcher()
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     environment.insert(QStringLiteral("ZELVIRO_TEST_LOG"), log);
+    if (started == QLatin1String("no browser"))
+        environment.insert(QStringLiteral("ZELVIRO_TEST_BROWSER_STATUS"), QStringLiteral("3"));
     const bool onTerminal = answer == QLatin1String("terminal yes");
     environment.insert(QStringLiteral("ZELVIRO_TEST_ANSWER"), onTerminal ? QStringLiteral("fail") : answer);
     QString folder = base.filePath(QStringLiteral("home/.local/share/zelviro"));
@@ -564,13 +586,26 @@ void InstallTest::launcher()
               arguments.isEmpty() ? QStringList() : QStringList{arguments}, environment, base.path());
     QVERIFY2(launched.status == status, qPrintable(describe(launched)));
     const QStringList lines = QString::fromUtf8(readFile(log)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (started == QLatin1String("no browser")) {
+        // The report is written, the browser asked, and the collector told, in a box and on
+        // standard error.
+        QVERIFY(QFileInfo(folder + QStringLiteral("/report.html")).isFile());
+        const QString told =
+            QStringLiteral("The collection report is in %1/report.html, but no browser showed it")
+                .arg(folder);
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], QStringLiteral("browser %1/report.html").arg(folder));
+        QVERIFY2(lines[1].startsWith(QStringLiteral("told ") + told), qPrintable(lines.join('\n')));
+        QVERIFY2(launched.err.contains(told), qPrintable(describe(launched)));
+        return;
+    }
     if (status != 0) {
         // Nothing made, nothing started, and the terminal is told why.
         QVERIFY2(!QFileInfo::exists(folder), qPrintable(filesBelow(base.path()).join(' ')));
         // Asked in a box only where one can show (it may then try to show the message too).
         QCOMPARE(lines.isEmpty(), answer.isEmpty());
         if (!answer.isEmpty())
-            QVERIFY2(lines.front().startsWith(QLatin1String("asked --question")),
+            QVERIFY2(lines.front().startsWith(QLatin1String("asked to make a catalogue in ")),
                      qPrintable(lines.join('\n')));
         QVERIFY2(launched.err.contains(QLatin1String("no way to ask")) &&
                      launched.err.contains(QLatin1String("nothing was made")),
@@ -580,9 +615,7 @@ void InstallTest::launcher()
 
     QStringList expected;
     if (!answer.isEmpty())
-        expected << QStringLiteral(
-                        "asked --question --no-markup --title=Zelviro TCG --text=There is no Zelviro TCG "
-                        "catalogue in %1 yet.")
+        expected << QStringLiteral("asked to make a catalogue in %1")
                         .arg(dataHome == QLatin1String("dash home")
                                  ? QStringLiteral("./-home/.local/share/zelviro")
                                  : folder);

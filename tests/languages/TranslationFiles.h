@@ -14,7 +14,8 @@ struct Message
     QString context;
     QString source;
     QString comment;
-    QString translation; // empty when there is none
+    QString translation; // empty when there is none; plural forms one a line
+    bool plural = false; // the source counts with %n
     bool finished = false; // neither unfinished nor vanished
 };
 

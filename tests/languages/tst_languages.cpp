@@ -22,6 +22,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -45,9 +46,11 @@ public:
             QList<translationfiles::Message> messages;
             if (!translationfiles::read(language, &messages, error))
                 return false;
+            // A text not yet translated shows in English, as the program shows it; the
+            // completeness test is the one that asks for every translation.
             for (const translationfiles::Message& message : std::as_const(messages))
                 m_texts[language].insert(message.context + QLatin1Char('\x1f') + message.source,
-                                         message.translation);
+                                         message.finished ? message.translation : message.source);
         }
         return true;
     }
@@ -237,16 +240,18 @@ void tst_Languages::window()
              text("Selections", QStringLiteral("Full Zelviro")));
 
     // The menus and their items, access keys included.
-    QStringList menus;
-    for (QAction* menu : w->menuBar()->actions()) {
-        menus << menu->text();
-        for (QAction* item : menu->menu()->actions())
-            menus << item->text();
+    for (const auto& [name, source] : {std::pair{"mnuFile", "&File"}, std::pair{"mnuHelp", "&Help"}}) {
+        const auto* menu = w->findChild<QMenu*>(QLatin1String(name));
+        QVERIFY2(menu, name);
+        QCOMPARE(menu->title(), text("frmZelviro", QLatin1String(source)));
     }
-    QStringList expected;
-    for (const char* source : {"&File", "E&xit", "&Help", "&Help Contents", "&About"})
-        expected << text("frmZelviro", QLatin1String(source));
-    QCOMPARE(menus.mid(0, 5), expected);
+    for (const auto& [name, source] :
+         {std::pair{"mnuFExit", "E&xit"}, std::pair{"mnuHContents", "&Help Contents"},
+          std::pair{"mnuHAbout", "&About"}}) {
+        const auto* item = w->findChild<QAction*>(QLatin1String(name));
+        QVERIFY2(item, name);
+        QCOMPARE(item->text(), text("frmZelviro", QLatin1String(source)));
+    }
 
     // A card's value is the catalogue's own, never translated.
     QCOMPARE(f.child<QLabel>(QStringLiteral("Label2"))->text(), QStringLiteral("Basic"));
@@ -514,11 +519,14 @@ void tst_Languages::toolHelp()
     // A wrong option is said in the language too, the option's name as given.
     const Run wrong = run(program, {QStringLiteral("--no-such-option")}, languageEnvironment(settings));
     QCOMPARE(wrong.status, 2);
-    QVERIFY2(wrong.err.contains(QLatin1String("no-such-option")), qPrintable(wrong.err));
-    if (language != QLatin1String("en"))
-        QVERIFY2(!wrong.err.contains(QLatin1String("see --help")) &&
-                     !wrong.err.contains(QLatin1String("unknown option")),
-                 qPrintable(wrong.err));
+    QCOMPARE(wrong.err,
+             QStringLiteral("%1: %2\n")
+                     .arg(QFileInfo(program).fileName(),
+                          translations.text(language, "commandline", QStringLiteral("unknown option '%1'"))
+                              .arg(QStringLiteral("--no-such-option"))) +
+                 translations
+                     .text(language, "commandline", QStringLiteral("Try '%1 --help' for more information.\n"))
+                     .arg(QFileInfo(program).fileName()));
 }
 
 void tst_Languages::launcher_data()
@@ -558,10 +566,11 @@ void tst_Languages::launcher()
     QCOMPARE(wrong.status, 2);
     QCOMPARE(
         wrong.err,
-        translations
-                .text(language, "zelviro-launcher", QStringLiteral("zelviro-launcher: unknown argument %1"))
-                .replace(QLatin1String("%1"), QLatin1String("--bogus")) +
-            QLatin1Char('\n') + usage + QLatin1Char('\n'));
+        QStringLiteral("zelviro-launcher: %1\n%2\n")
+            .arg(translations.text(language, "zelviro-launcher", QStringLiteral("unknown option '%1'"))
+                     .replace(QLatin1String("%1"), QLatin1String("--bogus")),
+                 translations.text(language, "zelviro-launcher",
+                                   QStringLiteral("Try 'zelviro-launcher --help' for more information."))));
 }
 
 void tst_Languages::reportPage_data() { shippedLanguageRows(); }

@@ -278,9 +278,8 @@ void tst_TextFit::messages()
     for (const translationfiles::Message& message : std::as_const(messages)) {
         if (!isMessage(message))
             continue;
-        const QString text = language == QLatin1String("en") || message.translation.isEmpty()
-            ? message.source
-            : message.translation;
+        const QString text =
+            language == QLatin1String("en") || !message.finished ? message.source : message.translation;
         // The box as the program shows it: its text wraps inside the width Qt gives a
         // message box, and the box must stay on the screen.
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zelviro"), filled(text), QMessageBox::Ok);
@@ -316,9 +315,8 @@ void tst_TextFit::usageTexts()
         if (!isUsage(message))
             continue;
         ++checked;
-        const QString text = language == QLatin1String("en") || message.translation.isEmpty()
-            ? message.source
-            : message.translation;
+        const QString text =
+            language == QLatin1String("en") || !message.finished ? message.source : message.translation;
         // A terminal's 80 columns, or the English text's widest line where it is wider; the
         // one placeholder of these texts is a number of cards.
         qsizetype columns = 80;

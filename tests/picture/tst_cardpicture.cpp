@@ -4,6 +4,7 @@
 // Every fixture is made here, in a temporary folder.
 
 #include "picture/CardPicture.h"
+#include "picture/SvgReferences.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -14,6 +15,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -262,6 +264,8 @@ class CardPictureTest : public QObject
 private slots:
     void resolvesStoredPaths_data();
     void resolvesStoredPaths();
+    void boundsTheListingsOfALookUp_data();
+    void boundsTheListingsOfALookUp();
     void stretchesToTheArea_data();
     void stretchesToTheArea();
     void keepsTransparency_data();
@@ -275,6 +279,8 @@ private slots:
     void takesTheFirstFrameOfAnAnimation_data();
     void takesTheFirstFrameOfAnAnimation();
     void readsTheFileEachTime();
+    void judgesWhatAnSvgNames_data();
+    void judgesWhatAnSvgNames();
 };
 
 void CardPictureTest::resolvesStoredPaths_data()
@@ -374,6 +380,61 @@ void CardPictureTest::resolvesStoredPaths()
     }
     QVERIFY2(QFileInfo(resolved).isAbsolute(), qPrintable(resolved));
     QCOMPARE(canonical(resolved), canonical(folder.path(expected)));
+}
+
+void CardPictureTest::boundsTheListingsOfALookUp_data()
+{
+    QTest::addColumn<QStringList>("fixtures");
+    QTest::addColumn<QString>("stored"); // "{wd}" is the working folder's absolute path
+    QTest::addColumn<QString>("expected"); // under the working folder; empty: not found
+    QTest::addColumn<int>("listings");
+
+    QStringList bigFolder{"big/qt6/x.png"};
+    for (int i = 0; i < 300; ++i)
+        bigFolder << QStringLiteral("big/entry-%1/").arg(i);
+    QString inAndOut = QStringLiteral("{wd}/big");
+    for (int i = 0; i < 500; ++i)
+        inAndOut += QStringLiteral("/QT6/..");
+
+    QTest::newRow("exact case lists nothing") << QStringList{"cards/x.png"} << "cards\\x.png"
+                                              << "cards/x.png" << 0;
+    QTest::newRow("a name in another case lists its folder") << QStringList{"cards/x.png"} << "cards\\X.PNG"
+                                                             << "cards/x.png" << 1;
+    QTest::newRow("folder and name in another case") << QStringList{"cards/x.png"} << "CARDS/X.PNG"
+                                                     << "cards/x.png" << 2;
+    QTest::newRow("trailing parts share the listings of the working folder")
+        << QStringList{"pictures/x.png"} << "C:\\Zelviro\\Pictures\\X.png"
+        << "pictures/x.png" << 2;
+    QTest::newRow("climbing in and out of a big folder") << bigFolder << inAndOut + "/QT6/X.PNG"
+                                                         << "big/qt6/x.png" << 2;
+    QTest::newRow("climbing in and out, then nothing there")
+        << bigFolder << inAndOut + "/QT6/Y.PNG" << QString() << 3;
+    QTest::newRow("dot parts before the walk") << QStringList{"cards/x.png"} << "./Cards/./other/../X.png"
+                                               << "cards/x.png" << 2;
+    QTest::newRow("deeper in another case than a look-up may list")
+        << QStringList{"a/b/c/d/e/f/g/h/i/x.png"} << "A/B/C/D/E/F/G/H/I/X.PNG" << QString()
+        << picture::kMaxPictureListings;
+}
+
+void CardPictureTest::boundsTheListingsOfALookUp()
+{
+    QFETCH(QStringList, fixtures);
+    QFETCH(QString, stored);
+    QFETCH(QString, expected);
+    QFETCH(int, listings);
+
+    const PictureFolder folder;
+    for (const QString& fixture : fixtures)
+        folder.make(fixture);
+    stored.replace(QStringLiteral("{wd}"), folder.workingDir().absolutePath());
+    QVERIFY(stored.size() <= picture::kMaxPicturePathLength);
+
+    const picture::PictureLookup found = picture::lookUpPicturePath(stored, folder.workingDir());
+    QCOMPARE(found.listings, listings);
+    if (expected.isEmpty())
+        QCOMPARE(found.path, QString());
+    else
+        QCOMPARE(canonical(found.path), canonical(folder.path(expected)));
 }
 
 void CardPictureTest::stretchesToTheArea_data()
@@ -685,6 +746,92 @@ void CardPictureTest::readsTheFileEachTime()
     QVERIFY(sameColour(first.pixel(10, 10), kTopLeft, 0));
     QVERIFY(sameColour(second.pixel(10, 10), kTopRight, 0));
     QVERIFY(third.isNull());
+}
+
+void CardPictureTest::judgesWhatAnSvgNames_data()
+{
+    using picture::SvgContent;
+    QTest::addColumn<QByteArray>("body"); // inside <svg ...> with xlink declared
+    QTest::addColumn<QByteArray>("before"); // before the <svg> element
+    QTest::addColumn<int>("expected");
+    const QByteArray dtd = "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
+                           "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">";
+    const QByteArray tinyPng = encoded(plain(QSize(2, 2), kTopLeft), "PNG").toBase64();
+    const QByteArray nested =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">"
+        "<image xlink:href=\"/dev/tty\"/></svg>";
+    const int self = int(SvgContent::SelfContained);
+    const int other = int(SvgContent::NamesOtherFiles);
+
+    QTest::newRow("shapes alone") << QByteArray("<rect width=\"9\" height=\"9\"/>") << QByteArray() << self;
+    QTest::newRow("the standard document type") << QByteArray("<rect/>") << dtd << self;
+    QTest::newRow("references inside the document")
+        << QByteArray(
+               "<defs><linearGradient id=\"g\"/><rect id=\"r\"/></defs><use xlink:href=\"#r\"/>"
+               "<rect fill=\"url(#g)\" style=\"stroke: url( '#g' )\"/><style>rect { fill: url(#g) }</style>")
+        << QByteArray() << self;
+    QTest::newRow("a picture in a data: URL")
+        << QByteArray("<image xlink:href=\"data:image/png;base64," + tinyPng + "\"/>") << QByteArray()
+        << self;
+    QTest::newRow("a description that speaks of url(x)")
+        << QByteArray("<desc>see url(x) and @import</desc>") << QByteArray() << self;
+    QTest::newRow("a file by name") << QByteArray("<image xlink:href=\"cover.png\"/>") << QByteArray()
+                                    << other;
+    QTest::newRow("a file by URL") << QByteArray("<image xlink:href=\" file:///etc/hostname\"/>")
+                                   << QByteArray() << other;
+    QTest::newRow("a plain href") << QByteArray("<image href=\"/dev/zero\"/>") << QByteArray() << other;
+    QTest::newRow("a use of another document")
+        << QByteArray("<use xlink:href=\"other.svg#a\"/>") << QByteArray() << other;
+    QTest::newRow("a paint from a file")
+        << QByteArray("<rect fill=\"url(paint.svg#g)\"/>") << QByteArray() << other;
+    QTest::newRow("a style sheet importing a file")
+        << QByteArray("<style><![CDATA[@import \"a.css\";]]></style>") << QByteArray() << other;
+    QTest::newRow("a style sheet instruction")
+        << QByteArray("<rect/>") << QByteArray("<?xml-stylesheet type=\"text/css\" href=\"a.css\"?>")
+        << other;
+    QTest::newRow("an external entity")
+        << QByteArray("<rect/>") << QByteArray("<!DOCTYPE svg [<!ENTITY e SYSTEM \"/dev/tty\">]>") << other;
+    QTest::newRow("an SVG in a data: URL that names a file")
+        << QByteArray("<image xlink:href=\"data:image/svg+xml;base64," + nested.toBase64() + "\"/>")
+        << QByteArray() << other;
+    QTest::newRow("not well-formed") << QByteArray("<rect>") << QByteArray() << int(SvgContent::Unreadable);
+}
+
+void CardPictureTest::judgesWhatAnSvgNames()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, before);
+    QFETCH(int, expected);
+    // The xlink prefix is left undeclared where a row declares it, as careless files do.
+    const QByteArray document = before +
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"20\" "
+        "height=\"30\">" +
+        body + "</svg>";
+    QCOMPARE(int(picture::judgeSvgContent(document)), expected);
+
+    // Shown, or refused with its reason, through the picture's own load; compressed alike.
+    const PictureFolder folder;
+    folder.write(QStringLiteral("card.svg"), document);
+    const picture::CardPicture shown =
+        picture::readCardPicture(QStringLiteral("card.svg"), folder.workingDir(), kArea);
+    if (expected == int(picture::SvgContent::SelfContained)) {
+        QCOMPARE(shown.problem, picture::PictureProblem::None);
+        QCOMPARE(shown.image.size(), kArea);
+    } else {
+        QVERIFY(shown.image.isNull());
+        QCOMPARE(shown.problem,
+                 expected == int(picture::SvgContent::NamesOtherFiles)
+                     ? picture::PictureProblem::NamesOtherFiles
+                     : picture::PictureProblem::NotShown);
+    }
+    QProcess gzip;
+    gzip.start(QStringLiteral("gzip"), {QStringLiteral("-c"), folder.path(QStringLiteral("card.svg"))});
+    QVERIFY(gzip.waitForFinished());
+    folder.write(QStringLiteral("card.svgz"), gzip.readAllStandardOutput());
+    const picture::CardPicture compressed =
+        picture::readCardPicture(QStringLiteral("card.svgz"), folder.workingDir(), kArea);
+    QCOMPARE(compressed.problem, shown.problem);
+    QCOMPARE(compressed.image.isNull(), shown.image.isNull());
 }
 
 QTEST_GUILESS_MAIN(CardPictureTest)

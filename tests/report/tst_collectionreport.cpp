@@ -5,7 +5,7 @@
 #include "catalogue/CatalogueDatabase.h"
 #include "CatalogueFixture.h"
 #include "report/CollectionFigures.h"
-#include "report/CountText.h"
+#include "report/CountFormat.h"
 #include "report/HtmlReport.h"
 #include "report/HtmlText.h"
 #include "ReportPage.h"
@@ -22,16 +22,6 @@ using namespace catalogue;
 
 namespace {
 
-QVariantMap card(const QString& set, const QString& index, const QString& name, const QVariant& caught,
-                 const QVariant& count, const QString& stage = QStringLiteral("Basic"))
-{
-    QVariantMap row = CatalogueFixture::card(name, stage, set);
-    row.insert(column::C_CARD_INDEX, index);
-    row.insert(column::Caught, caught);
-    row.insert(column::C_COUNT, count);
-    return row;
-}
-
 // Four sets, in an order that is not alphabetical: FULL, all caught with counts; EMPTY,
 // nothing caught; MIXED, written in three letter cases, with a caught card whose count
 // is empty, a tick stored as -1 and an uncaught card that still holds a count; and the
@@ -40,15 +30,15 @@ QList<QVariantMap> smallCatalogue()
 {
     const QVariant none;
     return {
-        card("FULL", "1/3", "Alpha", 1, 2),
-        card("EMPTY", "1/2", "Beta", 0, none, "Stage 1"),
-        card("FULL", "2/3", "Gamma", 1, 3),
-        card("MIXED", "1/4", "Delta", 1, none),
-        card("mixed", "2/4", "Epsilon", -1, 4, "Stage 2"),
-        card("EMPTY", "2/2", "Zeta", 0, none, "Trainer"),
-        card("Mixed", "3/4", "Eta", 0, 7, "Stage 1"),
-        card("FULL", "3/3", "Theta", 1, 1),
-        card("MIXED", "4/4", "Iota", 0, none, "Other"),
+        CatalogueFixture::cardInSet("FULL", "1/3", "Alpha", 1, 2),
+        CatalogueFixture::cardInSet("EMPTY", "1/2", "Beta", 0, none, "Stage 1"),
+        CatalogueFixture::cardInSet("FULL", "2/3", "Gamma", 1, 3),
+        CatalogueFixture::cardInSet("MIXED", "1/4", "Delta", 1, none),
+        CatalogueFixture::cardInSet("mixed", "2/4", "Epsilon", -1, 4, "Stage 2"),
+        CatalogueFixture::cardInSet("EMPTY", "2/2", "Zeta", 0, none, "Trainer"),
+        CatalogueFixture::cardInSet("Mixed", "3/4", "Eta", 0, 7, "Stage 1"),
+        CatalogueFixture::cardInSet("FULL", "3/3", "Theta", 1, 1),
+        CatalogueFixture::cardInSet("MIXED", "4/4", "Iota", 0, none, "Other"),
     };
 }
 
@@ -347,20 +337,20 @@ void CollectionReportTest::missingListsReadInStretches()
     // caught cards of B and a card of A; the cards without a set, stored as NULL and as
     // empty text, are one set.
     fixture.create({
-        card("A", "1", "a1", 0, none),
-        card("A", "2", "a2", 0, none),
-        card("A", "3", "a3", 0, none),
-        card("A", "4", "a4", 1, 1),
-        card("a", "5", "a5", 0, none),
-        card("A", "6", "a6", 0, none),
-        card("B", "1", "b1", 0, none),
-        card("B", "x", "bx", 1, none),
-        card("B", "2", "b2", 0, none),
-        card("A", "8", "a8", 0, none),
-        card("b", "3", "b3", 0, none),
-        card("B", "y", "by", 1, 2),
-        card("", "1", "n1", 0, none),
-        card("", "2", "n2", 0, none),
+        CatalogueFixture::cardInSet("A", "1", "a1", 0, none),
+        CatalogueFixture::cardInSet("A", "2", "a2", 0, none),
+        CatalogueFixture::cardInSet("A", "3", "a3", 0, none),
+        CatalogueFixture::cardInSet("A", "4", "a4", 1, 1),
+        CatalogueFixture::cardInSet("a", "5", "a5", 0, none),
+        CatalogueFixture::cardInSet("A", "6", "a6", 0, none),
+        CatalogueFixture::cardInSet("B", "1", "b1", 0, none),
+        CatalogueFixture::cardInSet("B", "x", "bx", 1, none),
+        CatalogueFixture::cardInSet("B", "2", "b2", 0, none),
+        CatalogueFixture::cardInSet("A", "8", "a8", 0, none),
+        CatalogueFixture::cardInSet("b", "3", "b3", 0, none),
+        CatalogueFixture::cardInSet("B", "y", "by", 1, 2),
+        CatalogueFixture::cardInSet("", "1", "n1", 0, none),
+        CatalogueFixture::cardInSet("", "2", "n2", 0, none),
     });
     fixture.exec(QStringLiteral("UPDATE tblPokemon_Info SET C_SET = NULL WHERE P_NAME = 'n2'"));
     for (const QString& name : deleted)
@@ -403,7 +393,7 @@ void CollectionReportTest::valuesAreShownAsText()
     QFETCH(QString, set);
     QFETCH(QString, index);
     CatalogueFixture fixture;
-    fixture.create({card(set, index, name, 0, QVariant(), name)});
+    fixture.create({CatalogueFixture::cardInSet(set, index, name, 0, QVariant(), name)});
     auto db = openFixture(fixture);
     QVERIFY(db);
     for (const QString& onlySet : {QString(), set}) {

@@ -21,24 +21,17 @@ using namespace catalogue;
 
 namespace {
 
-QVariantMap card(const QString& set, const QString& index, const QString& name, const QVariant& caught,
-                 const QVariant& count)
-{
-    QVariantMap row = CatalogueFixture::card(name, QStringLiteral("Basic"), set);
-    row.insert(column::C_CARD_INDEX, index);
-    row.insert(column::Caught, caught);
-    row.insert(column::C_COUNT, count);
-    return row;
-}
-
 // Rowids 1 to 6. JUNGLE 1/2 is there twice, so a row naming it matches two cards.
 QList<QVariantMap> importCatalogue()
 {
     const QVariant none;
     return {
-        card("BASE", "1/3", "Alpha", 0, none),         card("BASE", "2/3", "Beta", 1, 2),
-        card("BASE", "3/3", "Gamma", 0, none),         card("JUNGLE", "1/2", "Delta", 0, none),
-        card("JUNGLE", "1/2", "Delta again", 0, none), card("JUNGLE", "2/2", "Epsilon", 1, 5),
+        CatalogueFixture::cardInSet("BASE", "1/3", "Alpha", 0, none),
+        CatalogueFixture::cardInSet("BASE", "2/3", "Beta", 1, 2),
+        CatalogueFixture::cardInSet("BASE", "3/3", "Gamma", 0, none),
+        CatalogueFixture::cardInSet("JUNGLE", "1/2", "Delta", 0, none),
+        CatalogueFixture::cardInSet("JUNGLE", "1/2", "Delta again", 0, none),
+        CatalogueFixture::cardInSet("JUNGLE", "2/2", "Epsilon", 1, 5),
     };
 }
 
@@ -158,7 +151,7 @@ void CsvExchangeTest::exportQuotesOnlyWhatMust()
     QFETCH(QString, name);
     QFETCH(QByteArray, field);
     CatalogueFixture fixture;
-    QVariantMap row = card("BASE", "1/1", name, 1, 2.5);
+    QVariantMap row = CatalogueFixture::cardInSet("BASE", "1/1", name, 1, 2.5);
     fixture.create({row});
     auto db = openFixture(fixture);
     QVERIFY(db);
@@ -541,10 +534,10 @@ void CsvExchangeTest::formulasRoundTrip()
     CatalogueFixture fixture;
     const QVariant none;
     fixture.create({
-        card("=SET", "-1", "@name", 0, none),
-        card("+S", "'=2", "\tTab", 1, 2),
-        card("'@", "\r3", "=HYPERLINK(\"x\")", 0, none),
-        card("plain", "'4", "'quoted", 0, none),
+        CatalogueFixture::cardInSet("=SET", "-1", "@name", 0, none),
+        CatalogueFixture::cardInSet("+S", "'=2", "\tTab", 1, 2),
+        CatalogueFixture::cardInSet("'@", "\r3", "=HYPERLINK(\"x\")", 0, none),
+        CatalogueFixture::cardInSet("plain", "'4", "'quoted", 0, none),
     });
     const auto before = fixture.snapshot();
     QByteArray exported;
@@ -686,8 +679,9 @@ void CsvExchangeTest::manyRowsWithScatteredBadRows()
     QList<QVariantMap> rows;
     rows.reserve(cards);
     for (int i = 1; i <= cards; ++i)
-        rows << card(QStringLiteral("S%1").arg(i % 7), QStringLiteral("%1/%2").arg(i).arg(cards),
-                     QStringLiteral("Card %1").arg(i), 0, QVariant());
+        rows << CatalogueFixture::cardInSet(QStringLiteral("S%1").arg(i % 7),
+                                            QStringLiteral("%1/%2").arg(i).arg(cards),
+                                            QStringLiteral("Card %1").arg(i), 0, QVariant());
     fixture.create(rows);
 
     // Names with a line break in them now and then, so lines and records part ways.

@@ -298,7 +298,8 @@ void ReportToolTest::wrongArguments()
     const auto before = fixture.snapshot();
     const Run run = runTool(fixture.folder(), arguments);
     QCOMPARE(run.status, 2);
-    QVERIFY2(run.err.contains(QLatin1String("see --help")), qPrintable(run.err));
+    QVERIFY2(run.err.endsWith(QLatin1String("\nTry 'zelviro-report --help' for more information.\n")),
+             qPrintable(run.err));
     QCOMPARE(fixture.snapshot(), before);
 }
 

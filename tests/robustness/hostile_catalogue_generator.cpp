@@ -359,6 +359,67 @@ HostileCatalogue walCatalogue(const QString& name, bool withIndex)
     return entry;
 }
 
+HostileCatalogue interruptedWriteCatalogue(const QString& name)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(catalogue::catalogueFileName);
+    sqlite3* db = createDatabase(path);
+    // Pages of 1024 bytes and a cache of two, so the write spills changed pages into the
+    // file before it commits, as a long write does: the journal is then the only copy of
+    // what the file held.
+    const auto run = [&](const QString& sql) {
+        char* error = nullptr;
+        if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK)
+            qFatal("hostile: %s", error);
+    };
+    // Taken while the writer is still inside its transaction, as a kill would leave them.
+    const auto read = [&](const QString& suffix) {
+        QFile file(path + suffix);
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("hostile: no %s", qPrintable(path + suffix));
+        return file.readAll();
+    };
+    run(QStringLiteral("PRAGMA page_size=1024;") + standardTable() + ordinaryCards() +
+        QStringLiteral("UPDATE tblPokemon_Info SET C_DESCRIPTION = printf('%.*c', 12000, 'd');"));
+    const QByteArray before = read(QString());
+    run(QStringLiteral("PRAGMA cache_size=2; BEGIN IMMEDIATE;"
+                       "UPDATE tblPokemon_Info SET P_NAME = 'Overwritten', C_DESCRIPTION = "
+                       "printf('%.*c', 12000, 'e'), C_COUNT = 77;"));
+    HostileCatalogue entry;
+    entry.name = QStringLiteral("journal-") + name;
+    entry.kind = QStringLiteral("journal");
+    entry.bytes = read(QString());
+    entry.expected = QStringLiteral("window");
+    entry.beside.insert(QStringLiteral("-journal"), read(QStringLiteral("-journal")));
+    sqlite3_close(db);
+    const QByteArray& journal = entry.beside[QStringLiteral("-journal")];
+    if (journal.size() < 512 || quint8(journal[0]) != 0xd9)
+        qFatal("hostile: the journal holds nothing");
+    // The file alone is mid-write: only the journal holds what it held before.
+    if (entry.bytes == before)
+        qFatal("hostile: the write spilled nothing into the file");
+    return entry;
+}
+
+void appendSuperJournal(QByteArray* journal, const QByteArray& superJournal)
+{
+    // The last record of a journal of a transaction over attached databases: the lock
+    // page's number, the super-journal's name, its length and byte sum, the magic.
+    QByteArray record(4, '\0');
+    record += superJournal;
+    quint32 sum = 0;
+    for (char c : superJournal)
+        sum += quint32(qint32(qint8(c)));
+    const auto append32 = [&](quint32 value) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            record += char((value >> shift) & 0xff);
+    };
+    append32(quint32(superJournal.size()));
+    append32(sum);
+    record += QByteArray::fromHex("d9d505f920a163d7");
+    journal->append(record);
+}
+
 QByteArray baseCatalogue()
 {
     return catalogueFromSql(
@@ -517,9 +578,6 @@ QList<HostileCatalogue> hostileCatalogues(quint32 seed)
         QString sql;
     };
     const QList<Crafted> crafted = {
-        {"view-named-card-table", message,
-         cardTable(QStringLiteral("TEXT"), {}, QStringLiteral("cards")) +
-             QStringLiteral("CREATE VIEW tblPokemon_Info AS SELECT * FROM cards;")},
         {"view-beside-card-table", window,
          standardTable() + cards +
              QStringLiteral("CREATE VIEW v AS SELECT zelviro_foreign(P_NAME) FROM tblPokemon_Info;")},
@@ -663,12 +721,6 @@ QList<HostileCatalogue> hostileCatalogues(quint32 seed)
          {},
          cardTable(QStringLiteral("TEXT"), QStringLiteral("CHECK (zelviro_foreign(P_NAME) IS NOT NULL)")) +
              cards},
-        {"virtual-table",
-         {},
-         QStringLiteral("CREATE VIRTUAL TABLE tblPokemon_Info USING fts5(%1);")
-                 .arg(QStringList(catalogue::cardColumns).join(u',')) +
-             QStringLiteral("INSERT INTO tblPokemon_Info (P_NAME, C_STAGE, C_SET) VALUES ('Bulbasaur', "
-                            "'Basic', 'BASE');")},
         {"wal-mode", window, QStringLiteral("PRAGMA journal_mode=WAL;") + standardTable() + cards},
         {"utf16le", window, QStringLiteral("PRAGMA encoding='UTF-16le';") + standardTable() + cards},
         {"utf16be", window, QStringLiteral("PRAGMA encoding='UTF-16be';") + standardTable() + cards},
@@ -750,7 +802,36 @@ QList<HostileCatalogue> hostileCatalogues(quint32 seed)
         QString says;
         QString sql;
     };
+    const QString columns = QStringList(catalogue::cardColumns).join(u',');
     const QList<Refused> refused = {
+        // A card table that stores nothing of its own: refused, whatever module it is of.
+        {"view-named-card-table", message, QStringLiteral("is a view"),
+         cardTable(QStringLiteral("TEXT"), {}, QStringLiteral("cards")) +
+             QStringLiteral("CREATE VIEW tblPokemon_Info AS SELECT * FROM cards;")},
+        {"virtual-table", message, QStringLiteral("is a virtual table (module fts5)"),
+         QStringLiteral("CREATE VIRTUAL TABLE tblPokemon_Info USING fts5(%1);").arg(columns) +
+             QStringLiteral("INSERT INTO tblPokemon_Info (P_NAME, C_STAGE, C_SET) VALUES ('Bulbasaur', "
+                            "'Basic', 'BASE');")},
+        // Over the real rows (external content): a write goes into the index only.
+        {"virtual-table-fts5-external-content", message, QStringLiteral("is a virtual table (module fts5)"),
+         cardTable(QStringLiteral("TEXT"), {}, QStringLiteral("cards")) +
+             ordinaryCards().replace(QStringLiteral("tblPokemon_Info"), QStringLiteral("cards")) +
+             QStringLiteral("CREATE VIRTUAL TABLE tblPokemon_Info USING fts5(%1, content='cards', "
+                            "content_rowid='ID');"
+                            "INSERT INTO tblPokemon_Info(tblPokemon_Info) VALUES ('rebuild');")
+                 .arg(columns)},
+        {"virtual-table-fts4-external-content", message, QStringLiteral("is a virtual table (module fts4)"),
+         cardTable(QStringLiteral("TEXT"), {}, QStringLiteral("cards")) +
+             ordinaryCards().replace(QStringLiteral("tblPokemon_Info"), QStringLiteral("cards")) +
+             QStringLiteral("CREATE VIRTUAL TABLE tblPokemon_Info USING fts4(%1, content='cards');"
+                            "INSERT INTO tblPokemon_Info(tblPokemon_Info) VALUES ('rebuild');")
+                 .arg(columns)},
+        // A module this program does not have: refused by its words, never looked up.
+        {"virtual-table-unknown-module", message,
+         QStringLiteral("is a virtual table (module zelviro_nothing)"),
+         QStringLiteral("PRAGMA writable_schema=ON; INSERT INTO sqlite_schema VALUES ('table', "
+                        "'tblPokemon_Info', 'tblPokemon_Info', 0, 'CREATE VIRTUAL TABLE tblPokemon_Info "
+                        "USING zelviro_nothing(P_NAME)');")},
         {"conflict-replace-unique-count", message, QStringLiteral("ON CONFLICT REPLACE"),
          cardTable(QStringLiteral("TEXT"), QStringLiteral("UNIQUE (C_COUNT) ON CONFLICT REPLACE")) +
              numberedCards()},
@@ -820,6 +901,29 @@ QList<HostileCatalogue> hostileCatalogues(quint32 seed)
         sharedOverflowCatalogue(10'000'000, 512), window);
     add(&list, QStringLiteral("crafted"), QStringLiteral("shared-overflow-name-1MB"),
         sharedOverflowCatalogue(1'000'000, 2048), window);
+
+    // A write killed before it committed, its journal beside the file: rolled back on open.
+    list.append(interruptedWriteCatalogue(QStringLiteral("interrupted-write")));
+    // The same journal naming a file as its super-journal, which SQLite deletes after the
+    // playback: the file is refused, and neither the journal nor that file is touched.
+    for (const char* victim : {"relative", "absolute"}) {
+        HostileCatalogue entry = interruptedWriteCatalogue(QStringLiteral("super-journal-%1").arg(victim));
+        entry.expected = QStringLiteral("message");
+        entry.messageSays = QStringLiteral("damaged journal");
+        entry.besideKept = true;
+        entry.victim = QStringLiteral("../victim-") + QLatin1String(victim);
+        entry.victimAbsolute = QLatin1String(victim) == QLatin1String("absolute");
+        list.append(entry);
+    }
+    // The journal's original page count cut to 2: played back, it would cut the file.
+    {
+        HostileCatalogue entry = interruptedWriteCatalogue(QStringLiteral("page-count-2"));
+        setBigEndian(&entry.beside[QStringLiteral("-journal")], 16, 4, 2);
+        entry.expected = QStringLiteral("message");
+        entry.messageSays = QStringLiteral("damaged journal");
+        entry.besideKept = true;
+        list.append(entry);
+    }
 
     // A finished change still in the write-ahead log, with and without the log's index.
     list.append(walCatalogue(QStringLiteral("wal-beside-with-index"), true));

@@ -21,6 +21,15 @@ struct HostileCatalogue
     QString messageSays;
     // Files that lie beside the catalogue, by the suffix of their name ("-wal", "-shm").
     QMap<QString, QByteArray> beside;
+    // Whether opening must leave the catalogue and everything beside it as it was (a
+    // journal that must not be played back), rather than nothing beside it.
+    bool besideKept = false;
+    // A file outside the folder that the journal beside names as its super-journal, which
+    // must still be there afterwards: a path relative to the catalogue's folder, named in
+    // the journal as it is or, with victimAbsolute, by its absolute path (only known once
+    // the folder is).
+    QString victim;
+    bool victimAbsolute = false;
 };
 
 // The card the write-ahead log of a "wal-" catalogue adds, and no file without its log holds.
@@ -47,5 +56,12 @@ QByteArray sharedOverflowCatalogue(int nameBytes, int rows);
 // its -wal holding the change (one card more, named loggedCardName) and, with withIndex,
 // the -shm index.
 HostileCatalogue walCatalogue(const QString& name, bool withIndex);
+
+// A catalogue as a writer killed inside its transaction leaves it, pages of the change
+// already in the file: its -journal beside it holds what the file held before.
+HostileCatalogue interruptedWriteCatalogue(const QString& name);
+
+// Appends to journal the last record of a journal that names superJournal.
+void appendSuperJournal(QByteArray* journal, const QByteArray& superJournal);
 
 } // namespace hostile

@@ -46,12 +46,42 @@ QMap<QString, QByteArray> folderContents(const QString& folder)
     return contents;
 }
 
+const QByteArray kVictimText = "a file of the user's that no catalogue may delete\n";
+
+// The file a journal names as its super-journal, as the journal names it.
+QByteArray victimName(const QString& folder, const hostile::HostileCatalogue& entry)
+{
+    return QFile::encodeName(
+        entry.victimAbsolute ? QDir::cleanPath(QDir(folder).absoluteFilePath(entry.victim)) : entry.victim);
+}
+
+bool victimIntact(const QString& folder, const hostile::HostileCatalogue& entry)
+{
+    QFile victim(QDir(folder).filePath(entry.victim));
+    return entry.victim.isEmpty() || (victim.open(QIODevice::ReadOnly) && victim.readAll() == kVictimText);
+}
+
+// What lies beside the catalogue of entry when written into folder: a journal that names a
+// super-journal names it by the folder's path.
+QMap<QString, QByteArray> besideFiles(const QString& folder, const hostile::HostileCatalogue& entry)
+{
+    QMap<QString, QByteArray> files = entry.beside;
+    if (!entry.victim.isEmpty())
+        hostile::appendSuperJournal(&files[QStringLiteral("-journal")], victimName(folder, entry));
+    return files;
+}
+
 // The catalogue and whatever lies beside it, written into folder.
 bool writeCatalogue(const QString& folder, const hostile::HostileCatalogue& entry)
 {
     if (!QDir().mkpath(folder))
         return false;
-    QMap<QString, QByteArray> files = entry.beside;
+    if (!entry.victim.isEmpty()) {
+        QFile victim(QDir(folder).filePath(entry.victim));
+        if (!victim.open(QIODevice::WriteOnly) || victim.write(kVictimText) != kVictimText.size())
+            return false;
+    }
+    QMap<QString, QByteArray> files = besideFiles(folder, entry);
     files.insert(QString(), entry.bytes);
     for (auto file = files.cbegin(); file != files.cend(); ++file) {
         QFile out(QDir(folder).filePath(kCatalogueName + file.key()));
@@ -177,10 +207,32 @@ void HostileCatalogues::opens()
         QVERIFY2(result.lines.first().contains(entry.messageSays), qPrintable(result.lines.first()));
     }
 
+    // No file that a journal named was deleted.
+    QVERIFY2(victimIntact(folder, entry), "the file the journal names was changed or deleted");
+    const QMap<QString, QByteArray> after = folderContents(folder);
+    if (entry.besideKept) {
+        // A journal refused: the catalogue and the journal exactly as they were.
+        QMap<QString, QByteArray> before;
+        const QMap<QString, QByteArray> beside = besideFiles(folder, entry);
+        for (auto file = beside.cbegin(); file != beside.cend(); ++file)
+            before.insert(kCatalogueName + file.key(), file.value());
+        before.insert(kCatalogueName, entry.bytes);
+        QCOMPARE(after.keys(), before.keys());
+        QVERIFY2(after == before, "the catalogue or the journal beside it was changed");
+        return;
+    }
     // Opened, browsed and closed: the file as it was and nothing beside it (no journal, no
     // -wal or -shm).
-    const QMap<QString, QByteArray> after = folderContents(folder);
     QCOMPARE(after.keys(), QStringList{kCatalogueName});
+    if (entry.beside.contains(QStringLiteral("-journal"))) {
+        // The interrupted write rolled back: the cards as they were before it.
+        QCOMPARE(queryCatalogue(folder, "PRAGMA integrity_check"), QStringLiteral("ok"));
+        QCOMPARE(queryCatalogue(folder,
+                                "SELECT group_concat(P_NAME || '=' || ifnull(C_COUNT, ''), '|') FROM "
+                                "tblPokemon_Info"),
+                 QStringLiteral("Bulbasaur=2|Ivysaur=|Venusaur=999|Bill=0"));
+        return;
+    }
     if (entry.beside.contains(QStringLiteral("-wal"))) {
         // The window's last connection folds the finished change into the file and removes
         // the log and its index; the card it added is in the file now.
@@ -334,6 +386,27 @@ void HostileCatalogues::reportTool_data()
     QTest::newRow("report-log-without-index")
         << unindexed << QStringList{QStringLiteral("OUT")} << QByteArray() << 1 << "Zelviro2.mdb-wal";
     QTest::newRow("dry-run-log-without-index") << unindexed << dryRun << jungle << 1 << "Zelviro2.mdb-wal";
+
+    // A journal that names a super-journal, or whose playback would cut the file: refused,
+    // and the journal, the file and the file it names stay as they were.
+    for (const char* journal : {"super-journal-relative", "super-journal-absolute", "page-count-2"}) {
+        const QString name = QStringLiteral("journal-") + QLatin1String(journal);
+        QTest::addRow("import-%s", journal) << name << import << jungle << 1 << "A damaged journal was found";
+        QTest::addRow("report-%s", journal) << name << QStringList{QStringLiteral("OUT")} << QByteArray() << 1
+                                            << "A damaged journal was found";
+    }
+    // A card table that keeps nothing written to it: the import is refused at open.
+    QTest::newRow("import-virtual-table-fts5")
+        << "crafted-virtual-table-fts5-external-content" << import
+        << QByteArray("C_SET,C_CARD_INDEX,Caught,C_COUNT\nBASE,,1,7\n") << 1 << "is a virtual table";
+    QTest::newRow("report-view") << "crafted-view-named-card-table" << QStringList{QStringLiteral("OUT")}
+                                 << QByteArray() << 1 << "is a view";
+    // A sound interrupted write: a tool that reads only says so, and leaves it to the window.
+    QTest::newRow("report-interrupted-write")
+        << "journal-interrupted-write" << QStringList{QStringLiteral("OUT")} << QByteArray() << 1
+        << "An interrupted write was found";
+    QTest::newRow("dry-run-interrupted-write")
+        << "journal-interrupted-write" << dryRun << jungle << 1 << "An interrupted write was found";
 }
 
 void HostileCatalogues::reportTool()
@@ -378,6 +451,7 @@ void HostileCatalogues::reportTool()
     const QMap<QString, QByteArray> after = folderContents(folder);
     QCOMPARE(after.keys(), before.keys());
     QVERIFY2(after == before, "the catalogue folder was changed");
+    QVERIFY2(victimIntact(folder, *entry), "the file the journal names was changed or deleted");
     // Nothing the tool wrote outside is larger than the cut texts of every card allow.
     QVERIFY2(QFileInfo(QDir(outside).filePath(QStringLiteral("out"))).size() < 64 << 20,
              "the output is huge");

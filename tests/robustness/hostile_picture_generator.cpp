@@ -248,6 +248,63 @@ QList<HostilePicture> makeHostilePictures(const QString& folder, quint32 seed)
         if (fd >= 0)
             ::close(fd);
     }
+    // SVG pictures that name other files: Qt's SVG reader would open them by itself, a FIFO
+    // for good. None is opened; each leaves the area empty. The FIFO has no writer, so a
+    // reader that opened it would never come back.
+    {
+        if (::mkfifo(base + "cover", 0600) != 0)
+            qFatal("hostile: cannot make the FIFO an SVG names");
+        const auto svg = [](const QByteArray& body) {
+            return QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                              "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"64\" height=\"48\">"
+                              "<rect width=\"64\" height=\"48\" fill=\"red\"/>") +
+                body + "</svg>";
+        };
+        const auto naming = [&svg](const QByteArray& target) {
+            return svg("<image width=\"32\" height=\"32\" xlink:href=\"" + target + "\"/>");
+        };
+        const QString reference = QStringLiteral("svg-reference");
+        writer.file(QStringLiteral("svg-valid-self-contained.svg"), QStringLiteral("valid"),
+                    svg("<use xlink:href=\"#r\"/><rect id=\"r\" fill=\"url(#g)\" width=\"1\" height=\"1\"/>"),
+                    shown);
+        writer.file(QStringLiteral("svg-reference-fifo.svg"), reference, naming("cover"), empty);
+        writer.file(QStringLiteral("svg-reference-fifo-absolute.svg"), reference, naming(base + "cover"),
+                    empty);
+        writer.file(QStringLiteral("svg-reference-dev-tty.svg"), reference, naming("/dev/tty"), empty);
+        writer.file(QStringLiteral("svg-reference-dev-zero.svg"), reference, naming("/dev/zero"), empty);
+        writer.file(QStringLiteral("svg-reference-etc-hostname.svg"), reference, naming("/etc/hostname"),
+                    empty);
+        writer.file(QStringLiteral("svg-reference-file-url.svg"), reference, naming("file:///dev/tty"),
+                    empty);
+        writer.file(
+            QStringLiteral("svg-reference-other-prefix.svg"), reference,
+            QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:l=\"http://www.w3.org/1999/xlink\" "
+                       "width=\"64\" height=\"48\"><image width=\"9\" height=\"9\" l:href=\"cover\"/></svg>"),
+            empty);
+        writer.file(QStringLiteral("svg-reference-stylesheet-fifo.svg"), reference,
+                    "<?xml version=\"1.0\"?><?xml-stylesheet type=\"text/css\" href=\"cover\"?>" + svg(""),
+                    empty);
+        writer.file(QStringLiteral("svg-reference-nested-data-url.svg"), reference,
+                    naming("data:image/svg+xml;base64," + naming("cover").toBase64()), empty);
+        writer.file(QStringLiteral("svg-reference-style-url.svg"), reference,
+                    svg("<style>rect { fill: url(cover); }</style>"), empty);
+        QByteArray compressed;
+        {
+            // A gzip stream of the FIFO's SVG: the compressed form is judged as the text is.
+            const QByteArray text = naming("cover");
+            QByteArray deflated = qCompress(text, 9).mid(4); // a zlib stream after the size
+            deflated = deflated.mid(2, deflated.size() - 6); // the raw deflate data
+            compressed = QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", 10) + deflated;
+            quint32 crc = crc32(text);
+            for (int i = 0; i < 4; ++i, crc >>= 8)
+                compressed.append(char(crc & 0xFF));
+            quint32 length = quint32(text.size());
+            for (int i = 0; i < 4; ++i, length >>= 8)
+                compressed.append(char(length & 0xFF));
+        }
+        writer.file(QStringLiteral("svg-reference-compressed-fifo.svgz"), reference, compressed, empty);
+    }
+
     special(QStringLiteral("dev-zero"), QStringLiteral("/dev/zero"));
     special(QStringLiteral("dev-stdin"), QStringLiteral("/dev/stdin"));
     special(QStringLiteral("dev-tty"), QStringLiteral("/dev/tty"));

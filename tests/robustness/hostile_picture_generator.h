@@ -11,7 +11,8 @@ namespace hostile {
 struct HostilePicture
 {
     QString name; // unique: "<format>-<kind>-<detail>"
-    QString kind; // valid, empty, truncate, magic, huge, bitflip, animation, special
+    QString kind; // valid, empty, truncate, magic, huge, bitflip, animation, svg-reference,
+        // special
     QString stored; // the path as a catalogue row would store it, relative to the folder
     // What the picture area must show: "shown", "empty" or "" (either).
     QString expected;

@@ -117,6 +117,9 @@ void tst_ThreeConnections::alternatingWritersNeverWaitOnEachOther()
         const auto& rows = writer.bar->recordset();
         const int rowid = int(rows->keys()[rows->position()]);
         const int count = int(random() % 1000);
+        // Each edits the card as the other left it: the two bars walk the same cards, and
+        // an edit of a card read before the other's write would be a conflict to ask about.
+        QVERIFY(rows->refresh());
         writer.caught->setChecked(true);
         writer.count->setText(QString::number(count));
         const bool left =

@@ -77,6 +77,16 @@ QVariantMap CatalogueFixture::caughtCard(const QString& name, int caught, const 
     return row;
 }
 
+QVariantMap CatalogueFixture::cardInSet(const QString& set, const QString& index, const QString& name,
+                                        const QVariant& caught, const QVariant& count, const QString& stage)
+{
+    QVariantMap row = card(name, stage, set);
+    row.insert(catalogue::column::C_CARD_INDEX, index);
+    row.insert(catalogue::column::Caught, caught);
+    row.insert(catalogue::column::C_COUNT, count);
+    return row;
+}
+
 QList<QVariantMap> CatalogueFixture::fourOwnedCards()
 {
     return {caughtCard("Alakazam", 0, QVariant()), caughtCard("Blastoise", 1, 4), caughtCard("Chansey", 0, 7),

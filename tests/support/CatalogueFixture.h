@@ -26,6 +26,11 @@ public:
                             const QString& set = QStringLiteral("BASE"));
     // A card with what the collector owns: its tick and its count (null for none).
     static QVariantMap caughtCard(const QString& name, int caught, const QVariant& count);
+    // A card of a set at its card index, with its tick (as stored: -1 reads as caught too)
+    // and its count: what the report and the CSV exchange sort and count by.
+    static QVariantMap cardInSet(const QString& set, const QString& index, const QString& name,
+                                 const QVariant& caught, const QVariant& count,
+                                 const QString& stage = QStringLiteral("Basic"));
     // Alakazam not caught; Blastoise caught, 4 held; Chansey not caught yet holding a count
     // of 7; Dewgong caught without a count.
     static QList<QVariantMap> fourOwnedCards();

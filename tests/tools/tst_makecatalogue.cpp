@@ -559,9 +559,12 @@ void MakeCatalogueTest::wrongArgumentsChangeNothing()
 
     const Run run = runTool(arguments);
     QCOMPARE(run.exitCode, exitCode);
+    // One line that says what is wrong; a usage error (2) adds the hint to --help.
     const QByteArrayList said = messageLines(run.err);
-    QCOMPARE(said.size(), 1);
+    QCOMPARE(said.size(), exitCode == 2 ? 2 : 1);
     QVERIFY(said.front().startsWith("zelviro-make-catalogue: "));
+    if (exitCode == 2)
+        QCOMPARE(said.back(), QByteArray("Try 'zelviro-make-catalogue --help' for more information."));
     QVERIFY(messageLines(run.out).isEmpty());
     QVERIFY(!QFileInfo::exists(folder));
     QVERIFY(!QFileInfo::exists(m_temporary.filePath(QStringLiteral("outside.png"))));

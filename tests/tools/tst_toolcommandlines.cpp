@@ -3,6 +3,8 @@
 // prints the usage on stdout, --version "<command> <version>", both with status 0 and
 // without doing any of the tool's work; a wrong argument says so in one line on stderr,
 // pointing to --help, with status 2.
+#include "Version.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -132,9 +134,10 @@ void ToolCommandLinesTest::answers()
     case Expect::UsageError:
         QCOMPARE(run.status, 2);
         QCOMPARE(run.out, QByteArray());
-        QCOMPARE(run.errLines.size(), 1);
+        // What is wrong, then the hint to --help, as in every tool.
+        QCOMPARE(run.errLines.size(), 2);
         QVERIFY2(run.errLines.front().startsWith(command + ": "), run.errLines.front().constData());
-        QVERIFY2(run.errLines.front().endsWith("(see --help)"), run.errLines.front().constData());
+        QCOMPARE(run.errLines.back(), "Try '" + command + " --help' for more information.");
         break;
     }
     // Neither an answer nor a refusal does any of the tool's work.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ToolCommandLine.h"
 
+#include "Version.h"
+
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -23,6 +25,18 @@ QString asClause(QString text)
     return text.replace(QLatin1Char('\n'), QLatin1String("; "));
 }
 
+// An option as it was written: "--name" or "-n" (Qt names it without its dashes).
+QString asWritten(const QString& name, const QStringList& arguments)
+{
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("--") + name || argument.startsWith(QLatin1String("--") + name + '='))
+            return QLatin1String("--") + name;
+        if (argument == QLatin1Char('-') + name)
+            return QLatin1Char('-') + name;
+    }
+    return (name.size() == 1 ? QLatin1String("-") : QLatin1String("--")) + name;
+}
+
 } // namespace
 
 bool parse(QCommandLineParser* parser, const QStringList& arguments, QString* error)
@@ -32,7 +46,9 @@ bool parse(QCommandLineParser* parser, const QStringList& arguments, QString* er
     // QCommandLineParser skips the first argument as the program's name.
     if (parser->parse(QStringList{QString()} + arguments))
         return true;
-    *error = asClause(parser->errorText());
+    const QStringList unknown = parser->unknownOptionNames();
+    *error = unknown.isEmpty() ? asClause(parser->errorText())
+                               : unknownOption(asWritten(unknown.front(), arguments));
     return false;
 }
 
@@ -52,11 +68,21 @@ int answer(Asked asked, const char* command, const QString& usage)
     return 0;
 }
 
+QString unknownOption(const QString& option)
+{
+    return QCoreApplication::translate("commandline", "unknown option '%1'").arg(option);
+}
+
+QString usageErrorText(const char* command, const QString& error)
+{
+    const QString name = QString::fromLocal8Bit(command);
+    return QStringLiteral("%1: %2\n").arg(name, error) +
+        QCoreApplication::translate("commandline", "Try '%1 --help' for more information.\n").arg(name);
+}
+
 int usageError(const char* command, const QString& error)
 {
-    const QString line = QCoreApplication::translate("commandline", "%1: %2 (see --help)\n")
-                             .arg(QString::fromLocal8Bit(command), error);
-    std::fputs(qPrintable(line), stderr);
+    std::fputs(usageErrorText(command, error).toLocal8Bit().constData(), stderr);
     return exitUsage;
 }
 

@@ -25,7 +25,14 @@ Asked asked(const QCommandLineParser& parser);
 // stdout). Returns the exit status, 0.
 int answer(Asked asked, const char* command, const QString& usage);
 
-// Says what is wrong on stderr, "<command>: <error> (see --help)". Returns exitUsage.
+// The error for an option no tool knows: "unknown option '--bogus'", the option as written.
+QString unknownOption(const QString& option);
+
+// What every tool says of a wrong command line, two lines: "<command>: <error>" and a
+// hint to --help ("Try '<command> --help' for more information.").
+QString usageErrorText(const char* command, const QString& error);
+
+// Says usageErrorText on stderr. Returns exitUsage.
 int usageError(const char* command, const QString& error);
 
 } // namespace commandline

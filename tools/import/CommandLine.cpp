@@ -96,7 +96,7 @@ bool parseImportCommand(const std::vector<std::string>& arguments, ImportCommand
             }
             command->timeLimit = unsigned(seconds);
         } else {
-            *error = said(QT_TRANSLATE_NOOP("zelviro-import", "unknown option %1"), argument);
+            *error = said(QT_TRANSLATE_NOOP("zelviro-import", "unknown option '%1'"), argument);
             return false;
         }
     }

@@ -5,6 +5,8 @@
 #include "CommandLine.h"
 #include "import/Converter.h"
 #include "import/StagedFile.h"
+#include "ToolCommandLine.h"
+#include "Version.h"
 #include "languages/Translators.h"
 
 #include <QCoreApplication>
@@ -24,8 +26,8 @@ int main(int argc, char** argv)
     importtool::ImportCommand command;
     std::string error;
     if (!importtool::parseImportCommand(arguments, &command, &error)) {
-        std::fprintf(stderr, "zelviro-import: %s\n%s", error.c_str(), importtool::importUsage().c_str());
-        return 2;
+        // The same two lines as every tool's, not the whole usage text.
+        return commandline::usageError("zelviro-import", QString::fromStdString(error));
     }
     if (command.help) {
         std::fputs(importtool::importUsage().c_str(), stdout);

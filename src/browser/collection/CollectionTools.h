@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+namespace browser {
+class frmZelviro;
+}
+
+namespace browser::collection {
+
+class ReportWindow;
+
+// The collection's tools in the window: the report, the CSV export and the CSV import, each
+// on a connection and a thread of its own behind a progress dialog that can be cancelled.
+// Each writes the pending edit of the card on screen first, so what it reads or changes is
+// what the window shows; a write that fails stops it before it began.
+class CollectionTools : public QObject
+{
+    Q_OBJECT
+
+public:
+    CollectionTools(frmZelviro* window, QObject* parent);
+
+    // Writes the collection report (the page of zelviro-report) into the user's cache
+    // folder and opens it in the desktop's browser, or in a window of the program's own
+    // where no browser answers.
+    void showReport();
+    // Asks for a file and writes the whole card table to it as CSV, in the export's format.
+    void exportToCsv();
+    // Asks for a CSV file, shows what a dry run of it found and asks before writing it; a
+    // cancelled or failed import changes nothing.
+    void importFromCsv();
+
+    // Where the report is written.
+    static QString reportPath();
+    // The program's own report window, once shown (tests).
+    ReportWindow* reportWindow() const;
+
+signals:
+    // An import wrote changes: the cards a view keeps may be others.
+    void catalogueChanged();
+
+private:
+    bool savePendingEdit();
+    QString catalogueFile() const;
+
+    frmZelviro* m_window;
+    QPointer<ReportWindow> m_reportWindow;
+};
+
+} // namespace browser::collection

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: MIT
+// A card's edit pending in the window while another program (zelviro-report --import)
+// stores other values for it: leaving the card writes nothing over them unasked. The user
+// is asked, naming the card and both values; "save anyway" writes the edit, "keep what is
+// stored" drops it, and either way the leave goes on. Without a second writer nothing is
+// asked.
+#include "WindowFixture.h"
+
+#include "browser/DataControl.h"
+#include "catalogue/Recordset.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QProcess>
+
+class tst_WriteConflict : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void otherProgramChangedTheCard_data();
+    void otherProgramChangedTheCard();
+};
+
+void tst_WriteConflict::otherProgramChangedTheCard_data()
+{
+    QTest::addColumn<bool>("secondWriter");
+    QTest::addColumn<int>("answer"); // platform::Answer given to the question
+    QTest::addColumn<QVariant>("countAfter");
+    QTest::newRow("save anyway") << true << int(platform::Answer::Yes) << QVariant(3);
+    QTest::newRow("keep what is stored") << true << int(platform::Answer::No) << QVariant(7);
+    QTest::newRow("no second writer") << false << int(platform::Answer::No) << QVariant(3);
+}
+
+void tst_WriteConflict::otherProgramChangedTheCard()
+{
+    QFETCH(bool, secondWriter);
+    QFETCH(int, answer);
+    QFETCH(QVariant, countAfter);
+    WindowFixture fixture;
+    QVariantMap bulbasaur = CatalogueFixture::card(QStringLiteral("Bulbasaur"));
+    bulbasaur.insert(QStringLiteral("C_CARD_INDEX"), QStringLiteral("1"));
+    QVariantMap ivysaur = CatalogueFixture::card(QStringLiteral("Ivysaur"));
+    ivysaur.insert(QStringLiteral("C_CARD_INDEX"), QStringLiteral("2"));
+    fixture.catalogue.create({bulbasaur, ivysaur});
+    QVERIFY(fixture.open());
+    auto* bar = fixture.child<browser::DataControl>(QStringLiteral("datZelviro"));
+    auto* caught = fixture.child<QCheckBox>(QStringLiteral("Check1"));
+    auto* count = fixture.child<QLineEdit>(QStringLiteral("txtCount"));
+    QVERIFY(bar && caught && count);
+
+    // The tick and a count of 3, pending on the first card.
+    QTest::mouseClick(caught, Qt::LeftButton);
+    QVERIFY(caught->isChecked());
+    count->setFocus();
+    QTest::keyClicks(count, QStringLiteral("3"));
+    QVERIFY(bar->hasPendingEdit());
+
+    if (secondWriter) {
+        // Meanwhile another program stores a count of 7 for that card.
+        const QString csv = fixture.catalogue.path(QStringLiteral("rows.csv"));
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("C_SET,C_CARD_INDEX,Caught,C_COUNT\nBASE,1,1,7\n");
+        file.close();
+        QProcess import;
+        import.setProcessChannelMode(QProcess::MergedChannels);
+        import.start(QStringLiteral(ZELVIRO_REPORT),
+                     {QStringLiteral("--catalogue"), fixture.catalogue.cataloguePath(),
+                      QStringLiteral("--import"), csv});
+        QVERIFY(import.waitForFinished(30000));
+        QVERIFY2(import.exitCode() == 0, import.readAll().constData());
+        QCOMPARE(fixture.catalogue.value(1, QStringLiteral("C_COUNT")), QVariant(7));
+    }
+
+    fixture.boxes.answers = {platform::Answer(answer)};
+    QVERIFY(bar->moveNext());
+    QCOMPARE(bar->recordset()->position(), 1);
+    QVERIFY(!bar->hasPendingEdit());
+    QCOMPARE(fixture.catalogue.value(1, QStringLiteral("C_COUNT")).toInt(), countAfter.toInt());
+    QCOMPARE(fixture.catalogue.value(1, QStringLiteral("Caught")).toInt(), 1);
+    if (!secondWriter) {
+        QCOMPARE(fixture.boxes.messages, QStringList());
+        return;
+    }
+    // Asked once, naming the card, the field and both values.
+    QCOMPARE(fixture.boxes.messages.size(), 1);
+    const QString question = fixture.boxes.messages.first();
+    QVERIFY2(question.contains(QLatin1String("\"Bulbasaur\"")), qPrintable(question));
+    QVERIFY2(question.contains(QLatin1String("How Many? is now 7 in the catalogue; your change makes it 3")),
+             qPrintable(question));
+}
+
+QTEST_MAIN(tst_WriteConflict)
+#include "tst_writeconflict.moc"
