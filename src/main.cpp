@@ -191,25 +191,39 @@ int main(int argc, char** argv)
 
     // The window is unloaded when it closes; the program ends once no window is left,
     // so an About box still open keeps it running.
-    auto* window = new browser::frmZelviro;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    if (!window->load()) {
-        delete window;
-        return 1;
-    }
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, window,
-                     &browser::frmZelviro::saveOnSessionEnd);
     // Asked to end by a signal: the window closes as by its close box, without a question
     // no one may be there to answer, and the program ends even with other windows open.
+    // Caught from before the window loads: a signal while a message of the load is up
+    // closes that message as its close box would, and the program ends as it then does.
     platform::TerminationSignals terminationSignals;
     int endedBySignal = -1;
-    QPointer<browser::frmZelviro> mainWindow = window;
+    bool loading = true;
+    bool signalledWhileLoading = false;
+    QPointer<browser::frmZelviro> mainWindow;
     QObject::connect(&terminationSignals, &platform::TerminationSignals::received, &app,
                      [&](const QString& name) {
+                         if (loading) {
+                             signalledWhileLoading = true;
+                             if (QWidget* box = QApplication::activeModalWidget())
+                                 box->close();
+                             return;
+                         }
                          const bool saved = !mainWindow || mainWindow->closeOnSignal(name);
                          endedBySignal = saved ? exitDone : exitEditLost;
                          QCoreApplication::exit(endedBySignal);
                      });
+    auto* window = new browser::frmZelviro;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    const bool loaded = window->load();
+    loading = false;
+    if (!loaded || signalledWhileLoading) {
+        // Nothing is edited yet, so there is nothing to save.
+        delete window;
+        return loaded ? exitDone : 1;
+    }
+    mainWindow = window;
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, window,
+                     &browser::frmZelviro::saveOnSessionEnd);
     window->show();
     // The toolbar holds the keyboard focus when the window opens; a desktop without a window
     // manager (a kiosk, a bare X server) would otherwise leave the window inactive, and no key

@@ -132,7 +132,7 @@ bool DataControl::openSource(std::shared_ptr<CatalogueDatabase> catalogue, OpenE
     m_database = std::move(catalogue);
     if (!m_database) {
         if (error)
-            *error = OpenError{OpenError::Damaged, QStringLiteral("the catalogue is not open")};
+            *error = OpenError{OpenError::Damaged, tr("the catalogue is not open")};
         return false;
     }
     QString reason;

@@ -165,13 +165,23 @@ bool frmZelviro::load()
     // The first card is on screen already, its boxes disabled when the file is read-only.
     if (isCatalogueReadOnly()) {
         const QFileInfo info(path);
+        const QString& reason = m_module1.CatalogDB()->readOnlyReason();
         platform::messageBoxes().inform(
             nullptr,
-            QCoreApplication::translate("frmZelviro",
-                                        "The catalogue \"%1\" in the folder \"%2\" is read-only: changes "
-                                        "cannot be saved.\n\nYou can browse the cards; the Caught it? box "
-                                        "and the How Many? box stay disabled.")
-                .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath())));
+            reason.isEmpty()
+                ? QCoreApplication::translate(
+                      "frmZelviro",
+                      "The catalogue \"%1\" in the folder \"%2\" is read-only: changes "
+                      "cannot be saved.\n\nYou can browse the cards; the Caught it? box "
+                      "and the How Many? box stay disabled.")
+                      .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()))
+                // Not the file's mode but something beside it: said as it is.
+                : QCoreApplication::translate(
+                      "frmZelviro",
+                      "The catalogue \"%1\" in the folder \"%2\" cannot be written: "
+                      "%3.\n\nYou can browse the cards; the Caught it? box and the How "
+                      "Many? box stay disabled.")
+                      .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()), reason));
         datZelviro->setReadOnly(true);
     }
     Toolbar1->tabStop()->setFocus(Qt::OtherFocusReason);

@@ -17,6 +17,7 @@
 #include <QUrl>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -94,6 +95,20 @@ int CatalogueDatabase::busyTimeout() { return busyTimeoutMs; }
 std::shared_ptr<CatalogueDatabase> CatalogueDatabase::open(const QString& path, OpenError* error,
                                                            Access access)
 {
+    // SQLite makes an empty log for a file in WAL mode before it finds it cannot use the
+    // log's index (a -shm that is a link is refused): a refused file leaves nothing made.
+    const QString log = QFileInfo(path).absoluteFilePath() + QStringLiteral("-wal");
+    const bool logBefore = QFileInfo(log).exists() || QFileInfo(log).isSymLink();
+    std::shared_ptr<CatalogueDatabase> db = openFile(path, error, access);
+    const QFileInfo logAfter(log);
+    if (!db && !logBefore && logAfter.isFile() && !logAfter.isSymLink() && logAfter.size() == 0)
+        QFile::remove(log);
+    return db;
+}
+
+std::shared_ptr<CatalogueDatabase> CatalogueDatabase::openFile(const QString& path, OpenError* error,
+                                                               Access access)
+{
     OpenError local;
     OpenError* err = error ? error : &local;
     *err = OpenError{};
@@ -164,6 +179,29 @@ std::shared_ptr<CatalogueDatabase> CatalogueDatabase::open(const QString& path, 
     }
     db->m_readOnly = access == Access::ReadOnly || sqlite3_db_readonly(db->m_db, "main") == 1 ||
         ::access(name.constData(), W_OK) != 0 || !folderWritable(db->m_path);
+    struct stat opened
+    {
+    };
+    if (::stat(name.constData(), &opened) == 0) {
+        db->m_device = quint64(opened.st_dev);
+        db->m_inode = quint64(opened.st_ino);
+    }
+    if (!db->m_readOnly && access == Access::ReadWrite) {
+        // A journal name taken by a link to nothing: SQLite would fail every save making
+        // the journal. Said at start, as a read-only file is.
+        const QFileInfo journal(db->m_path + QStringLiteral("-journal"));
+        if (journal.isSymLink() && !journal.exists()) {
+            db->m_readOnly = true;
+            db->m_readOnlyReason =
+                QCoreApplication::translate(
+                    "catalogue::CatalogueDatabase",
+                    "the name of its journal (\"%1\") is taken by a link to a file that is not there, so "
+                    "no change can be saved")
+                    .arg(journal.fileName());
+        } else {
+            db->foldLogFound();
+        }
+    }
     return db;
 }
 
@@ -187,6 +225,50 @@ void CatalogueDatabase::harden(sqlite3* connection)
     // A quoted name that matches no column is an error, not a string that compares false.
     sqlite3_db_config(connection, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     registerCaughtFunction(connection);
+}
+
+bool CatalogueDatabase::foldLogFound()
+{
+    QFileInfo log(m_path + QStringLiteral("-wal"));
+    if (!log.isFile() || log.size() == 0)
+        return true;
+    SqliteStatement mode(m_db, QStringLiteral("PRAGMA journal_mode"));
+    if (!mode.step() || mode.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+        return true;
+    mode.reset();
+    // A log another program killed while writing left: folded in now, so no save of this
+    // window goes into a log that could never be folded, which a copy of the file alone
+    // would lack.
+    int frames = 0;
+    int folded = 0;
+    const int rc = sqlite3_wal_checkpoint_v2(m_db, "main", SQLITE_CHECKPOINT_TRUNCATE, &frames, &folded);
+    if (rc == SQLITE_OK || rc == SQLITE_BUSY) // busy: another program reads it, and folds it later
+        return true;
+    m_readOnly = true;
+    m_readOnlyReason = QCoreApplication::translate(
+                           "catalogue::CatalogueDatabase",
+                           "its write-ahead log (\"%1\") cannot be folded into it (%2), so a change saved "
+                           "now would be kept in the log only, which a copy of the catalogue file alone "
+                           "lacks; the log and its index stay beside the catalogue as they are")
+                           .arg(log.fileName(), QString::fromUtf8(sqlite3_errmsg(m_db)));
+    return false;
+}
+
+QString CatalogueDatabase::writeFailure(const QString& engineReason) const
+{
+    struct stat now
+    {
+    };
+    const QByteArray name = QFile::encodeName(m_path);
+    if (m_inode != 0 &&
+        (::stat(name.constData(), &now) != 0 || quint64(now.st_dev) != m_device ||
+         quint64(now.st_ino) != m_inode))
+        return QCoreApplication::translate(
+            "catalogue::CatalogueDatabase",
+            "the catalogue file was replaced or removed while the program had it "
+            "open; close the program and start it again to open the file that "
+            "is there now");
+    return engineReason;
 }
 
 bool CatalogueDatabase::checkJournal(OpenError* error)
@@ -632,20 +714,20 @@ bool CatalogueDatabase::updateRow(qint64 key, const FieldValues& fields, QString
 {
     if (fields.isEmpty())
         return true;
+    const auto fail = [&](const QString& reason) {
+        if (error)
+            *error = writeFailure(reason);
+        return false;
+    };
     SqliteTransaction transaction(m_db);
-    if (!transaction.begin(SqliteTransaction::Write)) {
-        if (error)
-            *error = transaction.error();
-        return false;
-    }
+    if (!transaction.begin(SqliteTransaction::Write))
+        return fail(transaction.error());
     // A return before the commit rolls the transaction back.
-    if (!writeRow(key, fields, error, nullptr, shown, conflict))
-        return false;
-    if (!transaction.commit()) {
-        if (error)
-            *error = transaction.error();
-        return false;
-    }
+    QString reason;
+    if (!writeRow(key, fields, &reason, nullptr, shown, conflict))
+        return fail(reason);
+    if (!transaction.commit())
+        return fail(transaction.error());
     return true;
 }
 

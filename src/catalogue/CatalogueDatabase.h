@@ -62,6 +62,10 @@ public:
 
     // True when changes cannot be saved: the file or its folder is not writable.
     bool isReadOnly() const { return m_readOnly; }
+    // Why changes cannot be saved when that is not the file's or the folder's mode: a log
+    // beside the file that cannot be folded into it, a journal name that cannot be made.
+    // Empty otherwise.
+    const QString& readOnlyReason() const { return m_readOnlyReason; }
 
     // The card table's columns as the file names them, in table order.
     const QStringList& columns() const { return m_columns; }
@@ -130,6 +134,7 @@ public:
 
 private:
     CatalogueDatabase() = default;
+    static std::shared_ptr<CatalogueDatabase> openFile(const QString& path, OpenError* error, Access access);
     // With checkJournalFirst, a journal beside the file is checked before anything reads it.
     bool configure(OpenError* error, bool checkJournalFirst);
     // A journal an interrupted write left is tried on a copy before SQLite plays it back.
@@ -144,6 +149,15 @@ private:
     QString m_path;
     sqlite3* m_db = nullptr;
     bool m_readOnly = false;
+    QString m_readOnlyReason;
+    // The file opened, to tell a write that fails because it was replaced or removed.
+    quint64 m_device = 0;
+    quint64 m_inode = 0;
+    // Why a write failed, in words the user can act on where the engine's are not.
+    QString writeFailure(const QString& engineReason) const;
+    // Folds a write-ahead log found beside the file into it; false, with readOnlyReason
+    // set, when that fails.
+    bool foldLogFound();
     QStringList m_columns;
     QHash<QString, int> m_columnIndex; // upper-case name -> index
     // readRow for a card with a value over the connection's bound: such values come cut.

@@ -3,6 +3,7 @@
 
 #include "catalogue/CardTable.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace catalogue {
@@ -21,7 +22,7 @@ bool Module1::openSelection(const CardQuery& query)
 {
     SelectionError.clear();
     if (!m_catalogDB) {
-        SelectionError = QStringLiteral("the catalogue is not open");
+        SelectionError = QCoreApplication::translate("Module1", "the catalogue is not open");
         return false;
     }
     auto recordset = Recordset::open(m_catalogDB, query, Recordset::Kind::Dynaset, &SelectionError);

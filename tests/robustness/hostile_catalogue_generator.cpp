@@ -359,6 +359,49 @@ HostileCatalogue walCatalogue(const QString& name, bool withIndex)
     return entry;
 }
 
+HostileCatalogue unfoldableLogCatalogue()
+{
+    HostileCatalogue entry = walCatalogue(QStringLiteral("wal-commit-claims-1e9-pages"), false);
+    QByteArray& log = entry.beside[QStringLiteral("-wal")];
+    // The log's header: magic, version, page size, checkpoint, two salts, its checksum.
+    const bool bigEndianSums = (quint32(bigEndian(log, 0, 4)) & 1) != 0;
+    const int pageSize = bigEndian(log, 8, 4);
+    const int frameSize = 24 + pageSize;
+    const auto word = [&](int at) {
+        const quint32 b0 = quint8(log[at]), b1 = quint8(log[at + 1]), b2 = quint8(log[at + 2]),
+                      b3 = quint8(log[at + 3]);
+        return bigEndianSums ? (b0 << 24 | b1 << 16 | b2 << 8 | b3) : (b3 << 24 | b2 << 16 | b1 << 8 | b0);
+    };
+    int lastCommit = -1;
+    for (int at = 32; at + frameSize <= log.size(); at += frameSize) {
+        if (bigEndian(log, at + 4, 4) != 0)
+            lastCommit = at;
+    }
+    if (lastCommit < 0)
+        qFatal("hostile: the log has no commit frame");
+    setBigEndian(&log, lastCommit + 4, 4, 1'000'000'000);
+    // Every frame's checksum runs on from the one before, the first from the header's.
+    quint32 s0 = quint32(bigEndian(log, 24, 4));
+    quint32 s1 = quint32(bigEndian(log, 28, 4));
+    for (int at = 32; at + frameSize <= log.size(); at += frameSize) {
+        const auto sum = [&](int from, int bytes) {
+            for (int i = from; i < from + bytes; i += 8) {
+                s0 += word(i) + s1;
+                s1 += word(i + 4) + s0;
+            }
+        };
+        sum(at, 8);
+        sum(at + 24, pageSize);
+        setBigEndian(&log, at + 16, 4, s0);
+        setBigEndian(&log, at + 20, 4, s1);
+    }
+    entry.expected = QStringLiteral("window");
+    entry.messageSays = QStringLiteral("cannot be folded");
+    entry.besideKept = true;
+    entry.mayChange = QStringList{QStringLiteral("-shm")};
+    return entry;
+}
+
 HostileCatalogue interruptedWriteCatalogue(const QString& name)
 {
     QTemporaryDir dir;
@@ -921,6 +964,32 @@ QList<HostileCatalogue> hostileCatalogues(quint32 seed)
         setBigEndian(&entry.beside[QStringLiteral("-journal")], 16, 4, 2);
         entry.expected = QStringLiteral("message");
         entry.messageSays = QStringLiteral("damaged journal");
+        entry.besideKept = true;
+        list.append(entry);
+    }
+
+    // A log whose commit claims a billion pages: read, never folded, and said so at open.
+    list.append(unfoldableLogCatalogue());
+    // Links beside the file: a log's index that is a link is refused, and leaves no empty
+    // log behind; a journal name taken by a link to nothing makes the catalogue read-only.
+    {
+        HostileCatalogue entry;
+        entry.name = QStringLiteral("crafted-wal-mode-shm-link");
+        entry.kind = QStringLiteral("crafted");
+        entry.bytes = catalogueFromSql(QStringLiteral("PRAGMA journal_mode=WAL;") + standardTable() + cards);
+        entry.besideLinks.insert(QStringLiteral("-shm"), QStringLiteral("elsewhere-shm"));
+        entry.expected = QStringLiteral("message");
+        entry.besideKept = true;
+        list.append(entry);
+    }
+    {
+        HostileCatalogue entry;
+        entry.name = QStringLiteral("journal-dangling-link");
+        entry.kind = QStringLiteral("journal");
+        entry.bytes = catalogueFromSql(standardTable() + cards);
+        entry.besideLinks.insert(QStringLiteral("-journal"), QStringLiteral("elsewhere-journal"));
+        entry.expected = QStringLiteral("window");
+        entry.messageSays = QStringLiteral("is taken by a link to a file that is not there");
         entry.besideKept = true;
         list.append(entry);
     }

@@ -24,6 +24,10 @@ struct HostileCatalogue
     // Whether opening must leave the catalogue and everything beside it as it was (a
     // journal that must not be played back), rather than nothing beside it.
     bool besideKept = false;
+    // Of those, the ones (by suffix) that opening may make or change all the same.
+    QStringList mayChange;
+    // Symbolic links beside the catalogue, by suffix, to the target they name.
+    QMap<QString, QString> besideLinks;
     // A file outside the folder that the journal beside names as its super-journal, which
     // must still be there afterwards: a path relative to the catalogue's folder, named in
     // the journal as it is or, with victimAbsolute, by its absolute path (only known once

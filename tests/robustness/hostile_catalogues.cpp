@@ -81,6 +81,10 @@ bool writeCatalogue(const QString& folder, const hostile::HostileCatalogue& entr
         if (!victim.open(QIODevice::WriteOnly) || victim.write(kVictimText) != kVictimText.size())
             return false;
     }
+    for (auto link = entry.besideLinks.cbegin(); link != entry.besideLinks.cend(); ++link) {
+        if (!QFile::link(link.value(), QDir(folder).filePath(kCatalogueName + link.key())))
+            return false;
+    }
     QMap<QString, QByteArray> files = besideFiles(folder, entry);
     files.insert(QString(), entry.bytes);
     for (auto file = files.cbegin(); file != files.cend(); ++file) {
@@ -142,6 +146,7 @@ private:
     QTemporaryDir m_dir;
     QList<hostile::HostileCatalogue> m_cases;
     QVector<hostile::ItemResult> m_results;
+    QVector<QMap<QString, QByteArray>> m_before; // each folder as written
     QStringList m_folders;
 };
 
@@ -157,6 +162,7 @@ void HostileCatalogues::initTestCase()
         const QString folder = m_dir.filePath(QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')));
         QVERIFY(writeCatalogue(folder, entry));
         m_folders << folder;
+        m_before << folderContents(folder);
     }
     m_results = hostile::runItems(QStringLiteral(HOSTILE_CATALOGUE_CHILD), {}, m_folders, kItemTimeoutMs,
                                   childEnvironment());
@@ -198,6 +204,10 @@ void HostileCatalogues::opens()
     QVERIFY2(outcome == QLatin1String("window") || outcome == QLatin1String("message"), qPrintable(outcome));
     if (!entry.expected.isEmpty())
         QCOMPARE(outcome, entry.expected);
+    if (outcome == QLatin1String("window") && !entry.messageSays.isEmpty()) {
+        // Opened, with something to say about it.
+        QVERIFY2(result.lines.join(u'\n').contains(entry.messageSays), qPrintable(result.lines.join(u'\n')));
+    }
     if (outcome == QLatin1String("message")) {
         // One message, and it names the file and its folder.
         QCOMPARE(result.lines.size(), 1);
@@ -211,14 +221,16 @@ void HostileCatalogues::opens()
     QVERIFY2(victimIntact(folder, entry), "the file the journal names was changed or deleted");
     const QMap<QString, QByteArray> after = folderContents(folder);
     if (entry.besideKept) {
-        // A journal refused: the catalogue and the journal exactly as they were.
-        QMap<QString, QByteArray> before;
-        const QMap<QString, QByteArray> beside = besideFiles(folder, entry);
-        for (auto file = beside.cbegin(); file != beside.cend(); ++file)
-            before.insert(kCatalogueName + file.key(), file.value());
-        before.insert(kCatalogueName, entry.bytes);
-        QCOMPARE(after.keys(), before.keys());
-        QVERIFY2(after == before, "the catalogue or the journal beside it was changed");
+        // A journal or log refused: the catalogue and what lies beside it exactly as they
+        // were, but for what opening may make or change all the same.
+        QMap<QString, QByteArray> before = m_before[index];
+        QMap<QString, QByteArray> kept = after;
+        for (const QString& suffix : entry.mayChange) {
+            before.remove(kCatalogueName + suffix);
+            kept.remove(kCatalogueName + suffix);
+        }
+        QCOMPARE(kept.keys(), before.keys());
+        QVERIFY2(kept == before, "the catalogue or a file beside it was changed");
         return;
     }
     // Opened, browsed and closed: the file as it was and nothing beside it (no journal, no

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The kill test's driver: opens the catalogue of a folder as the main window does (CatalogDB
-// and the two data controls, three connections to one file), binds a caught box and a
-// count box to the navigation bar as the window binds them, and from a fixed seed makes
-// random edits and leaves of the current card by every route the window has. Before each
-// write-back it prints what it is about to write and after the bar has left the card that
-// the write has finished (see kill_log.h). It runs until it is killed.
+// The kill test's driver: opens the catalogue of a folder with three connections to one
+// file (a Module1's CatalogDB and the two data controls' own, more than the window's one),
+// binds a caught box and a count box to the navigation bar as the window binds them, and
+// from a fixed seed makes random edits and leaves of the current card by every route the
+// window has. Before each write-back it prints what it is about to write and after the bar
+// has left the card that the write has finished (see kill_log.h). It runs until it is
+// killed.
 //
 //   kill_driver FOLDER SEED [STEPS]
 #include "catalogue/CardTable.h"

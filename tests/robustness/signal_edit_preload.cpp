@@ -3,6 +3,8 @@
 // main() and window run as they ship. Once the main window is on screen, this ticks its
 // first card and types 17 into the count box as a user would, then prints
 // "edited NAME" on standard output: the edit is pending, and the test sends its signal.
+// A message box on screen before the window (a catalogue that cannot be opened) is told
+// as "box shown", once.
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -25,9 +27,15 @@ void print(const QByteArray& line)
     }
 }
 
+bool boxTold = false;
+
 void editWhenShown()
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!boxTold && window->inherits("QMessageBox") && window->isVisible()) {
+            boxTold = true;
+            print("box shown\n");
+        }
         if (!window->inherits("browser::frmZelviro") || !window->isVisible())
             continue;
         auto* caught = window->findChild<QCheckBox*>(QStringLiteral("Check1"));

@@ -110,6 +110,7 @@ private slots:
     void failedWriteIsSaidAndTheProgramEnds_data();
     void failedWriteIsSaidAndTheProgramEnds();
     void secondSignalEndsAtOnce();
+    void signalWhileTheOpenMessageIsUp();
 };
 
 void tst_Signals::pendingEditIsWrittenOnSignal_data()
@@ -219,6 +220,24 @@ void tst_Signals::secondSignalEndsAtOnce()
     QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
     QCOMPARE(fixture.value(1, "C_COUNT"), QVariant());
+}
+
+// A catalogue that cannot be opened: the program's message is up when the signal comes. It
+// ends as when the message is answered, with the status of a catalogue not opened.
+void tst_Signals::signalWhileTheOpenMessageIsUp()
+{
+    CatalogueFixture fixture;
+    {
+        QFile notACatalogue(fixture.cataloguePath());
+        QVERIFY(notACatalogue.open(QIODevice::WriteOnly));
+        notACatalogue.write("not a catalogue\n");
+    }
+    EditedProgram program(fixture.folder());
+    QCOMPARE(program.waitForEdit(), QByteArray("box shown"));
+    program.send(SIGTERM);
+    QVERIFY2(program.waitForEnd(20000), "the program did not end");
+    QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.process().exitCode(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_Signals)

@@ -3,7 +3,8 @@
 // stores other values for it: leaving the card writes nothing over them unasked. The user
 // is asked, naming the card and both values; "save anyway" writes the edit, "keep what is
 // stored" drops it, and either way the leave goes on. Without a second writer nothing is
-// asked.
+// asked. And a catalogue replaced by another file while the window has it open: the save
+// says so, and the edit stays pending.
 #include "WindowFixture.h"
 
 #include "browser/DataControl.h"
@@ -13,6 +14,8 @@
 #include <QLineEdit>
 #include <QProcess>
 
+#include <cstdio>
+
 class tst_WriteConflict : public QObject
 {
     Q_OBJECT
@@ -20,6 +23,7 @@ class tst_WriteConflict : public QObject
 private slots:
     void otherProgramChangedTheCard_data();
     void otherProgramChangedTheCard();
+    void catalogueReplacedWhileOpen();
 };
 
 void tst_WriteConflict::otherProgramChangedTheCard_data()
@@ -89,6 +93,35 @@ void tst_WriteConflict::otherProgramChangedTheCard()
     QVERIFY2(question.contains(QLatin1String("\"Bulbasaur\"")), qPrintable(question));
     QVERIFY2(question.contains(QLatin1String("How Many? is now 7 in the catalogue; your change makes it 3")),
              qPrintable(question));
+}
+
+void tst_WriteConflict::catalogueReplacedWhileOpen()
+{
+    WindowFixture fixture;
+    fixture.catalogue.create({CatalogueFixture::card(QStringLiteral("Bulbasaur")),
+                              CatalogueFixture::card(QStringLiteral("Ivysaur"))});
+    QVERIFY(fixture.open());
+    auto* bar = fixture.child<browser::DataControl>(QStringLiteral("datZelviro"));
+    auto* caught = fixture.child<QCheckBox>(QStringLiteral("Check1"));
+    QVERIFY(bar && caught);
+    QTest::mouseClick(caught, Qt::LeftButton);
+    QVERIFY(bar->hasPendingEdit());
+
+    // Another program puts a copy in its place, as a sync tool or an unpacked zip does.
+    const QString path = fixture.catalogue.cataloguePath();
+    const QString copy = fixture.catalogue.path(QStringLiteral("copy.mdb"));
+    QVERIFY(QFile::copy(path, copy));
+    QCOMPARE(::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path).constData()), 0);
+
+    QVERIFY(!bar->moveNext());
+    QCOMPARE(bar->recordset()->position(), 0);
+    QVERIFY(bar->hasPendingEdit());
+    QCOMPARE(fixture.boxes.messages.size(), 1);
+    QVERIFY2(fixture.boxes.messages.first().contains(QLatin1String("\"Bulbasaur\"")) &&
+                 fixture.boxes.messages.first().contains(
+                     QLatin1String("replaced or removed while the program had it open")),
+             qPrintable(fixture.boxes.messages.first()));
+    QCOMPARE(fixture.catalogue.value(1, QStringLiteral("Caught")).toInt(), 0);
 }
 
 QTEST_MAIN(tst_WriteConflict)

@@ -2,6 +2,7 @@
 #include "browser/collection/CollectionMenu.h"
 
 #include "browser/DataControl.h"
+#include "browser/UnsavedChange.h"
 #include "browser/collection/CollectionTools.h"
 #include "browser/collection/FindCardBox.h"
 #include "browser/collection/ViewCaption.h"
@@ -115,17 +116,24 @@ void CollectionMenu::checkView(CaughtView view)
         action->setChecked(true);
 }
 
-bool CollectionMenu::showView(CaughtView view)
+bool CollectionMenu::showView(CaughtView wanted)
 {
+    // The edit on screen first: a card just ticked is among the caught ones.
+    DataControl::WriteFailure failure;
+    if (!m_window->navigationBar()->savePendingEdit(&failure)) {
+        platform::messageBoxes().inform(m_window, unsavedOnLeaveMessage(failure.card, failure.reason));
+        checkView(view());
+        return false;
+    }
     const CaughtView before = m_window->module1().SelectedView;
-    m_window->module1().SelectedView = view;
+    m_window->module1().SelectedView = wanted;
     // The selection the toolbar shows, opened again with the view: its button stays pressed.
     if (!m_window->showSelection(m_window->shownSelectionKey())) {
         m_window->module1().SelectedView = before;
         checkView(before);
         return false;
     }
-    checkView(view);
+    checkView(wanted);
     return true;
 }
 

@@ -41,7 +41,7 @@ public:
     // Keeps only the cards of view in the selection shown, as the menu's items do; false,
     // with the view before kept and checked, when the selection cannot be shown again (its
     // card's edit could not be written).
-    bool showView(catalogue::CaughtView view);
+    bool showView(catalogue::CaughtView wanted);
     catalogue::CaughtView view() const;
 
     // Goes to a card the find box found, as the name picker's jump does; a card of the

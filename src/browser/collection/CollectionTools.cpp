@@ -89,20 +89,27 @@ ImportRun runImport(QWidget* parent, const QString& catalogue, const QString& cs
 QString dryRunFindings(const QString& csvPath, const ImportRun& run)
 {
     const report::ImportPlan& plan = run.result.plan;
-    QString text = CollectionTools::tr("The file %1 has %n row(s) of cards.", nullptr, int(plan.rows))
-                       .arg(QDir::toNativeSeparators(csvPath));
-    text += QLatin1Char('\n') + CollectionTools::tr("It changes %n card(s).", nullptr, int(plan.changed));
+    const QString file = QDir::toNativeSeparators(csvPath);
+    QString text = plan.rows == 1
+        ? CollectionTools::tr("The file %1 has 1 row of cards.").arg(file)
+        : CollectionTools::tr("The file %1 has %2 rows of cards.").arg(file).arg(plan.rows);
+    text += QLatin1Char('\n') +
+        (plan.changed == 1 ? CollectionTools::tr("It changes 1 card.")
+                           : CollectionTools::tr("It changes %1 cards.").arg(plan.changed));
     if (plan.unchanged > 0)
         text += QLatin1Char(' ') +
-            CollectionTools::tr("%n row(s) say what the card holds already.", nullptr, int(plan.unchanged));
+            (plan.unchanged == 1
+                 ? CollectionTools::tr("1 row says what its card holds already.")
+                 : CollectionTools::tr("%1 rows say what their cards hold already.").arg(plan.unchanged));
     if (plan.leftOut > 0) {
         text += QStringLiteral("\n\n") +
-            CollectionTools::tr("%n row(s) are left out:", nullptr, int(plan.leftOut));
+            (plan.leftOut == 1 ? CollectionTools::tr("1 row is left out:")
+                               : CollectionTools::tr("%1 rows are left out:").arg(plan.leftOut));
         for (const QString& row : run.firstLeftOut)
             text += QStringLiteral("\n  ") + row;
         if (plan.leftOut > run.firstLeftOut.size())
             text += QStringLiteral("\n  ") +
-                CollectionTools::tr("… and %n more.", nullptr, int(plan.leftOut - run.firstLeftOut.size()));
+                CollectionTools::tr("… and %1 more.").arg(plan.leftOut - run.firstLeftOut.size());
     }
     return text;
 }
@@ -236,7 +243,9 @@ void CollectionTools::exportToCsv()
         return;
     }
     platform::messageBoxes().inform(
-        m_window, tr("%n card(s) written to %1.", nullptr, int(rows)).arg(QDir::toNativeSeparators(path)));
+        m_window,
+        (rows == 1 ? tr("1 card written to %1.").arg(QDir::toNativeSeparators(path))
+                   : tr("%1 cards written to %2.").arg(rows).arg(QDir::toNativeSeparators(path))));
 }
 
 void CollectionTools::importFromCsv()
@@ -298,7 +307,9 @@ void CollectionTools::importFromCsv()
         bar->setBookmark(bar->recordset()->bookmark());
     emit catalogueChanged();
     platform::messageBoxes().inform(m_window,
-                                    tr("%n card(s) changed.", nullptr, int(applied.result.plan.changed)));
+                                    applied.result.plan.changed == 1
+                                        ? tr("1 card changed.")
+                                        : tr("%1 cards changed.").arg(applied.result.plan.changed));
 }
 
 } // namespace browser::collection

@@ -152,14 +152,14 @@ void FindCardBox::showStatus()
     else if (m_text->text().trimmed().isEmpty())
         text = tr("Type a name, or a part of it.");
     else if (!m_finished)
-        text = m_cards.isEmpty() ? tr("Searching…") : tr("%n card(s) found so far…", nullptr, int(m_matched));
+        text = m_cards.isEmpty() ? tr("Searching…") : tr("%1 found so far…").arg(m_matched);
     else if (m_matched == 0)
         text = m_whole->isChecked() ? tr("No card's name holds this.")
                                     : tr("No card shown holds this in its name; try the whole catalogue.");
     else if (m_matched > m_cards.size())
         text = tr("%1 of %2 cards listed: type more of the name.").arg(m_cards.size()).arg(m_matched);
     else
-        text = tr("%n card(s) found.", nullptr, int(m_matched));
+        text = m_matched == 1 ? tr("1 card found.") : tr("%1 cards found.").arg(m_matched);
     m_status->setText(text);
 }
 
