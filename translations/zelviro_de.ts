@@ -110,6 +110,10 @@ Das Original ist unverändert.</translation>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 <context>
     <name>CardFieldNames</name>
@@ -333,38 +337,38 @@ Das Original ist unverändert.</translation>
     </message>
     <message>
         <source>A damaged journal was found beside it (&quot;%1&quot;): %2. Nothing was changed: the catalogue and the journal are both kept as they were, in that folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daneben wurde ein beschädigtes Journal gefunden („%1“): %2. Nichts wurde geändert: Der Katalog und das Journal bleiben beide, wie sie waren, in diesem Ordner.</translation>
     </message>
     <message>
         <source>An interrupted write was found: its journal (&quot;%1&quot;) lies beside the catalogue. It is opened here for reading only; the program&apos;s window finishes the write the next time it opens the catalogue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein unterbrochenes Schreiben wurde gefunden: Sein Journal („%1“) liegt neben dem Katalog. Er wird hier nur zum Lesen geöffnet; das Fenster des Programms schließt das Schreiben ab, wenn es den Katalog das nächste Mal öffnet.</translation>
     </message>
 </context>
 <context>
     <name>Collection</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>abgebrochen</translation>
     </message>
     <message>
         <source>%1 — caught</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – gefangen</translation>
     </message>
     <message>
         <source>%1 — missing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – fehlend</translation>
     </message>
     <message>
         <source>%1 — caught (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – gefangen (%2)</translation>
     </message>
     <message>
         <source>%1 — missing (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – fehlend (%2)</translation>
     </message>
 </context>
 <context>
@@ -376,6 +380,13 @@ Das Original ist unverändert.</translation>
     <message>
         <source>You don&apos;t REALLY have that many! - Try a number between 0 and %1</source>
         <translation>So viele hast du doch nicht WIRKLICH! – Versuch es mit einer Zahl von 0 bis %1</translation>
+    </message>
+</context>
+<context>
+    <name>Module1</name>
+    <message>
+        <source>the catalogue is not open</source>
+        <translation>der Katalog ist nicht geöffnet</translation>
     </message>
 </context>
 <context>
@@ -614,34 +625,34 @@ Das Original ist unverändert.</translation>
     </message>
     <message>
         <source>Zelviro TCG - V%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelviro TCG – V%1</translation>
     </message>
 </context>
 <context>
     <name>browser::DataControl</name>
     <message>
         <source>ticked</source>
-        <translation type="unfinished"></translation>
+        <translation>angehakt</translation>
     </message>
     <message>
         <source>not ticked</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht angehakt</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>Caught it?</source>
-        <translation type="unfinished">Hab ich?</translation>
+        <translation>Hab ich?</translation>
     </message>
     <message>
         <source>How Many?</source>
-        <translation type="unfinished">Wie viele?</translation>
+        <translation>Wie viele?</translation>
     </message>
     <message>
         <source>%1 is now %2 in the catalogue; your change makes it %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist im Katalog jetzt %2; deine Änderung macht daraus %3</translation>
     </message>
     <message>
         <source>Another program has changed the card &quot;%1&quot; since it was shown:
@@ -649,323 +660,353 @@ Das Original ist unverändert.</translation>
 %2.
 
 Save your change anyway? Yes saves it over the other program&apos;s; No keeps what is stored and drops your change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm hat die Karte „%1“ geändert, seit sie gezeigt wurde:
+
+%2.
+
+Deine Änderung trotzdem speichern? Ja speichert sie über die des anderen Programms; Nein behält, was gespeichert ist, und verwirft deine Änderung.</translation>
+    </message>
+    <message>
+        <source>the catalogue is not open</source>
+        <translation>der Katalog ist nicht geöffnet</translation>
     </message>
 </context>
 <context>
     <name>browser::collection::CollectionMenu</name>
     <message>
         <source>&amp;Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sammlung</translation>
     </message>
     <message>
         <source>&amp;Find Card…</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte &amp;suchen …</translation>
     </message>
     <message>
         <source>Show &amp;All Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle Karten zeigen</translation>
     </message>
     <message>
         <source>Show &amp;Caught Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gefangene Karten zeigen</translation>
     </message>
     <message>
         <source>Show &amp;Missing Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fehlende Karten zeigen</translation>
     </message>
     <message>
         <source>Collection &amp;Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammlungs&amp;übersicht …</translation>
     </message>
     <message>
         <source>&amp;Export to CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Als CSV &amp;exportieren …</translation>
     </message>
     <message>
         <source>&amp;Import from CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus CSV &amp;importieren …</translation>
     </message>
     <message>
         <source>The card %1 is not among the cards shown now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Karte %1 ist nicht unter den jetzt gezeigten Karten.</translation>
     </message>
 </context>
 <context>
     <name>browser::collection::CollectionTools</name>
     <message>
         <source>Importing %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird importiert …</translation>
     </message>
     <message>
         <source>Reading %1…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>The file %1 has %n row(s) of cards.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>It changes %n card(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n row(s) say what the card holds already.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n row(s) are left out:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>… and %n more.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation>%1 wird gelesen …</translation>
     </message>
     <message>
         <source>Writing the collection report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sammlungsübersicht wird geschrieben …</translation>
     </message>
     <message>
         <source>The collection report could not be written:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sammlungsübersicht konnte nicht geschrieben werden:
+%1</translation>
     </message>
     <message>
         <source>The collection report %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sammlungsübersicht %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Zelviro collection.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelviro-Sammlung.csv</translation>
     </message>
     <message>
         <source>Export to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Als CSV exportieren</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Writing %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird geschrieben …</translation>
     </message>
     <message>
         <source>The export was cancelled: no file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Export wurde abgebrochen: Keine Datei wurde geschrieben.</translation>
     </message>
     <message>
         <source>The cards could not be exported to %1:
 %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n card(s) written to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation>Die Karten konnten nicht nach %1 exportiert werden:
+%2</translation>
     </message>
     <message>
         <source>The catalogue is read-only: nothing can be imported into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Katalog ist schreibgeschützt: Nichts kann in ihn importiert werden.</translation>
     </message>
     <message>
         <source>Import from CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus CSV importieren</translation>
     </message>
     <message>
         <source>CSV files (*.csv *.txt *.tsv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv *.txt *.tsv);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>The file %1 cannot be imported:
 %2
 
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht importiert werden:
+%2
+
+Nichts wurde geändert.</translation>
     </message>
     <message>
         <source>Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde geändert.</translation>
     </message>
     <message>
         <source>Write these changes to the catalogue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Änderungen in den Katalog schreiben?</translation>
     </message>
     <message>
         <source>The import was cancelled: nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Import wurde abgebrochen: Nichts wurde geändert.</translation>
     </message>
     <message>
         <source>The file %1 could not be imported:
 %2
 
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht importiert werden:
+%2
+
+Nichts wurde geändert.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n card(s) changed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+    <message>
+        <source>The file %1 has 1 row of cards.</source>
+        <translation>Die Datei %1 hat 1 Kartenzeile.</translation>
+    </message>
+    <message>
+        <source>The file %1 has %2 rows of cards.</source>
+        <translation>Die Datei %1 hat %2 Kartenzeilen.</translation>
+    </message>
+    <message>
+        <source>It changes 1 card.</source>
+        <translation>Sie ändert 1 Karte.</translation>
+    </message>
+    <message>
+        <source>It changes %1 cards.</source>
+        <translation>Sie ändert %1 Karten.</translation>
+    </message>
+    <message>
+        <source>1 row says what its card holds already.</source>
+        <translation>1 Zeile sagt, was ihre Karte schon hat.</translation>
+    </message>
+    <message>
+        <source>%1 rows say what their cards hold already.</source>
+        <translation>%1 Zeilen sagen, was ihre Karten schon haben.</translation>
+    </message>
+    <message>
+        <source>1 row is left out:</source>
+        <translation>1 Zeile wird ausgelassen:</translation>
+    </message>
+    <message>
+        <source>%1 rows are left out:</source>
+        <translation>%1 Zeilen werden ausgelassen:</translation>
+    </message>
+    <message>
+        <source>… and %1 more.</source>
+        <translation>… und %1 weitere.</translation>
+    </message>
+    <message>
+        <source>1 card written to %1.</source>
+        <translation>1 Karte nach %1 geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 cards written to %2.</source>
+        <translation>%1 Karten nach %2 geschrieben.</translation>
+    </message>
+    <message>
+        <source>1 card changed.</source>
+        <translation>1 Karte geändert.</translation>
+    </message>
+    <message>
+        <source>%1 cards changed.</source>
+        <translation>%1 Karten geändert.</translation>
     </message>
 </context>
 <context>
     <name>browser::collection::FindCardBox</name>
     <message>
         <source>Find Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte suchen</translation>
     </message>
     <message>
         <source>&amp;Name, or a part of it:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Name oder ein Teil davon:</translation>
     </message>
     <message>
         <source>Name to find</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesuchter Name</translation>
     </message>
     <message>
         <source>Pikachu, char, poké…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pikachu, glu, poké …</translation>
     </message>
     <message>
         <source>In the &amp;whole catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Im &amp;ganzen Katalog</translation>
     </message>
     <message>
         <source>Find among all cards, not only those the window shows; going to a card then shows Full Zelviro</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter allen Karten suchen, nicht nur unter denen, die das Fenster zeigt; der Sprung zu einer Karte zeigt dann „Alle Karten“</translation>
     </message>
     <message>
         <source>Cards found</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene Karten</translation>
     </message>
     <message>
         <source>Find status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand der Suche</translation>
     </message>
     <message>
         <source>%1 — %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2 %3</translation>
     </message>
     <message>
         <source>The names cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Namen können nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>Type a name, or a part of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib einen Namen oder einen Teil davon ein.</translation>
     </message>
     <message>
         <source>Searching…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n card(s) found so far…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation>Suche läuft …</translation>
     </message>
     <message>
         <source>No card&apos;s name holds this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Kartenname enthält das.</translation>
     </message>
     <message>
         <source>No card shown holds this in its name; try the whole catalogue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine gezeigte Karte enthält das im Namen; versuch es im ganzen Katalog.</translation>
     </message>
     <message>
         <source>%1 of %2 cards listed: type more of the name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Karten aufgelistet: Gib mehr vom Namen ein.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n card(s) found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+    <message>
+        <source>%1 found so far…</source>
+        <translation>bisher %1 gefunden …</translation>
+    </message>
+    <message>
+        <source>1 card found.</source>
+        <translation>1 Karte gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 cards found.</source>
+        <translation>%1 Karten gefunden.</translation>
     </message>
 </context>
 <context>
     <name>browser::collection::ReportWindow</name>
     <message>
         <source>Collection Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammlungsübersicht</translation>
     </message>
     <message>
         <source>Collection report</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammlungsübersicht</translation>
     </message>
 </context>
 <context>
     <name>catalogue</name>
     <message>
         <source>no temporary folder to try the journal in</source>
-        <translation type="unfinished"></translation>
+        <translation>kein temporärer Ordner, um das Journal darin zu erproben</translation>
     </message>
     <message>
         <source>the journal cannot be tried on a copy of the catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>das Journal kann nicht an einer Kopie des Katalogs erprobt werden</translation>
     </message>
     <message>
         <source>the journal could not be played back</source>
-        <translation type="unfinished"></translation>
+        <translation>das Journal ließ sich nicht nachspielen</translation>
     </message>
     <message>
         <source>it names another file (a super-journal) that it would have deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>es nennt eine andere Datei (ein Super-Journal), die es gelöscht hätte</translation>
     </message>
     <message>
         <source>the catalogue cannot be read to try the journal on a copy</source>
-        <translation type="unfinished"></translation>
+        <translation>der Katalog kann nicht gelesen werden, um das Journal an einer Kopie zu erproben</translation>
     </message>
 </context>
 <context>
     <name>catalogue::CardTableScreening</name>
     <message>
         <source>its card table (%1) is a view, which keeps nothing written to it</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Kartentabelle (%1) ist eine Sicht, die nichts behält, was in sie geschrieben wird</translation>
     </message>
     <message>
         <source>its card table (%1) is a virtual table (module %2), which need not store what is written to it</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Kartentabelle (%1) ist eine virtuelle Tabelle (Modul %2), die nicht speichern muss, was in sie geschrieben wird</translation>
     </message>
 </context>
 <context>
     <name>catalogue::CatalogueDatabase</name>
     <message>
         <source>another program changed the card since it was shown</source>
-        <translation type="unfinished"></translation>
+        <translation>ein anderes Programm hat die Karte geändert, seit sie gezeigt wurde</translation>
+    </message>
+    <message>
+        <source>the name of its journal (&quot;%1&quot;) is taken by a link to a file that is not there, so no change can be saved</source>
+        <translation>der Name seines Journals („%1“) ist von einem Verweis auf eine Datei belegt, die es nicht gibt, darum kann keine Änderung gespeichert werden</translation>
+    </message>
+    <message>
+        <source>its write-ahead log (&quot;%1&quot;) cannot be folded into it (%2), so a change saved now would be kept in the log only, which a copy of the catalogue file alone lacks; the log and its index stay beside the catalogue as they are</source>
+        <translation>sein Write-Ahead-Log („%1“) lässt sich nicht einarbeiten (%2), darum stünde eine jetzt gespeicherte Änderung nur im Log, das einer Kopie der Katalogdatei allein fehlt; das Log und sein Index bleiben, wie sie sind, neben dem Katalog</translation>
+    </message>
+    <message>
+        <source>the catalogue file was replaced or removed while the program had it open; close the program and start it again to open the file that is there now</source>
+        <translation>die Katalogdatei wurde ersetzt oder entfernt, während das Programm sie geöffnet hatte; schließe das Programm und starte es erneut, um die Datei zu öffnen, die jetzt dort ist</translation>
     </message>
 </context>
 <context>
     <name>commandline</name>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option „%1“</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>„%1 --help“ gibt weitere Auskunft.
+</translation>
     </message>
 </context>
 <context>
@@ -1044,16 +1085,24 @@ Die bisher gezeigten Karten bleiben.</translation>
         <source>TCG Card Info</source>
         <translation>Karten-Info</translation>
     </message>
+    <message>
+        <source>The catalogue &quot;%1&quot; in the folder &quot;%2&quot; cannot be written: %3.
+
+You can browse the cards; the Caught it? box and the How Many? box stay disabled.</source>
+        <translation>Der Katalog „%1“ im Ordner „%2“ kann nicht beschrieben werden: %3.
+
+Du kannst die Karten ansehen; die Felder „Hab ich?“ und „Wie viele?“ bleiben gesperrt.</translation>
+    </message>
 </context>
 <context>
     <name>picture</name>
     <message>
         <source>The picture is not shown: it refers to other files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild wird nicht gezeigt: Es verweist auf andere Dateien.</translation>
     </message>
     <message>
         <source>The picture is not shown: it took too long to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild wird nicht gezeigt: Es zu lesen dauerte zu lange.</translation>
     </message>
 </context>
 <context>
@@ -1083,19 +1132,45 @@ error.
 Exit status: 0 when the window is closed, 1 when the catalogue cannot be opened,
 2 wrong arguments, 3 ended by a signal with a change that could not be saved.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: zelviro [--help] [--version]
+        zelviro --ask-make-catalogue ORDNER | --launcher-message TEXT
+
+Öffnet das Fenster von Zelviro TCG mit dem Katalog Zelviro2.mdb des
+Arbeitsverzeichnisses. zelviro-launcher startet es im eigenen Ordner des
+Sammlers, $XDG_DATA_HOME/zelviro (~/.local/share/zelviro, wenn XDG_DATA_HOME
+nicht gesetzt ist).
+
+  --help     diesen Text zeigen
+  --version  die Version zeigen
+  --ask-make-catalogue ORDNER
+             für zelviro-launcher: fragen, ob der Beispielkatalog in ORDNER
+             angelegt werden soll; Exit-Status 0 ja, 1 nein
+  --launcher-message TEXT
+             für zelviro-launcher: TEXT in einem Meldungsfenster zeigen
+
+Qts eigene Optionen (-platform, -style, -session, ...) werden ebenfalls
+angenommen.
+
+SIGTERM, SIGINT und SIGHUP schließen das Fenster wie sein Schließfeld und
+speichern vorher die Änderung auf dem Bildschirm; eine Änderung, die sich dann
+nicht speichern lässt, wird auf der Standardfehlerausgabe gemeldet.
+
+Exit-Status: 0, wenn das Fenster geschlossen wird, 1, wenn sich der Katalog
+nicht öffnen lässt, 2 falsche Argumente, 3 durch ein Signal beendet, mit einer
+Änderung, die nicht gespeichert werden konnte.
+</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes one value and no other argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Option „%1“ nimmt einen Wert und kein weiteres Argument</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>Option „%1“ braucht einen Wert</translation>
     </message>
     <message>
         <source>takes no file name: it opens Zelviro2.mdb of the working directory</source>
-        <translation type="unfinished"></translation>
+        <translation>nimmt keinen Dateinamen an: Es öffnet Zelviro2.mdb des Arbeitsverzeichnisses</translation>
     </message>
 </context>
 <context>
@@ -1193,7 +1268,7 @@ Aufruffehler, 3 Zeitgrenze.
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option „%1“</translation>
     </message>
 </context>
 <context>
@@ -1261,27 +1336,27 @@ Dort den Beispielkatalog anlegen? Er enthält die 228 Karten der Sets Basis, Dsc
     </message>
     <message>
         <source>Try &apos;zelviro-launcher --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>„zelviro-launcher --help“ gibt weitere Auskunft.</translation>
     </message>
     <message>
         <source>one option at most</source>
-        <translation type="unfinished"></translation>
+        <translation>höchstens eine Option</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option „%1“</translation>
     </message>
     <message>
         <source>takes no file name: it runs the program in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nimmt keinen Dateinamen an: Es startet das Programm in %1</translation>
     </message>
     <message>
         <source>The collection report is in %1, but no browser could be started (xdg-open is not installed).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sammlungsübersicht liegt in %1, aber kein Browser ließ sich starten (xdg-open ist nicht installiert).</translation>
     </message>
     <message>
         <source>The collection report is in %1, but no browser showed it (xdg-open ended with status %2: no browser is set, or it could not be started).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sammlungsübersicht liegt in %1, aber kein Browser hat sie gezeigt (xdg-open endete mit Status %2: Kein Browser ist eingestellt, oder er ließ sich nicht starten).</translation>
     </message>
 </context>
 <context>
@@ -1861,25 +1936,27 @@ Argumente, 3 importiert, aber einige Zeilen der Datei wurden ausgelassen.
     </message>
     <message>
         <source>card %1 %2 (%3) in row %4 (line %5) cannot be written: %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte %1 %2 (%3) in Datensatz %4 (Zeile %5) kann nicht geschrieben werden: %6</translation>
     </message>
     <message>
         <source>  row %1 (line %2): %3 %4 %5: %6
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Datensatz %1 (Zeile %2): %3 %4 %5: %6
+</translation>
     </message>
     <message>
         <source>  row %1 (line %2): %3
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Datensatz %1 (Zeile %2): %3
+</translation>
     </message>
     <message>
         <source>line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1</translation>
     </message>
     <message>
         <source>row %1 (line %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz %1 (Zeile %2)</translation>
     </message>
 </context>
 </TS>

@@ -110,6 +110,10 @@ El original no ha cambiado.</translation>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 <context>
     <name>CardFieldNames</name>
@@ -333,38 +337,38 @@ El original no ha cambiado.</translation>
     </message>
     <message>
         <source>A damaged journal was found beside it (&quot;%1&quot;): %2. Nothing was changed: the catalogue and the journal are both kept as they were, in that folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se encontró a su lado un diario dañado («%1»): %2. No se ha cambiado nada: el catálogo y el diario se conservan tal como estaban, en esa carpeta.</translation>
     </message>
     <message>
         <source>An interrupted write was found: its journal (&quot;%1&quot;) lies beside the catalogue. It is opened here for reading only; the program&apos;s window finishes the write the next time it opens the catalogue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se encontró una escritura interrumpida: su diario («%1») está junto al catálogo. Aquí se abre solo para leer; la ventana del programa termina la escritura la próxima vez que abra el catálogo.</translation>
     </message>
 </context>
 <context>
     <name>Collection</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>cancelado</translation>
     </message>
     <message>
         <source>%1 — caught</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – conseguidas</translation>
     </message>
     <message>
         <source>%1 — missing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – faltan</translation>
     </message>
     <message>
         <source>%1 — caught (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – conseguidas (%2)</translation>
     </message>
     <message>
         <source>%1 — missing (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – faltan (%2)</translation>
     </message>
 </context>
 <context>
@@ -376,6 +380,13 @@ El original no ha cambiado.</translation>
     <message>
         <source>You don&apos;t REALLY have that many! - Try a number between 0 and %1</source>
         <translation>¡No tienes DE VERDAD tantas! – Prueba con un número entre 0 y %1</translation>
+    </message>
+</context>
+<context>
+    <name>Module1</name>
+    <message>
+        <source>the catalogue is not open</source>
+        <translation>el catálogo no está abierto</translation>
     </message>
 </context>
 <context>
@@ -614,34 +625,34 @@ El original no ha cambiado.</translation>
     </message>
     <message>
         <source>Zelviro TCG - V%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelviro TCG – V%1</translation>
     </message>
 </context>
 <context>
     <name>browser::DataControl</name>
     <message>
         <source>ticked</source>
-        <translation type="unfinished"></translation>
+        <translation>marcada</translation>
     </message>
     <message>
         <source>not ticked</source>
-        <translation type="unfinished"></translation>
+        <translation>sin marcar</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vacía</translation>
     </message>
     <message>
         <source>Caught it?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Tengo?</translation>
     </message>
     <message>
         <source>How Many?</source>
-        <translation type="unfinished">¿Cuántas?</translation>
+        <translation>¿Cuántas?</translation>
     </message>
     <message>
         <source>%1 is now %2 in the catalogue; your change makes it %3</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» es ahora %2 en el catálogo; tu cambio lo deja en %3</translation>
     </message>
     <message>
         <source>Another program has changed the card &quot;%1&quot; since it was shown:
@@ -649,323 +660,353 @@ El original no ha cambiado.</translation>
 %2.
 
 Save your change anyway? Yes saves it over the other program&apos;s; No keeps what is stored and drops your change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa ha cambiado la carta «%1» desde que se mostró:
+
+%2.
+
+¿Guardar tu cambio de todos modos? Sí lo guarda por encima del del otro programa; No conserva lo guardado y descarta tu cambio.</translation>
+    </message>
+    <message>
+        <source>the catalogue is not open</source>
+        <translation>el catálogo no está abierto</translation>
     </message>
 </context>
 <context>
     <name>browser::collection::CollectionMenu</name>
     <message>
         <source>&amp;Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Colección</translation>
     </message>
     <message>
         <source>&amp;Find Card…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar carta…</translation>
     </message>
     <message>
         <source>Show &amp;All Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;todas las cartas</translation>
     </message>
     <message>
         <source>Show &amp;Caught Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar las cartas &amp;conseguidas</translation>
     </message>
     <message>
         <source>Show &amp;Missing Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar las cartas que &amp;faltan</translation>
     </message>
     <message>
         <source>Collection &amp;Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informe de la colección…</translation>
     </message>
     <message>
         <source>&amp;Export to CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar a CSV…</translation>
     </message>
     <message>
         <source>&amp;Import from CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;portar de CSV…</translation>
     </message>
     <message>
         <source>The card %1 is not among the cards shown now.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carta %1 no está entre las cartas que se muestran ahora.</translation>
     </message>
 </context>
 <context>
     <name>browser::collection::CollectionTools</name>
     <message>
         <source>Importing %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando %1…</translation>
     </message>
     <message>
         <source>Reading %1…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>The file %1 has %n row(s) of cards.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>It changes %n card(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n row(s) say what the card holds already.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n row(s) are left out:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>… and %n more.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation>Leyendo %1…</translation>
     </message>
     <message>
         <source>Writing the collection report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribiendo el informe de la colección…</translation>
     </message>
     <message>
         <source>The collection report could not be written:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el informe de la colección:
+%1</translation>
     </message>
     <message>
         <source>The collection report %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el informe de la colección %1.</translation>
     </message>
     <message>
         <source>Zelviro collection.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Colección Zelviro.csv</translation>
     </message>
     <message>
         <source>Export to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Writing %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribiendo %1…</translation>
     </message>
     <message>
         <source>The export was cancelled: no file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló la exportación: no se escribió ningún archivo.</translation>
     </message>
     <message>
         <source>The cards could not be exported to %1:
 %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n card(s) written to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation>No se pudieron exportar las cartas a %1:
+%2</translation>
     </message>
     <message>
         <source>The catalogue is read-only: nothing can be imported into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El catálogo es de solo lectura: no se puede importar nada en él.</translation>
     </message>
     <message>
         <source>Import from CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar de CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv *.txt *.tsv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv *.txt *.tsv);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>The file %1 cannot be imported:
 %2
 
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede importar el archivo %1:
+%2
+
+No se ha cambiado nada.</translation>
     </message>
     <message>
         <source>Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha cambiado nada.</translation>
     </message>
     <message>
         <source>Write these changes to the catalogue?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Escribir estos cambios en el catálogo?</translation>
     </message>
     <message>
         <source>The import was cancelled: nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló la importación: no se ha cambiado nada.</translation>
     </message>
     <message>
         <source>The file %1 could not be imported:
 %2
 
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo importar el archivo %1:
+%2
+
+No se ha cambiado nada.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n card(s) changed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+    <message>
+        <source>The file %1 has 1 row of cards.</source>
+        <translation>El archivo %1 tiene 1 fila de cartas.</translation>
+    </message>
+    <message>
+        <source>The file %1 has %2 rows of cards.</source>
+        <translation>El archivo %1 tiene %2 filas de cartas.</translation>
+    </message>
+    <message>
+        <source>It changes 1 card.</source>
+        <translation>Cambia 1 carta.</translation>
+    </message>
+    <message>
+        <source>It changes %1 cards.</source>
+        <translation>Cambia %1 cartas.</translation>
+    </message>
+    <message>
+        <source>1 row says what its card holds already.</source>
+        <translation>1 fila dice lo que su carta ya tiene.</translation>
+    </message>
+    <message>
+        <source>%1 rows say what their cards hold already.</source>
+        <translation>%1 filas dicen lo que sus cartas ya tienen.</translation>
+    </message>
+    <message>
+        <source>1 row is left out:</source>
+        <translation>1 fila se deja fuera:</translation>
+    </message>
+    <message>
+        <source>%1 rows are left out:</source>
+        <translation>%1 filas se dejan fuera:</translation>
+    </message>
+    <message>
+        <source>… and %1 more.</source>
+        <translation>… y %1 más.</translation>
+    </message>
+    <message>
+        <source>1 card written to %1.</source>
+        <translation>1 carta escrita en %1.</translation>
+    </message>
+    <message>
+        <source>%1 cards written to %2.</source>
+        <translation>%1 cartas escritas en %2.</translation>
+    </message>
+    <message>
+        <source>1 card changed.</source>
+        <translation>1 carta cambiada.</translation>
+    </message>
+    <message>
+        <source>%1 cards changed.</source>
+        <translation>%1 cartas cambiadas.</translation>
     </message>
 </context>
 <context>
     <name>browser::collection::FindCardBox</name>
     <message>
         <source>Find Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar carta</translation>
     </message>
     <message>
         <source>&amp;Name, or a part of it:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre, o una parte:</translation>
     </message>
     <message>
         <source>Name to find</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre que buscar</translation>
     </message>
     <message>
         <source>Pikachu, char, poké…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pikachu, char, poké…</translation>
     </message>
     <message>
         <source>In the &amp;whole catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>En &amp;todo el catálogo</translation>
     </message>
     <message>
         <source>Find among all cards, not only those the window shows; going to a card then shows Full Zelviro</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar entre todas las cartas, no solo entre las que muestra la ventana; ir a una carta muestra entonces «Todo Zelviro»</translation>
     </message>
     <message>
         <source>Cards found</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartas encontradas</translation>
     </message>
     <message>
         <source>Find status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la búsqueda</translation>
     </message>
     <message>
         <source>%1 — %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2 %3</translation>
     </message>
     <message>
         <source>The names cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden leer los nombres: %1</translation>
     </message>
     <message>
         <source>Type a name, or a part of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe un nombre, o una parte.</translation>
     </message>
     <message>
         <source>Searching…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n card(s) found so far…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation>Buscando…</translation>
     </message>
     <message>
         <source>No card&apos;s name holds this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún nombre de carta contiene esto.</translation>
     </message>
     <message>
         <source>No card shown holds this in its name; try the whole catalogue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna carta mostrada contiene esto en su nombre; prueba con todo el catálogo.</translation>
     </message>
     <message>
         <source>%1 of %2 cards listed: type more of the name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 cartas en la lista: escribe más del nombre.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n card(s) found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+    <message>
+        <source>%1 found so far…</source>
+        <translation>%1 encontradas hasta ahora…</translation>
+    </message>
+    <message>
+        <source>1 card found.</source>
+        <translation>1 carta encontrada.</translation>
+    </message>
+    <message>
+        <source>%1 cards found.</source>
+        <translation>%1 cartas encontradas.</translation>
     </message>
 </context>
 <context>
     <name>browser::collection::ReportWindow</name>
     <message>
         <source>Collection Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de la colección</translation>
     </message>
     <message>
         <source>Collection report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de la colección</translation>
     </message>
 </context>
 <context>
     <name>catalogue</name>
     <message>
         <source>no temporary folder to try the journal in</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay carpeta temporal donde probar el diario</translation>
     </message>
     <message>
         <source>the journal cannot be tried on a copy of the catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede probar el diario en una copia del catálogo</translation>
     </message>
     <message>
         <source>the journal could not be played back</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo reproducir el diario</translation>
     </message>
     <message>
         <source>it names another file (a super-journal) that it would have deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>nombra otro archivo (un superdiario) que habría borrado</translation>
     </message>
     <message>
         <source>the catalogue cannot be read to try the journal on a copy</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer el catálogo para probar el diario en una copia</translation>
     </message>
 </context>
 <context>
     <name>catalogue::CardTableScreening</name>
     <message>
         <source>its card table (%1) is a view, which keeps nothing written to it</source>
-        <translation type="unfinished"></translation>
+        <translation>su tabla de cartas (%1) es una vista, que no guarda nada de lo que se escribe en ella</translation>
     </message>
     <message>
         <source>its card table (%1) is a virtual table (module %2), which need not store what is written to it</source>
-        <translation type="unfinished"></translation>
+        <translation>su tabla de cartas (%1) es una tabla virtual (módulo %2), que no tiene por qué guardar lo que se escribe en ella</translation>
     </message>
 </context>
 <context>
     <name>catalogue::CatalogueDatabase</name>
     <message>
         <source>another program changed the card since it was shown</source>
-        <translation type="unfinished"></translation>
+        <translation>otro programa cambió la carta desde que se mostró</translation>
+    </message>
+    <message>
+        <source>the name of its journal (&quot;%1&quot;) is taken by a link to a file that is not there, so no change can be saved</source>
+        <translation>el nombre de su diario («%1») lo ocupa un enlace a un archivo que no existe, así que no se puede guardar ningún cambio</translation>
+    </message>
+    <message>
+        <source>its write-ahead log (&quot;%1&quot;) cannot be folded into it (%2), so a change saved now would be kept in the log only, which a copy of the catalogue file alone lacks; the log and its index stay beside the catalogue as they are</source>
+        <translation>su registro de escritura anticipada («%1») no se puede incorporar (%2), así que un cambio guardado ahora solo quedaría en el registro, que falta en una simple copia del archivo del catálogo; el registro y su índice se quedan tal como están junto al catálogo</translation>
+    </message>
+    <message>
+        <source>the catalogue file was replaced or removed while the program had it open; close the program and start it again to open the file that is there now</source>
+        <translation>el archivo del catálogo se sustituyó o se borró mientras el programa lo tenía abierto; cierra el programa y vuelve a iniciarlo para abrir el archivo que hay allí ahora</translation>
     </message>
 </context>
 <context>
     <name>commandline</name>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida «%1»</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Consulta «%1 --help» para más información.
+</translation>
     </message>
 </context>
 <context>
@@ -1044,16 +1085,24 @@ Se quedan las cartas mostradas antes.</translation>
         <source>TCG Card Info</source>
         <translation>Info carta</translation>
     </message>
+    <message>
+        <source>The catalogue &quot;%1&quot; in the folder &quot;%2&quot; cannot be written: %3.
+
+You can browse the cards; the Caught it? box and the How Many? box stay disabled.</source>
+        <translation>No se puede escribir en el catálogo «%1» de la carpeta «%2»: %3.
+
+Puedes ver las cartas; las casillas «¿Tengo?» y «¿Cuántas?» siguen desactivadas.</translation>
+    </message>
 </context>
 <context>
     <name>picture</name>
     <message>
         <source>The picture is not shown: it refers to other files.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen no se muestra: remite a otros archivos.</translation>
     </message>
     <message>
         <source>The picture is not shown: it took too long to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen no se muestra: leerla tardó demasiado.</translation>
     </message>
 </context>
 <context>
@@ -1083,19 +1132,45 @@ error.
 Exit status: 0 when the window is closed, 1 when the catalogue cannot be opened,
 2 wrong arguments, 3 ended by a signal with a change that could not be saved.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>uso: zelviro [--help] [--version]
+     zelviro --ask-make-catalogue CARPETA | --launcher-message TEXTO
+
+Abre la ventana de Zelviro TCG con el catálogo Zelviro2.mdb del directorio de
+trabajo. zelviro-launcher lo inicia en la carpeta propia del coleccionista,
+$XDG_DATA_HOME/zelviro (~/.local/share/zelviro si XDG_DATA_HOME no está
+definida).
+
+  --help     mostrar este texto
+  --version  mostrar la versión
+  --ask-make-catalogue CARPETA
+             para zelviro-launcher: preguntar si crear el catálogo de ejemplo en
+             CARPETA; estado de salida 0 sí, 1 no
+  --launcher-message TEXTO
+             para zelviro-launcher: mostrar TEXTO en una ventana de mensaje
+
+También se aceptan las opciones propias de Qt (-platform, -style, -session,
+...).
+
+SIGTERM, SIGINT y SIGHUP cierran la ventana como su botón de cierre, guardando
+antes el cambio que hay en pantalla; un cambio que entonces no se pueda guardar
+se indica en la salida de error.
+
+Estado de salida: 0 cuando se cierra la ventana, 1 cuando no se puede abrir el
+catálogo, 2 argumentos erróneos, 3 terminado por una señal con un cambio que no
+se pudo guardar.
+</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes one value and no other argument</source>
-        <translation type="unfinished"></translation>
+        <translation>la opción «%1» lleva un valor y ningún otro argumento</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>la opción «%1» necesita un valor</translation>
     </message>
     <message>
         <source>takes no file name: it opens Zelviro2.mdb of the working directory</source>
-        <translation type="unfinished"></translation>
+        <translation>no admite nombres de archivo: abre Zelviro2.mdb del directorio de trabajo</translation>
     </message>
 </context>
 <context>
@@ -1191,7 +1266,7 @@ de uso, 3 límite de tiempo.
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida «%1»</translation>
     </message>
 </context>
 <context>
@@ -1258,27 +1333,27 @@ Make the sample catalogue there? It holds the 228 cards of the Base, Jungle and 
     </message>
     <message>
         <source>Try &apos;zelviro-launcher --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulta «zelviro-launcher --help» para más información.</translation>
     </message>
     <message>
         <source>one option at most</source>
-        <translation type="unfinished"></translation>
+        <translation>como mucho una opción</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida «%1»</translation>
     </message>
     <message>
         <source>takes no file name: it runs the program in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no admite nombres de archivo: inicia el programa en %1</translation>
     </message>
     <message>
         <source>The collection report is in %1, but no browser could be started (xdg-open is not installed).</source>
-        <translation type="unfinished"></translation>
+        <translation>El informe de la colección está en %1, pero no se pudo iniciar ningún navegador (xdg-open no está instalado).</translation>
     </message>
     <message>
         <source>The collection report is in %1, but no browser showed it (xdg-open ended with status %2: no browser is set, or it could not be started).</source>
-        <translation type="unfinished"></translation>
+        <translation>El informe de la colección está en %1, pero ningún navegador lo mostró (xdg-open terminó con el estado %2: no hay navegador configurado, o no se pudo iniciar).</translation>
     </message>
 </context>
 <context>
@@ -1857,25 +1932,27 @@ pero algunas filas del archivo quedaron fuera.
     </message>
     <message>
         <source>card %1 %2 (%3) in row %4 (line %5) cannot be written: %6</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir la carta %1 %2 (%3) del registro %4 (línea %5): %6</translation>
     </message>
     <message>
         <source>  row %1 (line %2): %3 %4 %5: %6
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  registro %1 (línea %2): %3 %4 %5: %6
+</translation>
     </message>
     <message>
         <source>  row %1 (line %2): %3
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  registro %1 (línea %2): %3
+</translation>
     </message>
     <message>
         <source>line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1</translation>
     </message>
     <message>
         <source>row %1 (line %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>registro %1 (línea %2)</translation>
     </message>
 </context>
 </TS>

@@ -110,6 +110,10 @@ L&apos;original n&apos;a pas changé.</translation>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 <context>
     <name>CardFieldNames</name>
@@ -333,38 +337,38 @@ L&apos;original n&apos;a pas changé.</translation>
     </message>
     <message>
         <source>A damaged journal was found beside it (&quot;%1&quot;): %2. Nothing was changed: the catalogue and the journal are both kept as they were, in that folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un journal endommagé a été trouvé à côté («&#xa0;%1&#xa0;»)&#xa0;: %2. Rien n&apos;a été changé&#xa0;: le catalogue et le journal sont tous deux gardés tels quels, dans ce dossier.</translation>
     </message>
     <message>
         <source>An interrupted write was found: its journal (&quot;%1&quot;) lies beside the catalogue. It is opened here for reading only; the program&apos;s window finishes the write the next time it opens the catalogue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une écriture interrompue a été trouvée&#xa0;: son journal («&#xa0;%1&#xa0;») est à côté du catalogue. Il est ouvert ici en lecture seule&#xa0;; la fenêtre du programme termine l&apos;écriture la prochaine fois qu&apos;elle ouvre le catalogue.</translation>
     </message>
 </context>
 <context>
     <name>Collection</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>annulé</translation>
     </message>
     <message>
         <source>%1 — caught</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – attrapées</translation>
     </message>
     <message>
         <source>%1 — missing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – manquantes</translation>
     </message>
     <message>
         <source>%1 — caught (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – attrapées (%2)</translation>
     </message>
     <message>
         <source>%1 — missing (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – manquantes (%2)</translation>
     </message>
 </context>
 <context>
@@ -376,6 +380,13 @@ L&apos;original n&apos;a pas changé.</translation>
     <message>
         <source>You don&apos;t REALLY have that many! - Try a number between 0 and %1</source>
         <translation>Vous n&apos;en avez pas VRAIMENT autant&#xa0;! – Essayez un nombre entre 0 et %1</translation>
+    </message>
+</context>
+<context>
+    <name>Module1</name>
+    <message>
+        <source>the catalogue is not open</source>
+        <translation>le catalogue n&apos;est pas ouvert</translation>
     </message>
 </context>
 <context>
@@ -614,34 +625,34 @@ L&apos;original n&apos;a pas changé.</translation>
     </message>
     <message>
         <source>Zelviro TCG - V%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelviro TCG – V%1</translation>
     </message>
 </context>
 <context>
     <name>browser::DataControl</name>
     <message>
         <source>ticked</source>
-        <translation type="unfinished"></translation>
+        <translation>cochée</translation>
     </message>
     <message>
         <source>not ticked</source>
-        <translation type="unfinished"></translation>
+        <translation>non cochée</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <source>Caught it?</source>
-        <translation type="unfinished">Attrapé&#xa0;?</translation>
+        <translation>Attrapé&#xa0;?</translation>
     </message>
     <message>
         <source>How Many?</source>
-        <translation type="unfinished">Combien&#xa0;?</translation>
+        <translation>Combien&#xa0;?</translation>
     </message>
     <message>
         <source>%1 is now %2 in the catalogue; your change makes it %3</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» vaut maintenant %2 dans le catalogue&#xa0;; votre modification en fait %3</translation>
     </message>
     <message>
         <source>Another program has changed the card &quot;%1&quot; since it was shown:
@@ -649,323 +660,353 @@ L&apos;original n&apos;a pas changé.</translation>
 %2.
 
 Save your change anyway? Yes saves it over the other program&apos;s; No keeps what is stored and drops your change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre programme a modifié la carte «&#xa0;%1&#xa0;» depuis qu&apos;elle est affichée&#xa0;:
+
+%2.
+
+Enregistrer quand même votre modification&#xa0;? Oui l&apos;enregistre par-dessus celle de l&apos;autre programme&#xa0;; Non garde ce qui est enregistré et abandonne votre modification.</translation>
+    </message>
+    <message>
+        <source>the catalogue is not open</source>
+        <translation>le catalogue n&apos;est pas ouvert</translation>
     </message>
 </context>
 <context>
     <name>browser::collection::CollectionMenu</name>
     <message>
         <source>&amp;Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Collection</translation>
     </message>
     <message>
         <source>&amp;Find Card…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chercher une carte…</translation>
     </message>
     <message>
         <source>Show &amp;All Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher &amp;toutes les cartes</translation>
     </message>
     <message>
         <source>Show &amp;Caught Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les cartes &amp;attrapées</translation>
     </message>
     <message>
         <source>Show &amp;Missing Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les cartes &amp;manquantes</translation>
     </message>
     <message>
         <source>Collection &amp;Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bilan de la collection…</translation>
     </message>
     <message>
         <source>&amp;Export to CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter en CSV…</translation>
     </message>
     <message>
         <source>&amp;Import from CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer du CSV…</translation>
     </message>
     <message>
         <source>The card %1 is not among the cards shown now.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carte %1 n&apos;est pas parmi les cartes affichées.</translation>
     </message>
 </context>
 <context>
     <name>browser::collection::CollectionTools</name>
     <message>
         <source>Importing %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation de %1…</translation>
     </message>
     <message>
         <source>Reading %1…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>The file %1 has %n row(s) of cards.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>It changes %n card(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n row(s) say what the card holds already.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n row(s) are left out:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>… and %n more.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation>Lecture de %1…</translation>
     </message>
     <message>
         <source>Writing the collection report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture du bilan de la collection…</translation>
     </message>
     <message>
         <source>The collection report could not be written:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bilan de la collection n&apos;a pas pu être écrit&#xa0;:
+%1</translation>
     </message>
     <message>
         <source>The collection report %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bilan de la collection %1 ne peut pas être lu.</translation>
     </message>
     <message>
         <source>Zelviro collection.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Collection Zelviro.csv</translation>
     </message>
     <message>
         <source>Export to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Writing %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture de %1…</translation>
     </message>
     <message>
         <source>The export was cancelled: no file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;export a été annulé&#xa0;: aucun fichier n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>The cards could not be exported to %1:
 %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n card(s) written to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation>Les cartes n&apos;ont pas pu être exportées vers %1&#xa0;:
+%2</translation>
     </message>
     <message>
         <source>The catalogue is read-only: nothing can be imported into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le catalogue est en lecture seule&#xa0;: rien ne peut y être importé.</translation>
     </message>
     <message>
         <source>Import from CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer du CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv *.txt *.tsv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv *.txt *.tsv);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>The file %1 cannot be imported:
 %2
 
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 ne peut pas être importé&#xa0;:
+%2
+
+Rien n&apos;a été changé.</translation>
     </message>
     <message>
         <source>Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été changé.</translation>
     </message>
     <message>
         <source>Write these changes to the catalogue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire ces changements dans le catalogue&#xa0;?</translation>
     </message>
     <message>
         <source>The import was cancelled: nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;importation a été annulée&#xa0;: rien n&apos;a été changé.</translation>
     </message>
     <message>
         <source>The file %1 could not be imported:
 %2
 
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;a pas pu être importé&#xa0;:
+%2
+
+Rien n&apos;a été changé.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n card(s) changed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+    <message>
+        <source>The file %1 has 1 row of cards.</source>
+        <translation>Le fichier %1 a 1 ligne de cartes.</translation>
+    </message>
+    <message>
+        <source>The file %1 has %2 rows of cards.</source>
+        <translation>Le fichier %1 a %2 lignes de cartes.</translation>
+    </message>
+    <message>
+        <source>It changes 1 card.</source>
+        <translation>Il change 1 carte.</translation>
+    </message>
+    <message>
+        <source>It changes %1 cards.</source>
+        <translation>Il change %1 cartes.</translation>
+    </message>
+    <message>
+        <source>1 row says what its card holds already.</source>
+        <translation>1 ligne dit ce que sa carte contient déjà.</translation>
+    </message>
+    <message>
+        <source>%1 rows say what their cards hold already.</source>
+        <translation>%1 lignes disent ce que leurs cartes contiennent déjà.</translation>
+    </message>
+    <message>
+        <source>1 row is left out:</source>
+        <translation>1 ligne est laissée de côté&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 rows are left out:</source>
+        <translation>%1 lignes sont laissées de côté&#xa0;:</translation>
+    </message>
+    <message>
+        <source>… and %1 more.</source>
+        <translation>… et %1 de plus.</translation>
+    </message>
+    <message>
+        <source>1 card written to %1.</source>
+        <translation>1 carte écrite dans %1.</translation>
+    </message>
+    <message>
+        <source>%1 cards written to %2.</source>
+        <translation>%1 cartes écrites dans %2.</translation>
+    </message>
+    <message>
+        <source>1 card changed.</source>
+        <translation>1 carte changée.</translation>
+    </message>
+    <message>
+        <source>%1 cards changed.</source>
+        <translation>%1 cartes changées.</translation>
     </message>
 </context>
 <context>
     <name>browser::collection::FindCardBox</name>
     <message>
         <source>Find Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher une carte</translation>
     </message>
     <message>
         <source>&amp;Name, or a part of it:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom, ou une partie&#xa0;:</translation>
     </message>
     <message>
         <source>Name to find</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom à chercher</translation>
     </message>
     <message>
         <source>Pikachu, char, poké…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pikachu, sala, poké…</translation>
     </message>
     <message>
         <source>In the &amp;whole catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans &amp;tout le catalogue</translation>
     </message>
     <message>
         <source>Find among all cards, not only those the window shows; going to a card then shows Full Zelviro</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher parmi toutes les cartes, pas seulement celles que montre la fenêtre&#xa0;; aller à une carte affiche alors «&#xa0;Tout Zelviro&#xa0;»</translation>
     </message>
     <message>
         <source>Cards found</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes trouvées</translation>
     </message>
     <message>
         <source>Find status</source>
-        <translation type="unfinished"></translation>
+        <translation>État de la recherche</translation>
     </message>
     <message>
         <source>%1 — %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2 %3</translation>
     </message>
     <message>
         <source>The names cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les noms ne peuvent pas être lus&#xa0;: %1</translation>
     </message>
     <message>
         <source>Type a name, or a part of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez un nom, ou une partie.</translation>
     </message>
     <message>
         <source>Searching…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n card(s) found so far…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation>Recherche…</translation>
     </message>
     <message>
         <source>No card&apos;s name holds this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nom de carte ne contient cela.</translation>
     </message>
     <message>
         <source>No card shown holds this in its name; try the whole catalogue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune carte affichée ne contient cela dans son nom&#xa0;; essayez tout le catalogue.</translation>
     </message>
     <message>
         <source>%1 of %2 cards listed: type more of the name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cartes listées sur %2&#xa0;: tapez davantage du nom.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n card(s) found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+    <message>
+        <source>%1 found so far…</source>
+        <translation>%1 trouvées pour l&apos;instant…</translation>
+    </message>
+    <message>
+        <source>1 card found.</source>
+        <translation>1 carte trouvée.</translation>
+    </message>
+    <message>
+        <source>%1 cards found.</source>
+        <translation>%1 cartes trouvées.</translation>
     </message>
 </context>
 <context>
     <name>browser::collection::ReportWindow</name>
     <message>
         <source>Collection Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilan de la collection</translation>
     </message>
     <message>
         <source>Collection report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilan de la collection</translation>
     </message>
 </context>
 <context>
     <name>catalogue</name>
     <message>
         <source>no temporary folder to try the journal in</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun dossier temporaire où essayer le journal</translation>
     </message>
     <message>
         <source>the journal cannot be tried on a copy of the catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>le journal ne peut pas être essayé sur une copie du catalogue</translation>
     </message>
     <message>
         <source>the journal could not be played back</source>
-        <translation type="unfinished"></translation>
+        <translation>le journal n&apos;a pas pu être rejoué</translation>
     </message>
     <message>
         <source>it names another file (a super-journal) that it would have deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>il nomme un autre fichier (un super-journal) qu&apos;il aurait supprimé</translation>
     </message>
     <message>
         <source>the catalogue cannot be read to try the journal on a copy</source>
-        <translation type="unfinished"></translation>
+        <translation>le catalogue ne peut pas être lu pour essayer le journal sur une copie</translation>
     </message>
 </context>
 <context>
     <name>catalogue::CardTableScreening</name>
     <message>
         <source>its card table (%1) is a view, which keeps nothing written to it</source>
-        <translation type="unfinished"></translation>
+        <translation>sa table des cartes (%1) est une vue, qui ne garde rien de ce qu&apos;on y écrit</translation>
     </message>
     <message>
         <source>its card table (%1) is a virtual table (module %2), which need not store what is written to it</source>
-        <translation type="unfinished"></translation>
+        <translation>sa table des cartes (%1) est une table virtuelle (module %2), qui n&apos;a pas à garder ce qu&apos;on y écrit</translation>
     </message>
 </context>
 <context>
     <name>catalogue::CatalogueDatabase</name>
     <message>
         <source>another program changed the card since it was shown</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre programme a modifié la carte depuis qu&apos;elle est affichée</translation>
+    </message>
+    <message>
+        <source>the name of its journal (&quot;%1&quot;) is taken by a link to a file that is not there, so no change can be saved</source>
+        <translation>le nom de son journal («&#xa0;%1&#xa0;») est pris par un lien vers un fichier qui n&apos;existe pas, si bien qu&apos;aucune modification ne peut être enregistrée</translation>
+    </message>
+    <message>
+        <source>its write-ahead log (&quot;%1&quot;) cannot be folded into it (%2), so a change saved now would be kept in the log only, which a copy of the catalogue file alone lacks; the log and its index stay beside the catalogue as they are</source>
+        <translation>son journal d&apos;écriture anticipée («&#xa0;%1&#xa0;») ne peut pas y être intégré (%2)&#xa0;: une modification enregistrée maintenant ne serait gardée que dans ce journal, qui manque à une simple copie du fichier catalogue&#xa0;; le journal et son index restent tels quels à côté du catalogue</translation>
+    </message>
+    <message>
+        <source>the catalogue file was replaced or removed while the program had it open; close the program and start it again to open the file that is there now</source>
+        <translation>le fichier catalogue a été remplacé ou supprimé pendant que le programme l&apos;avait ouvert&#xa0;; fermez le programme et relancez-le pour ouvrir le fichier qui s&apos;y trouve maintenant</translation>
     </message>
 </context>
 <context>
     <name>commandline</name>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1 --help&#xa0;» en dit plus.
+</translation>
     </message>
 </context>
 <context>
@@ -1044,16 +1085,24 @@ Les cartes affichées jusqu&apos;ici restent.</translation>
         <source>TCG Card Info</source>
         <translation>Infos carte</translation>
     </message>
+    <message>
+        <source>The catalogue &quot;%1&quot; in the folder &quot;%2&quot; cannot be written: %3.
+
+You can browse the cards; the Caught it? box and the How Many? box stay disabled.</source>
+        <translation>Le catalogue «&#xa0;%1&#xa0;» du dossier «&#xa0;%2&#xa0;» ne peut pas être écrit&#xa0;: %3.
+
+Vous pouvez parcourir les cartes&#xa0;; les cases «&#xa0;Attrapé&#xa0;?&#xa0;» et «&#xa0;Combien&#xa0;?&#xa0;» restent désactivées.</translation>
+    </message>
 </context>
 <context>
     <name>picture</name>
     <message>
         <source>The picture is not shown: it refers to other files.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image n&apos;est pas affichée&#xa0;: elle renvoie à d&apos;autres fichiers.</translation>
     </message>
     <message>
         <source>The picture is not shown: it took too long to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image n&apos;est pas affichée&#xa0;: sa lecture a pris trop de temps.</translation>
     </message>
 </context>
 <context>
@@ -1083,19 +1132,45 @@ error.
 Exit status: 0 when the window is closed, 1 when the catalogue cannot be opened,
 2 wrong arguments, 3 ended by a signal with a change that could not be saved.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>usage&#xa0;: zelviro [--help] [--version]
+        zelviro --ask-make-catalogue DOSSIER | --launcher-message TEXTE
+
+Ouvre la fenêtre de Zelviro TCG sur le catalogue Zelviro2.mdb du répertoire de
+travail. zelviro-launcher la lance dans le dossier propre au collectionneur,
+$XDG_DATA_HOME/zelviro (~/.local/share/zelviro quand XDG_DATA_HOME n&apos;est pas
+défini).
+
+  --help     afficher ce texte
+  --version  afficher la version
+  --ask-make-catalogue DOSSIER
+             pour zelviro-launcher&#xa0;: demander s&apos;il faut créer le catalogue
+             d&apos;exemple dans DOSSIER&#xa0;; code de sortie 0 oui, 1 non
+  --launcher-message TEXTE
+             pour zelviro-launcher&#xa0;: afficher TEXTE dans une boîte de message
+
+Les options propres à Qt (-platform, -style, -session, ...) sont acceptées
+aussi.
+
+SIGTERM, SIGINT et SIGHUP ferment la fenêtre comme sa case de fermeture, en
+enregistrant d&apos;abord la modification à l&apos;écran&#xa0;; une modification qui ne peut
+alors pas être enregistrée est signalée sur la sortie d&apos;erreur.
+
+Code de sortie&#xa0;: 0 quand la fenêtre est fermée, 1 quand le catalogue ne peut pas
+être ouvert, 2 arguments erronés, 3 arrêt par un signal avec une modification
+qui n&apos;a pas pu être enregistrée.
+</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes one value and no other argument</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;option «&#xa0;%1&#xa0;» prend une valeur et aucun autre argument</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;option «&#xa0;%1&#xa0;» demande une valeur</translation>
     </message>
     <message>
         <source>takes no file name: it opens Zelviro2.mdb of the working directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ne prend pas de nom de fichier&#xa0;: il ouvre Zelviro2.mdb du répertoire de travail</translation>
     </message>
 </context>
 <context>
@@ -1192,7 +1267,7 @@ d&apos;usage, 3 limite de temps.
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -1259,27 +1334,27 @@ Y créer le catalogue d&apos;exemple&#xa0;? Il contient les 228 cartes des exten
     </message>
     <message>
         <source>Try &apos;zelviro-launcher --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;zelviro-launcher --help&#xa0;» en dit plus.</translation>
     </message>
     <message>
         <source>one option at most</source>
-        <translation type="unfinished"></translation>
+        <translation>une option au plus</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>takes no file name: it runs the program in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ne prend pas de nom de fichier&#xa0;: il lance le programme dans %1</translation>
     </message>
     <message>
         <source>The collection report is in %1, but no browser could be started (xdg-open is not installed).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bilan de la collection est dans %1, mais aucun navigateur n&apos;a pu être lancé (xdg-open n&apos;est pas installé).</translation>
     </message>
     <message>
         <source>The collection report is in %1, but no browser showed it (xdg-open ended with status %2: no browser is set, or it could not be started).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bilan de la collection est dans %1, mais aucun navigateur ne l&apos;a affiché (xdg-open s&apos;est terminé avec le code %2&#xa0;: aucun navigateur n&apos;est configuré, ou il n&apos;a pas pu être lancé).</translation>
     </message>
 </context>
 <context>
@@ -1860,25 +1935,27 @@ importé, mais des lignes du fichier ont été laissées de côté.
     </message>
     <message>
         <source>card %1 %2 (%3) in row %4 (line %5) cannot be written: %6</source>
-        <translation type="unfinished"></translation>
+        <translation>la carte %1 %2 (%3) de l&apos;enregistrement %4 (ligne %5) ne peut pas être écrite&#xa0;: %6</translation>
     </message>
     <message>
         <source>  row %1 (line %2): %3 %4 %5: %6
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  enregistrement %1 (ligne %2)&#xa0;: %3 %4 %5&#xa0;: %6
+</translation>
     </message>
     <message>
         <source>  row %1 (line %2): %3
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  enregistrement %1 (ligne %2)&#xa0;: %3
+</translation>
     </message>
     <message>
         <source>line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1</translation>
     </message>
     <message>
         <source>row %1 (line %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrement %1 (ligne %2)</translation>
     </message>
 </context>
 </TS>

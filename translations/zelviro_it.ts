@@ -110,6 +110,10 @@ L&apos;originale non è cambiato.</translation>
         <source>Exit</source>
         <translation>Esci</translation>
     </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 <context>
     <name>CardFieldNames</name>
@@ -333,38 +337,38 @@ L&apos;originale non è cambiato.</translation>
     </message>
     <message>
         <source>A damaged journal was found beside it (&quot;%1&quot;): %2. Nothing was changed: the catalogue and the journal are both kept as they were, in that folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accanto è stato trovato un journal danneggiato («%1»): %2. Non è cambiato nulla: il catalogo e il journal restano entrambi com&apos;erano, in quella cartella.</translation>
     </message>
     <message>
         <source>An interrupted write was found: its journal (&quot;%1&quot;) lies beside the catalogue. It is opened here for reading only; the program&apos;s window finishes the write the next time it opens the catalogue.</source>
-        <translation type="unfinished"></translation>
+        <translation>È stata trovata una scrittura interrotta: il suo journal («%1») è accanto al catalogo. Qui viene aperto solo in lettura; la finestra del programma completa la scrittura la prossima volta che apre il catalogo.</translation>
     </message>
 </context>
 <context>
     <name>Collection</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>annullato</translation>
     </message>
     <message>
         <source>%1 — caught</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – prese</translation>
     </message>
     <message>
         <source>%1 — missing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – mancanti</translation>
     </message>
     <message>
         <source>%1 — caught (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – prese (%2)</translation>
     </message>
     <message>
         <source>%1 — missing (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – mancanti (%2)</translation>
     </message>
 </context>
 <context>
@@ -376,6 +380,13 @@ L&apos;originale non è cambiato.</translation>
     <message>
         <source>You don&apos;t REALLY have that many! - Try a number between 0 and %1</source>
         <translation>Non ne hai DAVVERO così tante! – Prova con un numero tra 0 e %1</translation>
+    </message>
+</context>
+<context>
+    <name>Module1</name>
+    <message>
+        <source>the catalogue is not open</source>
+        <translation>il catalogo non è aperto</translation>
     </message>
 </context>
 <context>
@@ -614,34 +625,34 @@ L&apos;originale non è cambiato.</translation>
     </message>
     <message>
         <source>Zelviro TCG - V%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelviro TCG – V%1</translation>
     </message>
 </context>
 <context>
     <name>browser::DataControl</name>
     <message>
         <source>ticked</source>
-        <translation type="unfinished"></translation>
+        <translation>spuntata</translation>
     </message>
     <message>
         <source>not ticked</source>
-        <translation type="unfinished"></translation>
+        <translation>non spuntata</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vuota</translation>
     </message>
     <message>
         <source>Caught it?</source>
-        <translation type="unfinished">Ce l&apos;ho?</translation>
+        <translation>Ce l&apos;ho?</translation>
     </message>
     <message>
         <source>How Many?</source>
-        <translation type="unfinished">Quante?</translation>
+        <translation>Quante?</translation>
     </message>
     <message>
         <source>%1 is now %2 in the catalogue; your change makes it %3</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ora è %2 nel catalogo; la tua modifica lo porta a %3</translation>
     </message>
     <message>
         <source>Another program has changed the card &quot;%1&quot; since it was shown:
@@ -649,323 +660,353 @@ L&apos;originale non è cambiato.</translation>
 %2.
 
 Save your change anyway? Yes saves it over the other program&apos;s; No keeps what is stored and drops your change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un altro programma ha cambiato la carta «%1» da quando è stata mostrata:
+
+%2.
+
+Salvare comunque la tua modifica? Sì la salva sopra quella dell&apos;altro programma; No tiene ciò che è salvato e scarta la tua modifica.</translation>
+    </message>
+    <message>
+        <source>the catalogue is not open</source>
+        <translation>il catalogo non è aperto</translation>
     </message>
 </context>
 <context>
     <name>browser::collection::CollectionMenu</name>
     <message>
         <source>&amp;Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Collezione</translation>
     </message>
     <message>
         <source>&amp;Find Card…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerca carta…</translation>
     </message>
     <message>
         <source>Show &amp;All Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra &amp;tutte le carte</translation>
     </message>
     <message>
         <source>Show &amp;Caught Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra le carte &amp;prese</translation>
     </message>
     <message>
         <source>Show &amp;Missing Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra le carte &amp;mancanti</translation>
     </message>
     <message>
         <source>Collection &amp;Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resoconto della collezione…</translation>
     </message>
     <message>
         <source>&amp;Export to CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esporta in CSV…</translation>
     </message>
     <message>
         <source>&amp;Import from CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importa da CSV…</translation>
     </message>
     <message>
         <source>The card %1 is not among the cards shown now.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carta %1 non è tra le carte mostrate ora.</translation>
     </message>
 </context>
 <context>
     <name>browser::collection::CollectionTools</name>
     <message>
         <source>Importing %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione di %1…</translation>
     </message>
     <message>
         <source>Reading %1…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>The file %1 has %n row(s) of cards.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>It changes %n card(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n row(s) say what the card holds already.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n row(s) are left out:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>… and %n more.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation>Lettura di %1…</translation>
     </message>
     <message>
         <source>Writing the collection report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura del resoconto della collezione…</translation>
     </message>
     <message>
         <source>The collection report could not be written:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile scrivere il resoconto della collezione:
+%1</translation>
     </message>
     <message>
         <source>The collection report %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il resoconto della collezione %1 non si può leggere.</translation>
     </message>
     <message>
         <source>Zelviro collection.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Collezione Zelviro.csv</translation>
     </message>
     <message>
         <source>Export to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta in CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File CSV (*.csv);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Writing %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura di %1…</translation>
     </message>
     <message>
         <source>The export was cancelled: no file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;esportazione è stata annullata: non è stato scritto nessun file.</translation>
     </message>
     <message>
         <source>The cards could not be exported to %1:
 %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n card(s) written to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation>Non è stato possibile esportare le carte in %1:
+%2</translation>
     </message>
     <message>
         <source>The catalogue is read-only: nothing can be imported into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il catalogo è di sola lettura: non vi si può importare nulla.</translation>
     </message>
     <message>
         <source>Import from CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa da CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv *.txt *.tsv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File CSV (*.csv *.txt *.tsv);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>The file %1 cannot be imported:
 %2
 
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file %1 non si può importare:
+%2
+
+Non è cambiato nulla.</translation>
     </message>
     <message>
         <source>Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è cambiato nulla.</translation>
     </message>
     <message>
         <source>Write these changes to the catalogue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivere queste modifiche nel catalogo?</translation>
     </message>
     <message>
         <source>The import was cancelled: nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;importazione è stata annullata: non è cambiato nulla.</translation>
     </message>
     <message>
         <source>The file %1 could not be imported:
 %2
 
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile importare il file %1:
+%2
+
+Non è cambiato nulla.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n card(s) changed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+    <message>
+        <source>The file %1 has 1 row of cards.</source>
+        <translation>Il file %1 ha 1 riga di carte.</translation>
+    </message>
+    <message>
+        <source>The file %1 has %2 rows of cards.</source>
+        <translation>Il file %1 ha %2 righe di carte.</translation>
+    </message>
+    <message>
+        <source>It changes 1 card.</source>
+        <translation>Cambia 1 carta.</translation>
+    </message>
+    <message>
+        <source>It changes %1 cards.</source>
+        <translation>Cambia %1 carte.</translation>
+    </message>
+    <message>
+        <source>1 row says what its card holds already.</source>
+        <translation>1 riga dice ciò che la sua carta ha già.</translation>
+    </message>
+    <message>
+        <source>%1 rows say what their cards hold already.</source>
+        <translation>%1 righe dicono ciò che le loro carte hanno già.</translation>
+    </message>
+    <message>
+        <source>1 row is left out:</source>
+        <translation>1 riga viene tralasciata:</translation>
+    </message>
+    <message>
+        <source>%1 rows are left out:</source>
+        <translation>%1 righe vengono tralasciate:</translation>
+    </message>
+    <message>
+        <source>… and %1 more.</source>
+        <translation>… e altre %1.</translation>
+    </message>
+    <message>
+        <source>1 card written to %1.</source>
+        <translation>1 carta scritta in %1.</translation>
+    </message>
+    <message>
+        <source>%1 cards written to %2.</source>
+        <translation>%1 carte scritte in %2.</translation>
+    </message>
+    <message>
+        <source>1 card changed.</source>
+        <translation>1 carta cambiata.</translation>
+    </message>
+    <message>
+        <source>%1 cards changed.</source>
+        <translation>%1 carte cambiate.</translation>
     </message>
 </context>
 <context>
     <name>browser::collection::FindCardBox</name>
     <message>
         <source>Find Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca carta</translation>
     </message>
     <message>
         <source>&amp;Name, or a part of it:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nome, o una sua parte:</translation>
     </message>
     <message>
         <source>Name to find</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da cercare</translation>
     </message>
     <message>
         <source>Pikachu, char, poké…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pikachu, char, poké…</translation>
     </message>
     <message>
         <source>In the &amp;whole catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>In &amp;tutto il catalogo</translation>
     </message>
     <message>
         <source>Find among all cards, not only those the window shows; going to a card then shows Full Zelviro</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca tra tutte le carte, non solo tra quelle che mostra la finestra; andare a una carta mostra allora «Tutto Zelviro»</translation>
     </message>
     <message>
         <source>Cards found</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte trovate</translation>
     </message>
     <message>
         <source>Find status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato della ricerca</translation>
     </message>
     <message>
         <source>%1 — %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2 %3</translation>
     </message>
     <message>
         <source>The names cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>I nomi non si possono leggere: %1</translation>
     </message>
     <message>
         <source>Type a name, or a part of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi un nome, o una sua parte.</translation>
     </message>
     <message>
         <source>Searching…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n card(s) found so far…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation>Ricerca in corso…</translation>
     </message>
     <message>
         <source>No card&apos;s name holds this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun nome di carta contiene questo.</translation>
     </message>
     <message>
         <source>No card shown holds this in its name; try the whole catalogue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna carta mostrata contiene questo nel nome; prova in tutto il catalogo.</translation>
     </message>
     <message>
         <source>%1 of %2 cards listed: type more of the name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 carte elencate su %2: scrivi di più del nome.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n card(s) found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+    <message>
+        <source>%1 found so far…</source>
+        <translation>%1 trovate finora…</translation>
+    </message>
+    <message>
+        <source>1 card found.</source>
+        <translation>1 carta trovata.</translation>
+    </message>
+    <message>
+        <source>%1 cards found.</source>
+        <translation>%1 carte trovate.</translation>
     </message>
 </context>
 <context>
     <name>browser::collection::ReportWindow</name>
     <message>
         <source>Collection Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Resoconto della collezione</translation>
     </message>
     <message>
         <source>Collection report</source>
-        <translation type="unfinished"></translation>
+        <translation>Resoconto della collezione</translation>
     </message>
 </context>
 <context>
     <name>catalogue</name>
     <message>
         <source>no temporary folder to try the journal in</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna cartella temporanea in cui provare il journal</translation>
     </message>
     <message>
         <source>the journal cannot be tried on a copy of the catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>il journal non si può provare su una copia del catalogo</translation>
     </message>
     <message>
         <source>the journal could not be played back</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile riapplicare il journal</translation>
     </message>
     <message>
         <source>it names another file (a super-journal) that it would have deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>nomina un altro file (un super-journal) che avrebbe cancellato</translation>
     </message>
     <message>
         <source>the catalogue cannot be read to try the journal on a copy</source>
-        <translation type="unfinished"></translation>
+        <translation>il catalogo non si può leggere per provare il journal su una copia</translation>
     </message>
 </context>
 <context>
     <name>catalogue::CardTableScreening</name>
     <message>
         <source>its card table (%1) is a view, which keeps nothing written to it</source>
-        <translation type="unfinished"></translation>
+        <translation>la sua tabella delle carte (%1) è una vista, che non tiene nulla di ciò che vi si scrive</translation>
     </message>
     <message>
         <source>its card table (%1) is a virtual table (module %2), which need not store what is written to it</source>
-        <translation type="unfinished"></translation>
+        <translation>la sua tabella delle carte (%1) è una tabella virtuale (modulo %2), che non è tenuta a conservare ciò che vi si scrive</translation>
     </message>
 </context>
 <context>
     <name>catalogue::CatalogueDatabase</name>
     <message>
         <source>another program changed the card since it was shown</source>
-        <translation type="unfinished"></translation>
+        <translation>un altro programma ha cambiato la carta da quando è stata mostrata</translation>
+    </message>
+    <message>
+        <source>the name of its journal (&quot;%1&quot;) is taken by a link to a file that is not there, so no change can be saved</source>
+        <translation>il nome del suo journal («%1») è occupato da un collegamento a un file che non c&apos;è, quindi non si può salvare nessuna modifica</translation>
+    </message>
+    <message>
+        <source>its write-ahead log (&quot;%1&quot;) cannot be folded into it (%2), so a change saved now would be kept in the log only, which a copy of the catalogue file alone lacks; the log and its index stay beside the catalogue as they are</source>
+        <translation>il suo registro write-ahead («%1») non si può integrare (%2), quindi una modifica salvata ora resterebbe solo nel registro, che manca a una semplice copia del file del catalogo; il registro e il suo indice restano come sono accanto al catalogo</translation>
+    </message>
+    <message>
+        <source>the catalogue file was replaced or removed while the program had it open; close the program and start it again to open the file that is there now</source>
+        <translation>il file del catalogo è stato sostituito o rimosso mentre il programma lo teneva aperto; chiudi il programma e riavvialo per aprire il file che c&apos;è ora</translation>
     </message>
 </context>
 <context>
     <name>commandline</name>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opzione sconosciuta «%1»</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Prova «%1 --help» per maggiori informazioni.
+</translation>
     </message>
 </context>
 <context>
@@ -1044,16 +1085,24 @@ Restano le carte mostrate prima.</translation>
         <source>TCG Card Info</source>
         <translation>Info carta</translation>
     </message>
+    <message>
+        <source>The catalogue &quot;%1&quot; in the folder &quot;%2&quot; cannot be written: %3.
+
+You can browse the cards; the Caught it? box and the How Many? box stay disabled.</source>
+        <translation>Il catalogo «%1» nella cartella «%2» non si può scrivere: %3.
+
+Puoi sfogliare le carte; le caselle «Ce l&apos;ho?» e «Quante?» restano disattivate.</translation>
+    </message>
 </context>
 <context>
     <name>picture</name>
     <message>
         <source>The picture is not shown: it refers to other files.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine non viene mostrata: rimanda ad altri file.</translation>
     </message>
     <message>
         <source>The picture is not shown: it took too long to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine non viene mostrata: leggerla ha richiesto troppo tempo.</translation>
     </message>
 </context>
 <context>
@@ -1083,19 +1132,45 @@ error.
 Exit status: 0 when the window is closed, 1 when the catalogue cannot be opened,
 2 wrong arguments, 3 ended by a signal with a change that could not be saved.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>uso: zelviro [--help] [--version]
+     zelviro --ask-make-catalogue CARTELLA | --launcher-message TESTO
+
+Apre la finestra di Zelviro TCG sul catalogo Zelviro2.mdb della cartella di
+lavoro. zelviro-launcher la avvia nella cartella del collezionista,
+$XDG_DATA_HOME/zelviro (~/.local/share/zelviro se XDG_DATA_HOME non è
+impostata).
+
+  --help     mostra questo testo
+  --version  mostra la versione
+  --ask-make-catalogue CARTELLA
+             per zelviro-launcher: chiede se creare il catalogo di esempio in
+             CARTELLA; stato di uscita 0 sì, 1 no
+  --launcher-message TESTO
+             per zelviro-launcher: mostra TESTO in una finestra di messaggio
+
+Sono accettate anche le opzioni proprie di Qt (-platform, -style, -session,
+...).
+
+SIGTERM, SIGINT e SIGHUP chiudono la finestra come il suo pulsante di chiusura,
+salvando prima la modifica sullo schermo; una modifica che allora non si può
+salvare viene segnalata sullo standard error.
+
+Stato di uscita: 0 quando la finestra viene chiusa, 1 quando il catalogo non si
+può aprire, 2 argomenti errati, 3 chiuso da un segnale con una modifica che non
+si è potuta salvare.
+</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes one value and no other argument</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;opzione «%1» richiede un valore e nessun altro argomento</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;opzione «%1» richiede un valore</translation>
     </message>
     <message>
         <source>takes no file name: it opens Zelviro2.mdb of the working directory</source>
-        <translation type="unfinished"></translation>
+        <translation>non accetta nomi di file: apre Zelviro2.mdb della cartella di lavoro</translation>
     </message>
 </context>
 <context>
@@ -1192,7 +1267,7 @@ d&apos;uso, 3 limite di tempo.
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opzione sconosciuta «%1»</translation>
     </message>
 </context>
 <context>
@@ -1259,27 +1334,27 @@ Creare lì il catalogo di esempio? Contiene le 228 carte delle espansioni Set Ba
     </message>
     <message>
         <source>Try &apos;zelviro-launcher --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova «zelviro-launcher --help» per maggiori informazioni.</translation>
     </message>
     <message>
         <source>one option at most</source>
-        <translation type="unfinished"></translation>
+        <translation>al massimo un&apos;opzione</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opzione sconosciuta «%1»</translation>
     </message>
     <message>
         <source>takes no file name: it runs the program in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non accetta nomi di file: avvia il programma in %1</translation>
     </message>
     <message>
         <source>The collection report is in %1, but no browser could be started (xdg-open is not installed).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il resoconto della collezione è in %1, ma non è stato possibile avviare un browser (xdg-open non è installato).</translation>
     </message>
     <message>
         <source>The collection report is in %1, but no browser showed it (xdg-open ended with status %2: no browser is set, or it could not be started).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il resoconto della collezione è in %1, ma nessun browser l&apos;ha mostrato (xdg-open è terminato con stato %2: nessun browser è impostato, o non è stato possibile avviarlo).</translation>
     </message>
 </context>
 <context>
@@ -1856,25 +1931,27 @@ errati, 3 importato, ma alcune righe del file sono state tralasciate.
     </message>
     <message>
         <source>card %1 %2 (%3) in row %4 (line %5) cannot be written: %6</source>
-        <translation type="unfinished"></translation>
+        <translation>la carta %1 %2 (%3) nel record %4 (riga %5) non si può scrivere: %6</translation>
     </message>
     <message>
         <source>  row %1 (line %2): %3 %4 %5: %6
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  record %1 (riga %2): %3 %4 %5: %6
+</translation>
     </message>
     <message>
         <source>  row %1 (line %2): %3
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  record %1 (riga %2): %3
+</translation>
     </message>
     <message>
         <source>line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>riga %1</translation>
     </message>
     <message>
         <source>row %1 (line %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>record %1 (riga %2)</translation>
     </message>
 </context>
 </TS>

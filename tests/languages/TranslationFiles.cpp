@@ -38,7 +38,12 @@ QString readTranslation(QXmlStreamReader& xml, bool* finished)
 
 bool read(const QString& language, QList<Message>* messages, QString* error)
 {
-    const QString path = QStringLiteral(ZELVIRO_SOURCE_DIR "/translations/zelviro_%1.ts").arg(language);
+    return readFile(QStringLiteral(ZELVIRO_SOURCE_DIR "/translations/zelviro_%1.ts").arg(language), messages,
+                    error);
+}
+
+bool readFile(const QString& path, QList<Message>* messages, QString* error)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         *error = QStringLiteral("%1: %2").arg(path, file.errorString());

@@ -26,4 +26,7 @@ QStringList languages();
 // when it cannot be read.
 bool read(const QString& language, QList<Message>* messages, QString* error);
 
+// The same of any .ts file.
+bool readFile(const QString& path, QList<Message>* messages, QString* error);
+
 } // namespace translationfiles

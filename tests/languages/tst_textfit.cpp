@@ -124,20 +124,20 @@ QString filled(QString text)
     return result + text.mid(from);
 }
 
-// The contexts whose texts the program shows in a message box, whole or as a part of one.
-const QStringList messageContexts = {
-    QStringLiteral("CatalogueError"),   QStringLiteral("CountCheck"), QStringLiteral("UnsavedChange"),
-    QStringLiteral("AccessConversion"), QStringLiteral("TextViewer"),
+// The contexts of the programs' terminal output; every other text may be shown in a
+// message box, whole or as a part of one (the launcher's too, through the program), and
+// is laid out in one, so that a text added later is checked without a list to keep.
+const QStringList terminalContexts = {
+    QStringLiteral("zelviro"),        QStringLiteral("zelviro-import"),
+    QStringLiteral("zelviro-report"), QStringLiteral("zelviro-make-catalogue"),
+    QStringLiteral("commandline"),
 };
+
+bool isUsage(const translationfiles::Message& message);
 
 bool isMessage(const translationfiles::Message& message)
 {
-    if (messageContexts.contains(message.context))
-        return true;
-    // The window's and the About box's own messages are the sentences among their texts.
-    return (message.context == QLatin1String("frmZelviro") ||
-            message.context == QLatin1String("about::frmAbout")) &&
-        (message.source.contains(QLatin1Char('\n')) || message.source.startsWith(QLatin1String("System ")));
+    return !terminalContexts.contains(message.context) && !isUsage(message);
 }
 
 // The tools' and the program's --help (the usage line, or a table of options): text for a
@@ -297,7 +297,7 @@ void tst_TextFit::messages()
                           .arg(label->sizeHint().width())
                           .arg(label->heightForWidth(label->width()));
     }
-    QVERIFY2(checked >= 30, qPrintable(QString::number(checked)));
+    QVERIFY2(checked >= 100, qPrintable(QString::number(checked)));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n"))));
 }
 
