@@ -1106,6 +1106,17 @@ Du kannst die Karten ansehen; die Felder „Hab ich?“ und „Wie viele?“ ble
     </message>
 </context>
 <context>
+    <name>platform::HelpTextWindow</name>
+    <message>
+        <source>%1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zelviro</name>
     <message>
         <source>usage: zelviro [--help] [--version]
@@ -1169,8 +1180,28 @@ nicht öffnen lässt, 2 falsche Argumente, 3 durch ein Signal beendet, mit einer
         <translation>Option „%1“ braucht einen Wert</translation>
     </message>
     <message>
-        <source>takes no file name: it opens Zelviro2.mdb of the working directory</source>
-        <translation>nimmt keinen Dateinamen an: Es öffnet Zelviro2.mdb des Arbeitsverzeichnisses</translation>
+        <source>
+zelviro [OPTION...] FOLDER opens the catalogue Zelviro2.mdb of FOLDER instead, as if
+the program were started there: the help file and the card pictures are FOLDER&apos;s too.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>takes one folder at most</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a file: give the folder that holds the catalogue (it is always the folder&apos;s Zelviro2.mdb)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no folder &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zelviro: cannot enter the folder %1
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1106,6 +1106,17 @@ Vous pouvez parcourir les cartes&#xa0;; les cases «&#xa0;Attrapé&#xa0;?&#xa0;�
     </message>
 </context>
 <context>
+    <name>platform::HelpTextWindow</name>
+    <message>
+        <source>%1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zelviro</name>
     <message>
         <source>usage: zelviro [--help] [--version]
@@ -1169,8 +1180,28 @@ qui n&apos;a pas pu être enregistrée.
         <translation>l&apos;option «&#xa0;%1&#xa0;» demande une valeur</translation>
     </message>
     <message>
-        <source>takes no file name: it opens Zelviro2.mdb of the working directory</source>
-        <translation>ne prend pas de nom de fichier&#xa0;: il ouvre Zelviro2.mdb du répertoire de travail</translation>
+        <source>
+zelviro [OPTION...] FOLDER opens the catalogue Zelviro2.mdb of FOLDER instead, as if
+the program were started there: the help file and the card pictures are FOLDER&apos;s too.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>takes one folder at most</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a file: give the folder that holds the catalogue (it is always the folder&apos;s Zelviro2.mdb)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no folder &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zelviro: cannot enter the folder %1
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1106,6 +1106,17 @@ Puoi sfogliare le carte; le caselle «Ce l&apos;ho?» e «Quante?» restano disa
     </message>
 </context>
 <context>
+    <name>platform::HelpTextWindow</name>
+    <message>
+        <source>%1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zelviro</name>
     <message>
         <source>usage: zelviro [--help] [--version]
@@ -1169,8 +1180,28 @@ si è potuta salvare.
         <translation>l&apos;opzione «%1» richiede un valore</translation>
     </message>
     <message>
-        <source>takes no file name: it opens Zelviro2.mdb of the working directory</source>
-        <translation>non accetta nomi di file: apre Zelviro2.mdb della cartella di lavoro</translation>
+        <source>
+zelviro [OPTION...] FOLDER opens the catalogue Zelviro2.mdb of FOLDER instead, as if
+the program were started there: the help file and the card pictures are FOLDER&apos;s too.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>takes one folder at most</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a file: give the folder that holds the catalogue (it is always the folder&apos;s Zelviro2.mdb)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no folder &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zelviro: cannot enter the folder %1
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
