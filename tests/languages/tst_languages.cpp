@@ -119,18 +119,20 @@ Run run(const QString& program, const QStringList& arguments, const QProcessEnvi
 }
 
 // The --help texts of the programs, by the context and source of their translation.
+// (the program's is two texts, the second one on opening a folder of one's choice).
 struct HelpText
 {
     const char* program;
     const char* context;
     const char* sourceStart;
+    const char* moreStart;
 };
 
 const HelpText helpTexts[] = {
-    {ZELVIRO_PROGRAM, "zelviro", "usage: zelviro [--help]"},
-    {ZELVIRO_REPORT, "zelviro-report", "Usage: zelviro-report"},
-    {ZELVIRO_MAKE_CATALOGUE, "zelviro-make-catalogue", "usage: zelviro-make-catalogue"},
-    {ZELVIRO_IMPORT, "zelviro-import", "usage: zelviro-import"},
+    {ZELVIRO_PROGRAM, "zelviro", "usage: zelviro [--help]", "\nzelviro [OPTION...] FOLDER"},
+    {ZELVIRO_REPORT, "zelviro-report", "Usage: zelviro-report", nullptr},
+    {ZELVIRO_MAKE_CATALOGUE, "zelviro-make-catalogue", "usage: zelviro-make-catalogue", nullptr},
+    {ZELVIRO_IMPORT, "zelviro-import", "usage: zelviro-import", nullptr},
 };
 
 // The source of a context's text that begins so.
@@ -175,6 +177,19 @@ private slots:
     void reportPage_data();
     void reportPage();
 };
+
+namespace {
+
+// The whole --help text of a program in a language.
+QString helpIn(const QString& language, const HelpText& help)
+{
+    QString text = translations.text(language, help.context, sourceStarting(help.context, help.sourceStart));
+    if (help.moreStart)
+        text += translations.text(language, help.context, sourceStarting(help.context, help.moreStart));
+    return text;
+}
+
+} // namespace
 
 void tst_Languages::initTestCase()
 {
@@ -471,34 +486,27 @@ void tst_Languages::languageFromEnvironment()
     const Run help =
         run(QStringLiteral(ZELVIRO_PROGRAM), {QStringLiteral("--help")}, languageEnvironment(settings));
     QCOMPARE(help.status, 0);
-    QCOMPARE(help.out,
-             translations.text(spoken, "zelviro", sourceStarting("zelviro", "usage: zelviro [--help]")));
+    QCOMPARE(help.out, helpIn(spoken, helpTexts[0]));
 }
 
 void tst_Languages::toolHelp_data()
 {
-    QTest::addColumn<QString>("program");
-    QTest::addColumn<QString>("context");
-    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("tool");
     QTest::addColumn<QString>("language");
-    for (const HelpText& help : helpTexts) {
-        for (const QString& language : QStringList{QStringLiteral("en")} + translationfiles::languages()) {
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(help.context), language)))
-                << QString::fromLocal8Bit(help.program) << QString::fromLatin1(help.context)
-                << QString::fromLatin1(help.sourceStart) << language;
-        }
+    for (int tool = 0; tool < int(std::size(helpTexts)); ++tool) {
+        for (const QString& language : QStringList{QStringLiteral("en")} + translationfiles::languages())
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(helpTexts[tool].context), language)))
+                << tool << language;
     }
 }
 
 void tst_Languages::toolHelp()
 {
-    QFETCH(QString, program);
-    QFETCH(QString, context);
-    QFETCH(QString, start);
+    QFETCH(int, tool);
     QFETCH(QString, language);
-    const QByteArray contextName = context.toLatin1();
-    const QString source = sourceStarting(contextName.constData(), start.toLatin1().constData());
-    QString expected = translations.text(language, contextName.constData(), source);
+    const QString program = QString::fromLocal8Bit(helpTexts[tool].program);
+    QString expected = helpIn(language, helpTexts[tool]);
     // English is what C gives, exactly; a language is its translation.
     const QMap<QString, QString> settings = language == QLatin1String("en")
         ? QMap<QString, QString>{{QStringLiteral("LC_ALL"), QStringLiteral("C")}}
