@@ -99,10 +99,6 @@ L&apos;original n&apos;a pas changé.</translation>
         <translation>Image de la carte</translation>
     </message>
     <message>
-        <source>Choose a Pokemon</source>
-        <translation>Choisir un Pokémon</translation>
-    </message>
-    <message>
         <source>Jump to a card of the selection by its name</source>
         <translation>Aller à une carte de la sélection par son nom</translation>
     </message>
@@ -113,6 +109,10 @@ L&apos;original n&apos;a pas changé.</translation>
     <message>
         <source>%1. %2</source>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1 of Caught Recordset</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -626,6 +626,21 @@ L&apos;original n&apos;a pas changé.</translation>
     <message>
         <source>Zelviro TCG - V%1</source>
         <translation>Zelviro TCG – V%1</translation>
+    </message>
+</context>
+<context>
+    <name>browser::CardAnnouncer</name>
+    <message>
+        <source>No cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation type="unfinished">%1. %2</translation>
     </message>
 </context>
 <context>

@@ -99,10 +99,6 @@ L&apos;originale non è cambiato.</translation>
         <translation>Immagine della carta</translation>
     </message>
     <message>
-        <source>Choose a Pokemon</source>
-        <translation>Scegli un Pokémon</translation>
-    </message>
-    <message>
         <source>Jump to a card of the selection by its name</source>
         <translation>Vai a una carta della selezione per nome</translation>
     </message>
@@ -113,6 +109,10 @@ L&apos;originale non è cambiato.</translation>
     <message>
         <source>%1. %2</source>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1 of Caught Recordset</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -626,6 +626,21 @@ L&apos;originale non è cambiato.</translation>
     <message>
         <source>Zelviro TCG - V%1</source>
         <translation>Zelviro TCG – V%1</translation>
+    </message>
+</context>
+<context>
+    <name>browser::CardAnnouncer</name>
+    <message>
+        <source>No cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation type="unfinished">%1. %2</translation>
     </message>
 </context>
 <context>
