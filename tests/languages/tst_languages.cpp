@@ -217,14 +217,13 @@ void tst_Languages::window()
     };
 
     QCOMPARE(w->windowTitle(), text("frmZelviro", QStringLiteral("Zelviro TCG")));
-    // Every field's caption, and the name a screen reader hears for its control.
+    // Every field's caption, and the name a screen reader hears for it.
     for (const browser::CardField& field : browser::cardFields()) {
         const auto* caption = f.child<QLabel>(QLatin1String(field.captionName));
         QVERIFY2(caption, field.captionName);
         QCOMPARE(caption->text(), text("CardFields", QLatin1String(field.captionText)));
-        const auto* control = f.child<QWidget>(QLatin1String(field.objectName));
-        QVERIFY2(control, field.objectName);
-        QCOMPARE(control->accessibleName(), text("CardFieldNames", QLatin1String(field.accessibleText)));
+        // A screen reader hears the field by its caption, named in full.
+        QCOMPARE(caption->accessibleName(), text("CardFieldNames", QLatin1String(field.accessibleText)));
     }
     for (const auto& [name, source] :
          {std::pair{"lblLabel1(0)", "Pokemon Info"}, std::pair{"lblLabel1(1)", "TCG Card Info"},
