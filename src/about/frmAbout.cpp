@@ -65,8 +65,12 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QRect& place, c
 } // namespace
 
 frmAbout::frmAbout(platform::Registry& registry, platform::NormalFileCheck& files,
-                   platform::ProcessStarter& starter)
-    : QDialog(nullptr), m_launcher(registry, files, starter, [this](const std::string& message) {
+                   platform::ProcessStarter& starter, platform::DesktopSystemInfo* desktop)
+    : QDialog(nullptr), m_launcher(registry, files, starter, [this, desktop](const std::string& message) {
+          // The registry's steps found no tool to start: the desktop's own program, where
+          // there is one, serves as the tool does; the message only where there is none.
+          if (desktop && desktop->start())
+              return;
           platform::messageBoxes().inform(this, tr(message.c_str()));
       })
 {
@@ -161,7 +165,8 @@ void frmAbout::buildControls()
 frmAbout* frmAbout::showOne()
 {
     if (!openBox)
-        openBox = new frmAbout;
+        openBox = new frmAbout(platform::systemRegistry(), platform::systemNormalFileCheck(),
+                               platform::systemProcessStarter(), platform::systemDesktopSystemInfo());
     openBox->show();
     openBox->raise();
     openBox->activateWindow();

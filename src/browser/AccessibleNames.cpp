@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "browser/AccessibleNames.h"
 
+#include "browser/CardPictureArea.h"
+
 #include "browser/CardFields.h"
 #include "catalogue/CardTable.h"
 #include "browser/DataControl.h"
@@ -253,9 +255,17 @@ public:
             if (box)
                 describe(box, box->text());
         }
-        // The picture is described by the name the Name value box shows.
-        if (m_picture)
-            describe(m_picture, m_name ? m_name->text() : QString());
+        // The picture is described by the name the Name value box shows, and by why it is
+        // not shown where there is a reason to tell.
+        if (m_picture) {
+            const QString card = m_name ? m_name->text() : QString();
+            const QString problem = m_picture->property(CardPictureArea::problemProperty).toString();
+            describe(m_picture,
+                     problem.isEmpty() ? card
+                         : card.isEmpty()
+                         ? problem
+                         : QCoreApplication::translate("AccessibleNames", "%1. %2").arg(card, problem));
+        }
     }
 
 private:
@@ -325,6 +335,9 @@ void applyAccessibleNames(QWidget* window, const QList<FieldControl>& fields)
     } else {
         qWarning("The card picture cannot follow the navigation bar's moves");
     }
+    // A picture that could not be shown in time is told of when the wait for it ends.
+    if (auto* pictureArea = window->findChild<CardPictureArea*>())
+        QObject::connect(pictureArea, &CardPictureArea::problemChanged, follower, &CardFollower::follow);
     follower->follow();
 }
 

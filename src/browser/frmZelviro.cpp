@@ -3,8 +3,8 @@
 
 #include "browser/AccessConversion.h"
 #include "browser/AccessibleNames.h"
+#include "browser/CardPictureArea.h"
 #include "catalogue/CardNameModel.h"
-#include "picture/CardPicture.h"
 #include "catalogue/CardTable.h"
 #include "catalogue/CountCheck.h"
 #include "browser/DataControl.h"
@@ -47,6 +47,7 @@ frmZelviro::frmZelviro(QWidget* parent) : QMainWindow(parent)
 {
     browser::installAccessibleFactory();
     buildControls();
+    m_pictureArea = new CardPictureArea(Image1, this);
     bindControls();
     connectHandlers();
     setTabOrder();
@@ -201,7 +202,7 @@ void frmZelviro::showCurrentCard()
         m_names->setRecordset(recordset);
     if (!recordset || !recordset->hasCurrent()) {
         // No card to show: nothing to edit and nothing to read.
-        Image1->clear();
+        m_pictureArea->clear();
         Check1->setEnabled(false);
         txtCount->setEnabled(false);
         showCurrentName();
@@ -211,12 +212,7 @@ void frmZelviro::showCurrentCard()
     Check1->setEnabled(!readOnly);
 
     const bool caught = displayChecked(recordset->field(column::Caught));
-    const QString stored = displayText(recordset->field(column::Z_PICTURE));
-    const QImage image = picture::loadCardPicture(stored, QDir::current(), Image1->contentsRect().size());
-    if (image.isNull())
-        Image1->clear();
-    else
-        Image1->setPixmap(QPixmap::fromImage(image));
+    m_pictureArea->show(recordset, displayText(recordset->field(column::Z_PICTURE)));
     txtCount->setEnabled(caught && !readOnly);
     showCurrentName();
 }

@@ -24,6 +24,7 @@ class CardNameModel;
 
 namespace browser {
 
+class CardPictureArea;
 class DataControl;
 class ImageList;
 namespace collection {
@@ -125,6 +126,9 @@ private:
     // The name of the card the picker is jumping to, while the jump is made.
     QString m_jumpTarget;
     platform::TextViewer m_helpViewer;
+    // What is behind Image1: the current card's picture and its neighbours', decoded off
+    // the window's thread.
+    CardPictureArea* m_pictureArea = nullptr;
     collection::CollectionMenu* m_collection = nullptr;
 
     // Controls, named as the window's table of controls names them (controls_data() in

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+#include "browser/CardPictureArea.h"
+
+#include "catalogue/CardTable.h"
+#include "catalogue/Recordset.h"
+#include "catalogue/StoredValue.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPixmap>
+#include <QTimerEvent>
+
+#include <sqlite3.h>
+
+#include <utility>
+
+namespace browser {
+
+CardPictureArea::CardPictureArea(QLabel* area, QObject* parent)
+    : QObject(parent), m_area(area), m_loader(new picture::PictureLoader(this))
+{
+    connect(m_loader, &picture::PictureLoader::settled, this, &CardPictureArea::settle);
+}
+
+void CardPictureArea::show(const std::shared_ptr<catalogue::Recordset>& recordset, const QString& stored)
+{
+    if (!m_area)
+        return;
+    const picture::PictureRequest request{stored, QDir::currentPath(), m_area->contentsRect().size()};
+    const picture::PictureLoader::Answer answer = m_loader->load(request);
+    m_ticket = answer.ticket;
+    // A picture still being made shows when it is done; until then the area is empty.
+    showPicture(answer.picture);
+    m_neighbours = neighbourRequests(recordset);
+    // Made once the window has drawn this card and has nothing left to do.
+    m_idle.start(0, this);
+}
+
+void CardPictureArea::clear()
+{
+    m_ticket = 0;
+    m_idle.stop();
+    m_neighbours.clear();
+    showPicture({});
+}
+
+void CardPictureArea::showPicture(const picture::CardPicture& shown)
+{
+    if (shown.image.isNull())
+        m_area->clear();
+    else
+        m_area->setPixmap(QPixmap::fromImage(shown.image));
+    m_area->setProperty(problemProperty, picture::describeProblem(shown.problem));
+}
+
+void CardPictureArea::settle(quint64 ticket, const picture::CardPicture& shown)
+{
+    if (ticket != m_ticket || !m_area)
+        return;
+    const QVariant before = m_area->property(problemProperty);
+    showPicture(shown);
+    if (m_area->property(problemProperty) != before)
+        emit problemChanged();
+}
+
+void CardPictureArea::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != m_idle.timerId())
+        return QObject::timerEvent(event);
+    m_idle.stop();
+    m_loader->prefetch(std::exchange(m_neighbours, {}));
+}
+
+QList<picture::PictureRequest>
+CardPictureArea::neighbourRequests(const std::shared_ptr<catalogue::Recordset>& recordset) const
+{
+    QList<picture::PictureRequest> neighbours;
+    if (!recordset || !recordset->hasCurrent() || !recordset->database())
+        return neighbours;
+    catalogue::CatalogueDatabase& db = *recordset->database();
+    // Read with the current card's row, while the file is open to this reading anyway, and
+    // never waiting for another program's lock: without it, a neighbour is not made.
+    sqlite3_busy_timeout(db.handle(), 0);
+    // The keys read so far only: a neighbour's picture never waits for the rest of them.
+    const QVector<qint64>& keys = recordset->keysSoFar();
+    const int position = recordset->position();
+    for (const int neighbour : {position + 1, position - 1}) {
+        if (neighbour < 0 || neighbour >= keys.size())
+            continue;
+        QVector<QVariant> values;
+        // One row each: a range over both could span most of a sparse selection.
+        if (db.readColumn(catalogue::column::Z_PICTURE, keys, neighbour, neighbour + 1,
+                          int(picture::kMaxPicturePathLength) + 1, &values, nullptr) &&
+            !values.isEmpty())
+            neighbours.append(
+                {catalogue::displayText(values.first()), QDir::currentPath(), m_area->contentsRect().size()});
+    }
+    sqlite3_busy_timeout(db.handle(), catalogue::CatalogueDatabase::busyTimeout());
+    return neighbours;
+}
+
+} // namespace browser

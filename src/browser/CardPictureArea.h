@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "picture/PictureLoader.h"
+
+#include <QBasicTimer>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class QLabel;
+
+namespace catalogue {
+class Recordset;
+}
+
+// The picture area (Image1) and what goes on behind it: each card's picture decoded off
+// the window's thread, and, once the window is idle, the pictures of the cards before and
+// after the current one, so that a move onto either finds its picture made.
+namespace browser {
+
+class CardPictureArea : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The area's problem property: why the current card shows no picture, for a screen
+    // reader (empty when there is nothing to tell).
+    static constexpr const char* problemProperty = "zelviroPictureProblem";
+
+    explicit CardPictureArea(QLabel* area, QObject* parent = nullptr);
+
+    // Shows the picture that stored names, read from the working folder, for the current
+    // card of recordset, and then, when the window is idle, makes its neighbours' pictures.
+    void show(const std::shared_ptr<catalogue::Recordset>& recordset, const QString& stored);
+    // No card: the area is empty.
+    void clear();
+
+    picture::PictureLoader* loader() const { return m_loader; }
+
+signals:
+    // The reason told of the current card's missing picture changed after it was shown.
+    void problemChanged();
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    void showPicture(const picture::CardPicture& shown);
+    void settle(quint64 ticket, const picture::CardPicture& shown);
+    // The pictures of the cards before and after the current one of recordset.
+    QList<picture::PictureRequest>
+    neighbourRequests(const std::shared_ptr<catalogue::Recordset>& recordset) const;
+
+    QPointer<QLabel> m_area;
+    picture::PictureLoader* m_loader = nullptr;
+    quint64 m_ticket = 0; // the current card's load
+    QList<picture::PictureRequest> m_neighbours; // made when the window is idle
+    QBasicTimer m_idle;
+};
+
+} // namespace browser

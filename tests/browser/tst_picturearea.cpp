@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: MIT
+// The picture area in the real window: a picture that names other files shows nothing and
+// says why, a slow picture never holds a move, and a neighbour's picture is made while the
+// window is idle, so the move onto it decodes nothing.
+#include "browser/CardPictureArea.h"
+#include "browser/DataControl.h"
+#include "catalogue/Recordset.h"
+#include "WindowFixture.h"
+
+#include <QAccessible>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+
+#include <sys/stat.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+QVariantMap card(const QString& name, const QString& picture)
+{
+    QVariantMap row = CatalogueFixture::card(name);
+    row["Z_PICTURE"] = picture;
+    return row;
+}
+
+const QString namesOtherFiles = "The picture is not shown: it refers to other files.";
+const QString tookTooLong = "The picture is not shown: it took too long to read.";
+
+} // namespace
+
+class tst_PictureArea : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void aPictureNamingOtherFilesSaysWhy();
+    void aSlowPictureNeverHoldsAMove();
+    void aNeighbourIsMadeWhileTheWindowIsIdle();
+
+private:
+    QLabel* area() const { return m_f->child<QLabel>("Image1"); }
+    browser::DataControl* bar() const { return m_f->child<browser::DataControl>("datZelviro"); }
+    picture::PictureLoader* loader() const
+    {
+        return m_f->window->findChild<browser::CardPictureArea*>()->loader();
+    }
+    QString description() const
+    {
+        return QAccessible::queryAccessibleInterface(area())->text(QAccessible::Description);
+    }
+    void goTo(int position) { QVERIFY(bar()->setBookmark(bar()->recordset()->bookmarkAt(position))); }
+
+    std::unique_ptr<WindowFixture> m_f;
+};
+
+void tst_PictureArea::init()
+{
+    m_f = std::make_unique<WindowFixture>();
+    CatalogueFixture& c = m_f->catalogue;
+    QImage red(60, 40, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(c.path("red.png")));
+    QImage blue(60, 40, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    QVERIFY(blue.save(c.path("blue.png")));
+    QImage green(60, 40, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    QVERIFY(green.save(c.path("green.png")));
+    QVERIFY(::mkfifo(QFile::encodeName(c.path("cover")).constData(), 0600) == 0);
+    QFile svg(c.path("cover.svg"));
+    QVERIFY(svg.open(QIODevice::WriteOnly));
+    svg.write(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9\" "
+        "height=\"9\"><image width=\"9\" height=\"9\" xlink:href=\"cover\"/></svg>");
+    svg.close();
+    c.create({card("Abra", "red.png"), card("Beedrill", "cover.svg"), card("Caterpie", "blue.png"),
+              card("Ditto", "red.png"), card("Eevee", "green.png")});
+    QVERIFY(m_f->open());
+}
+
+void tst_PictureArea::cleanup() { m_f.reset(); }
+
+void tst_PictureArea::aPictureNamingOtherFilesSaysWhy()
+{
+    QCOMPARE(description(), QStringLiteral("Abra"));
+    bar()->moveNext();
+    QCOMPARE(bar()->recordset()->position(), 1);
+    QVERIFY(area()->pixmap().isNull());
+    QCOMPARE(description(), QStringLiteral("Beedrill. ") + namesOtherFiles);
+    bar()->moveNext();
+    QVERIFY(!area()->pixmap().isNull());
+    QCOMPARE(description(), QStringLiteral("Caterpie"));
+}
+
+void tst_PictureArea::aSlowPictureNeverHoldsAMove()
+{
+    // Caterpie's picture is held back; the others are made at once.
+    auto state = std::make_shared<std::pair<std::mutex, std::condition_variable>>();
+    auto held = std::make_shared<std::atomic<bool>>(true);
+    const auto letGo = qScopeGuard([&] {
+        {
+            std::lock_guard<std::mutex> lock(state->first);
+            *held = false;
+        }
+        state->second.notify_all();
+    });
+    loader()->setDecoder([state, held](const picture::PictureRequest& request) {
+        if (request.stored == u"blue.png") {
+            std::unique_lock<std::mutex> lock(state->first);
+            state->second.wait(lock, [&] { return !*held; });
+        }
+        return picture::readCardPicture(request.stored, QDir(request.folder), request.areaSize);
+    });
+    loader()->setLimits(1s, 2s);
+
+    goTo(2);
+    QCOMPARE(bar()->recordset()->position(), 2);
+    QVERIFY(area()->pixmap().isNull());
+    QCOMPARE(description(), QStringLiteral("Caterpie"));
+    // The next card shows its picture while Caterpie's is still being decoded.
+    bar()->moveNext();
+    QCOMPARE(area()->pixmap().toImage().pixelColor(1, 1), QColor(Qt::red));
+    // Back on Caterpie until the time limit: the card stays without it, and says why.
+    goTo(2);
+    QVERIFY(area()->pixmap().isNull());
+    QTRY_COMPARE(description(), QStringLiteral("Caterpie. ") + tookTooLong);
+    QVERIFY(area()->pixmap().isNull());
+}
+
+void tst_PictureArea::aNeighbourIsMadeWhileTheWindowIsIdle()
+{
+    std::atomic<int> decodes{0};
+    loader()->setDecoder([&decodes](const picture::PictureRequest& request) {
+        ++decodes;
+        return picture::readCardPicture(request.stored, QDir(request.folder), request.areaSize);
+    });
+    goTo(3);
+    // Idle: Eevee's picture is made; Caterpie's and Ditto's were made before.
+    QTRY_COMPARE(loader()->runningDecodes(), 0);
+    QTRY_COMPARE(decodes.load(), 2);
+    bar()->moveNext();
+    QCOMPARE(area()->pixmap().toImage().pixelColor(1, 1), QColor(Qt::green));
+    QCOMPARE(decodes.load(), 2);
+    // A neighbour whose file changed meanwhile is read again.
+    QTRY_COMPARE(loader()->runningDecodes(), 0);
+    QTest::qWait(20);
+    QImage yellow(60, 40, QImage::Format_RGB32);
+    yellow.fill(Qt::yellow);
+    QVERIFY(yellow.save(m_f->catalogue.path("red.png")));
+    bar()->movePrevious();
+    QCOMPARE(area()->pixmap().toImage().pixelColor(1, 1), QColor(Qt::yellow));
+    QCOMPARE(decodes.load(), 3);
+}
+
+QTEST_MAIN(tst_PictureArea)
+#include "tst_picturearea.moc"
