@@ -423,7 +423,8 @@ HostileCatalogue interruptedWriteCatalogue(const QString& name, int descriptionB
         return file.readAll();
     };
     run(QStringLiteral("PRAGMA page_size=1024;") + standardTable() + ordinaryCards() +
-        QStringLiteral("UPDATE tblPokemon_Info SET C_DESCRIPTION = printf('%.*c', %1, 'd');").arg(descriptionBytes));
+        QStringLiteral("UPDATE tblPokemon_Info SET C_DESCRIPTION = printf('%.*c', %1, 'd');")
+            .arg(descriptionBytes));
     const QByteArray before = read(QString());
     run(QStringLiteral("PRAGMA cache_size=2; BEGIN IMMEDIATE;"
                        "UPDATE tblPokemon_Info SET P_NAME = 'Overwritten', C_DESCRIPTION = "
