@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Zelviro TCG: browses the card catalogue "Zelviro2.mdb" of the working directory.
+// Zelviro TCG: browses the card catalogue "Zelviro2.mdb" of the working directory, or of the
+// folder it is given.
 #include "languages/Translators.h"
 #include "platform/Fonts.h"
 #include "platform/TerminationSignals.h"
@@ -10,6 +11,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QPointer>
 #include <QSessionManager>
@@ -28,30 +31,35 @@ constexpr int exitEditLost = 3;
 QString usageText()
 {
     return QCoreApplication::translate(
-        "zelviro",
-        "usage: zelviro [--help] [--version]\n"
-        "       zelviro --ask-make-catalogue FOLDER | --launcher-message TEXT\n"
-        "\n"
-        "Opens the window of Zelviro TCG on the catalogue Zelviro2.mdb of the working\n"
-        "directory. zelviro-launcher starts it in the collector's own folder,\n"
-        "$XDG_DATA_HOME/zelviro (~/.local/share/zelviro when XDG_DATA_HOME is not set).\n"
-        "\n"
-        "  --help     show this text\n"
-        "  --version  show the version\n"
-        "  --ask-make-catalogue FOLDER\n"
-        "             for zelviro-launcher: ask whether to make the sample catalogue in\n"
-        "             FOLDER; exit status 0 yes, 1 no\n"
-        "  --launcher-message TEXT\n"
-        "             for zelviro-launcher: show TEXT in a message box\n"
-        "\n"
-        "Qt's own options (-platform, -style, -session, ...) are taken as well.\n"
-        "\n"
-        "SIGTERM, SIGINT and SIGHUP close the window as its close box does, saving the\n"
-        "change on screen first; a change that cannot be saved then is said on standard\n"
-        "error.\n"
-        "\n"
-        "Exit status: 0 when the window is closed, 1 when the catalogue cannot be opened,\n"
-        "2 wrong arguments, 3 ended by a signal with a change that could not be saved.\n");
+               "zelviro",
+               "usage: zelviro [--help] [--version]\n"
+               "       zelviro --ask-make-catalogue FOLDER | --launcher-message TEXT\n"
+               "\n"
+               "Opens the window of Zelviro TCG on the catalogue Zelviro2.mdb of the working\n"
+               "directory. zelviro-launcher starts it in the collector's own folder,\n"
+               "$XDG_DATA_HOME/zelviro (~/.local/share/zelviro when XDG_DATA_HOME is not set).\n"
+               "\n"
+               "  --help     show this text\n"
+               "  --version  show the version\n"
+               "  --ask-make-catalogue FOLDER\n"
+               "             for zelviro-launcher: ask whether to make the sample catalogue in\n"
+               "             FOLDER; exit status 0 yes, 1 no\n"
+               "  --launcher-message TEXT\n"
+               "             for zelviro-launcher: show TEXT in a message box\n"
+               "\n"
+               "Qt's own options (-platform, -style, -session, ...) are taken as well.\n"
+               "\n"
+               "SIGTERM, SIGINT and SIGHUP close the window as its close box does, saving the\n"
+               "change on screen first; a change that cannot be saved then is said on standard\n"
+               "error.\n"
+               "\n"
+               "Exit status: 0 when the window is closed, 1 when the catalogue cannot be opened,\n"
+               "2 wrong arguments, 3 ended by a signal with a change that could not be saved.\n") +
+        QCoreApplication::translate(
+               "zelviro",
+               "\n"
+               "zelviro [OPTION...] FOLDER opens the catalogue Zelviro2.mdb of FOLDER instead, as if\n"
+               "the program were started there: the help file and the card pictures are FOLDER's too.\n");
 }
 
 // The options QGuiApplication and QApplication take for themselves; the ones that take
@@ -111,6 +119,7 @@ struct ArgumentsAnswer
     int status = -1;
     QString text;
     bool toStandardError = false;
+    QString folder; // the catalogue's folder, when one is given
 };
 
 // Reads the arguments before any window system is asked for, so that --help, --version
@@ -120,16 +129,17 @@ ArgumentsAnswer readArguments(int argc, char** argv)
 {
     // Said as every tool says a usage error.
     const auto wrong = [](const QString& error) {
-        return ArgumentsAnswer{exitBadArguments, commandline::usageErrorText("zelviro", error), true};
+        return ArgumentsAnswer{exitBadArguments, commandline::usageErrorText("zelviro", error), true, {}};
     };
+    QString folder;
     for (int i = 1; i < argc; ++i) {
         const char* argument = argv[i];
         const QString shown = QString::fromLocal8Bit(argument);
         bool takesValue = false;
         if (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0)
-            return {exitDone, usageText(), false};
+            return {exitDone, usageText(), false, {}};
         if (std::strcmp(argument, "--version") == 0)
-            return {exitDone, QStringLiteral("zelviro %1\n").arg(QStringLiteral(ZELVIRO_VERSION)), false};
+            return {exitDone, QStringLiteral("zelviro %1\n").arg(QStringLiteral(ZELVIRO_VERSION)), false, {}};
         if (isLauncherOption(argument)) {
             if (argc != 3 || i != 1)
                 return wrong(QCoreApplication::translate("zelviro",
@@ -144,10 +154,22 @@ ArgumentsAnswer readArguments(int argc, char** argv)
         }
         if (argument[0] == '-')
             return wrong(commandline::unknownOption(shown));
-        return wrong(QCoreApplication::translate(
-            "zelviro", "takes no file name: it opens Zelviro2.mdb of the working directory"));
+        if (!folder.isEmpty())
+            return wrong(QCoreApplication::translate("zelviro", "takes one folder at most"));
+        // The catalogue is always Zelviro2.mdb of its folder, beside its pictures and help.
+        const QFileInfo given(shown);
+        if (given.exists() && !given.isDir())
+            return wrong(QCoreApplication::translate("zelviro",
+                                                     "'%1' is a file: give the folder that holds the "
+                                                     "catalogue (it is always the folder's Zelviro2.mdb)")
+                             .arg(shown));
+        if (!given.isDir())
+            return wrong(QCoreApplication::translate("zelviro", "there is no folder '%1'").arg(shown));
+        folder = given.absoluteFilePath();
     }
-    return {};
+    ArgumentsAnswer goOn;
+    goOn.folder = folder;
+    return goOn;
 }
 
 // Answers --help, --version or a wrong command line in the desktop's language, through an
@@ -170,6 +192,7 @@ int main(int argc, char** argv)
 {
     if (const int status = answerArguments(argc, argv); status >= 0)
         return status;
+    const QString folder = readArguments(argc, argv).folder;
 
     QApplication app(argc, argv);
     // The desktop's language, and Qt's own texts (the standard buttons) in it.
@@ -187,6 +210,14 @@ int main(int argc, char** argv)
         const QString value = QString::fromLocal8Bit(argv[2]);
         return std::strcmp(argv[1], launcherOptions[0]) == 0 ? browser::askMakeCatalogue(value)
                                                              : browser::tellLauncherMessage(value);
+    }
+
+    // A catalogue elsewhere: the program runs there, as if started in that folder.
+    if (!folder.isEmpty() && !QDir::setCurrent(folder)) {
+        std::fputs(qPrintable(QCoreApplication::translate("zelviro", "zelviro: cannot enter the folder %1\n")
+                                  .arg(QDir::toNativeSeparators(folder))),
+                   stderr);
+        return 1;
     }
 
     // The window is unloaded when it closes; the program ends once no window is left,

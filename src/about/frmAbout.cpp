@@ -65,9 +65,14 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QRect& place, c
 } // namespace
 
 frmAbout::frmAbout(platform::Registry& registry, platform::NormalFileCheck& files,
-                   platform::ProcessStarter& starter)
-    : QDialog(nullptr), m_launcher(registry, files, starter, [this](const std::string& message) {
+                   platform::ProcessStarter& starter, platform::DesktopSystemInfo* desktop)
+    : QDialog(nullptr), m_launcher(registry, files, starter, [this, desktop](const std::string& message) {
+          // The registry's steps found no tool to start: the desktop's own program, where
+          // there is one, serves as the tool does; the message only where there is none.
+          if (desktop && desktop->start())
+              return;
           platform::messageBoxes().inform(this, tr(message.c_str()));
+          returnFocusToSystemInfo();
       })
 {
     platform::registerFonts();
@@ -161,7 +166,8 @@ void frmAbout::buildControls()
 frmAbout* frmAbout::showOne()
 {
     if (!openBox)
-        openBox = new frmAbout;
+        openBox = new frmAbout(platform::systemRegistry(), platform::systemNormalFileCheck(),
+                               platform::systemProcessStarter(), platform::systemDesktopSystemInfo());
     openBox->show();
     openBox->raise();
     openBox->activateWindow();
@@ -171,6 +177,18 @@ frmAbout* frmAbout::showOne()
 frmAbout* frmAbout::openOne() { return openBox; }
 
 void frmAbout::StartSysInfo() { m_launcher.startSysInfo(); }
+
+void frmAbout::returnFocusToSystemInfo()
+{
+    // The box is a window of its own with no owner: when the message over it goes, the
+    // window system may give the keys to the main window instead, or, with no window
+    // manager, to no window at all. The user pressed System Info and is still in this box.
+    if (!isVisible())
+        return;
+    raise();
+    activateWindow();
+    m_cmdSysInfo->setFocus(Qt::OtherFocusReason);
+}
 
 bool frmAbout::GetKeyValue(quint32& KeyRoot, QString& KeyName, QString& SubKeyRef, QString& KeyVal)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/DesktopSystemInfo.h"
 #include "platform/NormalFileCheck.h"
 #include "platform/ProcessStarter.h"
 #include "platform/Registry.h"
@@ -24,9 +25,12 @@ class frmAbout : public QDialog
     Q_OBJECT
 public:
     // The registry, the file test and the starter behind System Info; tests pass their own.
+    // desktop, when given, is the desktop's own system-information program, started when
+    // the registry names no tool (as on Linux) instead of saying it is unavailable.
     explicit frmAbout(platform::Registry& registry = platform::systemRegistry(),
                       platform::NormalFileCheck& files = platform::systemNormalFileCheck(),
-                      platform::ProcessStarter& starter = platform::systemProcessStarter());
+                      platform::ProcessStarter& starter = platform::systemProcessStarter(),
+                      platform::DesktopSystemInfo* desktop = nullptr);
     ~frmAbout() override;
 
     // What Help, About does: shows the one About box, bringing the open one forward if
@@ -35,7 +39,8 @@ public:
     // The box that showOne() has open, or nullptr.
     static frmAbout* openOne();
 
-    // System Info: starts the tool found through the registry, or says it is unavailable.
+    // System Info: starts the tool found through the registry, else the desktop's own
+    // system-information program, or says it is unavailable.
     // The steps are SystemInfoLauncher's, which the Windows test also runs under Wine.
     void StartSysInfo();
 
@@ -50,6 +55,9 @@ protected:
 
 private:
     void buildControls();
+    // After the message that System Info is unavailable: the keys back in this box, on the
+    // button that was pressed.
+    void returnFocusToSystemInfo();
 
     about::SystemInfoLauncher m_launcher;
     QLabel* m_picIcon = nullptr;

@@ -70,6 +70,10 @@ struct Search
     // Looks at the next cards; complete tells whether the index holds every card.
     void step(const CardNameIndex& index, bool complete)
     {
+        if (request.key.isEmpty()) {
+            done = true; // an empty text finds nothing
+            return;
+        }
         const std::string_view wantedText(request.key.constData(), size_t(request.key.size()));
         for (auto n = qsizetype(nameMatches.size()); n < index.nameCount(); ++n) {
             const QByteArrayView name = index.name(quint32(n));

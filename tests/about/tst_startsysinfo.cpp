@@ -10,6 +10,7 @@
 #include "about/SystemInfoLauncher.h"
 #include "RegistryFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QPointer>
@@ -78,6 +79,8 @@ private slots:
     void edgeCases();
     void systemInfoTwiceStartsTwice();
     void unavailableLeavesTheBoxOpen();
+    void desktopProgramWhereTheRegistryNamesNone_data();
+    void desktopProgramWhereTheRegistryNamesNone();
     void startsARealProgram();
 };
 
@@ -251,6 +254,61 @@ void StartSysInfoTest::unavailableLeavesTheBoxOpen()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(box && box->isVisible());
     delete box;
+}
+
+// Where the registry names no tool (Linux has none), the desktop's own program is started
+// instead of the message; the message stays where the desktop has none, or where it
+// cannot be started. A tool the registry names comes first.
+void StartSysInfoTest::desktopProgramWhereTheRegistryNamesNone_data()
+{
+    QTest::addColumn<bool>("registryTool"); // PATH names C:\tool.exe, which starts
+    QTest::addColumn<bool>("desktopProgram"); // the desktop has HardInfo
+    QTest::addColumn<bool>("desktopStarts"); // and it can be started
+    QTest::addColumn<QStringList>("started");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("the desktop's program")
+        << false << true << true << QStringList{"/usr/bin/hardinfo"} << QStringList{};
+    QTest::newRow("none on the desktop")
+        << false << false << true << QStringList{} << QStringList{unavailable};
+    QTest::newRow("it cannot be started")
+        << false << true << false << QStringList{"/usr/bin/hardinfo"} << QStringList{unavailable};
+    QTest::newRow("the registry's tool first")
+        << true << true << true << QStringList{"C:\\tool.exe"} << QStringList{};
+}
+
+void StartSysInfoTest::desktopProgramWhereTheRegistryNamesNone()
+{
+    QFETCH(bool, registryTool);
+    QFETCH(bool, desktopProgram);
+    QFETCH(bool, desktopStarts);
+    QFETCH(QStringList, started);
+    QFETCH(QStringList, messages);
+
+    platform::InMemoryRegistry registry;
+    if (registryTool)
+        setPlace(registry, pathKey, "PATH", string, sz("C:\\tool.exe"), false);
+    QTemporaryDir scratch;
+    QVERIFY(QDir().mkpath(scratch.filePath(QStringLiteral("share/applications"))));
+    if (desktopProgram) {
+        QFile entry(scratch.filePath(QStringLiteral("share/applications/hardinfo.desktop")));
+        QVERIFY(entry.open(QIODevice::WriteOnly));
+        entry.write("[Desktop Entry]\nType=Application\nName=System Profiler\nExec=hardinfo\n");
+    }
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), scratch.filePath(QStringLiteral("home")));
+    environment.insert(QStringLiteral("XDG_DATA_DIRS"), scratch.filePath(QStringLiteral("share")));
+    platform::RecordingNormalFileCheck files;
+    platform::RecordingProcessStarter starter;
+    starter.startable.insert("C:\\tool.exe");
+    if (desktopStarts)
+        starter.startable.insert("/usr/bin/hardinfo");
+    platform::DesktopSystemInfo desktop(
+        environment, starter, [](const QString& name) { return QStringLiteral("/usr/bin/") + name; });
+    platform::RecordingMessageBoxes boxes;
+    std::unique_ptr<frmAbout> box(new frmAbout(registry, files, starter, &desktop));
+    box->StartSysInfo();
+    QCOMPARE(programsOf(starter), started);
+    QCOMPARE(boxes.messages, messages);
 }
 
 // The look-up with this system's own file test and starter: a PATH that names a program

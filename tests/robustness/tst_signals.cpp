@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QDir>
 #include <QTest>
 
 #include <sqlite3.h>
@@ -24,7 +26,8 @@ namespace {
 class EditedProgram
 {
 public:
-    explicit EditedProgram(const QString& folder)
+    // Started in folder, with arguments.
+    explicit EditedProgram(const QString& folder, const QStringList& arguments = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -46,7 +49,7 @@ public:
             for (int number : {SIGTERM, SIGINT, SIGHUP})
                 ::signal(number, SIG_DFL);
         });
-        m_process.start(QStringLiteral(ZELVIRO_PROGRAM), {});
+        m_process.start(QStringLiteral(ZELVIRO_PROGRAM), arguments);
     }
 
     ~EditedProgram()
@@ -110,6 +113,7 @@ private slots:
     void failedWriteIsSaidAndTheProgramEnds_data();
     void failedWriteIsSaidAndTheProgramEnds();
     void secondSignalEndsAtOnce();
+    void folderGivenIsTheCatalogues();
     void signalWhileTheOpenMessageIsUp();
 };
 
@@ -220,6 +224,25 @@ void tst_Signals::secondSignalEndsAtOnce()
     QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
     QCOMPARE(fixture.value(1, "C_COUNT"), QVariant());
+}
+
+void tst_Signals::folderGivenIsTheCatalogues()
+{
+    // Started elsewhere, in a folder with no catalogue, and given the catalogue's folder:
+    // the window opens that catalogue (no box says none is there), and writes to it.
+    CatalogueFixture fixture;
+    fixture.create(twoCards());
+    QTemporaryDir elsewhere;
+    EditedProgram program(elsewhere.path(), {fixture.folder()});
+    QCOMPARE(program.waitForEdit(), QByteArray("edited Alakazam"));
+    program.send(SIGTERM);
+    QVERIFY2(program.waitForEnd(20000), "the program did not end");
+    const QByteArray errors = program.errors();
+    QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.process().exitCode() == 0, errors.constData());
+    QCOMPARE(fixture.value(1, "Caught").toInt(), 1);
+    QCOMPARE(fixture.value(1, "C_COUNT"), QVariant(17));
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }
 
 // A catalogue that cannot be opened: the program's message is up when the signal comes. It
