@@ -72,6 +72,7 @@ frmAbout::frmAbout(platform::Registry& registry, platform::NormalFileCheck& file
           if (desktop && desktop->start())
               return;
           platform::messageBoxes().inform(this, tr(message.c_str()));
+          returnFocusToSystemInfo();
       })
 {
     platform::registerFonts();
@@ -176,6 +177,18 @@ frmAbout* frmAbout::showOne()
 frmAbout* frmAbout::openOne() { return openBox; }
 
 void frmAbout::StartSysInfo() { m_launcher.startSysInfo(); }
+
+void frmAbout::returnFocusToSystemInfo()
+{
+    // The box is a window of its own with no owner: when the message over it goes, the
+    // window system may give the keys to the main window instead, or, with no window
+    // manager, to no window at all. The user pressed System Info and is still in this box.
+    if (!isVisible())
+        return;
+    raise();
+    activateWindow();
+    m_cmdSysInfo->setFocus(Qt::OtherFocusReason);
+}
 
 bool frmAbout::GetKeyValue(quint32& KeyRoot, QString& KeyName, QString& SubKeyRef, QString& KeyVal)
 {

@@ -55,6 +55,9 @@ protected:
 
 private:
     void buildControls();
+    // After the message that System Info is unavailable: the keys back in this box, on the
+    // button that was pressed.
+    void returnFocusToSystemInfo();
 
     about::SystemInfoLauncher m_launcher;
     QLabel* m_picIcon = nullptr;

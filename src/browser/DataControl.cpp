@@ -63,7 +63,7 @@ struct DataControl::Binding
     bool edited = false;
 };
 
-DataControl::DataControl(QWidget* parent) : QFrame(parent)
+DataControl::DataControl(QWidget* parent) : QFrame(parent), m_receiver(new QObject(this))
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
@@ -80,7 +80,8 @@ DataControl::DataControl(QWidget* parent) : QFrame(parent)
     };
     for (int arrow = First; arrow <= Last; ++arrow) {
         m_arrows[arrow] = makeArrowButton(arrow, QString::fromLatin1(arrows[arrow].name));
-        connect(m_arrows[arrow], &QToolButton::clicked, this, arrows[arrow].move);
+        connect(m_arrows[arrow], &QToolButton::clicked, m_receiver,
+                [this, move = arrows[arrow].move] { (this->*move)(); });
     }
     m_caption = new QLabel(this);
     m_caption->setObjectName(QStringLiteral("caption"));
@@ -239,7 +240,7 @@ void DataControl::bindCheckBox(QCheckBox* box, const QString& column)
                                 [box](const QVariant& value) { box->setChecked(displayChecked(value)); },
                                 [box] { return caughtValueToStore(box->isChecked()); }};
     m_bindings << binding;
-    connect(box, &QCheckBox::stateChanged, this, [this, binding] { markEdited(binding); });
+    connect(box, &QCheckBox::stateChanged, m_receiver, [this, binding] { markEdited(binding); });
 }
 
 void DataControl::bindLineEdit(QLineEdit* edit, const QString& column,
@@ -254,7 +255,7 @@ void DataControl::bindLineEdit(QLineEdit* edit, const QString& column,
                                     return toValue ? toValue(edit->text()) : QVariant(edit->text());
                                 }};
     m_bindings << binding;
-    connect(edit, &QLineEdit::textChanged, this, [this, binding] { markEdited(binding); });
+    connect(edit, &QLineEdit::textChanged, m_receiver, [this, binding] { markEdited(binding); });
 }
 
 void DataControl::markEdited(Binding* binding)

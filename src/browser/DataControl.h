@@ -140,6 +140,10 @@ private:
     std::shared_ptr<catalogue::Recordset> m_recordset;
     QList<Binding*> m_bindings;
 
+    // What the arrows and the bound controls are connected to. Not the bar itself: a
+    // screen reader reads a control's receivers as the controls it controls, and the
+    // arrows and boxes control no bar.
+    QObject* m_receiver;
     QLabel* m_caption = nullptr;
     QToolButton* m_arrows[4] = {}; // first, previous, next, last
 };

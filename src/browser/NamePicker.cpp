@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QItemSelectionModel>
 #include <QListView>
 #include <QMouseEvent>
 #include <QProxyStyle>
@@ -89,6 +90,18 @@ NamePicker::NamePicker(QWidget* parent) : QComboBox(parent)
     list->viewport()->installEventFilter(new ReleaseEnd(this));
     setView(list);
     view()->viewport()->installEventFilter(this);
+    // The entry shown is the one selected in the list, open or not: a screen reader reads a
+    // closed combo box's value from its list's selection.
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int row) {
+        QItemSelectionModel* selection = view()->selectionModel();
+        if (!selection)
+            return;
+        if (row < 0)
+            selection->clearSelection();
+        else
+            selection->select(model()->index(row, modelColumn(), rootModelIndex()),
+                              QItemSelectionModel::ClearAndSelect);
+    });
     connect(this, &QComboBox::activated, this, [this] {
         if (m_releasingOverList) {
             m_releasingOverList = false;

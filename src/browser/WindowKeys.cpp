@@ -52,9 +52,4 @@ void installNavigationKeys(QWidget* window, DataControl* bar)
     }
 }
 
-void installHelpKey(QWidget* window, std::function<void()> open)
-{
-    addWindowKey(window, QKeySequence(QKeySequence::HelpContents), window, std::move(open));
-}
-
 } // namespace browser

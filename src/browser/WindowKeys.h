@@ -37,7 +37,4 @@ QList<NavigationKey> navigationKeys();
 // the click does; the arrow's tool tip names the key.
 void installNavigationKeys(QWidget* window, DataControl* bar);
 
-// The platform's Help key (F1) on window, running open.
-void installHelpKey(QWidget* window, std::function<void()> open);
-
 } // namespace browser

@@ -3,6 +3,7 @@
 
 #include "browser/AccessConversion.h"
 #include "browser/AccessibleNames.h"
+#include "browser/CardAnnouncement.h"
 #include "browser/CardPictureArea.h"
 #include "catalogue/CardNameModel.h"
 #include "catalogue/CardTable.h"
@@ -50,6 +51,8 @@ frmZelviro::frmZelviro(QWidget* parent) : QMainWindow(parent)
     connectHandlers();
     setTabOrder();
     browser::applyAccessibleNames(this, m_fields);
+    // After the window's own handlers, so what is said is the card the window shows.
+    new CardAnnouncer(this, datZelviro, Toolbar1);
 
     // The client area is 638 x 514 below the menu bar, its corner at 179, 55 on the screen.
     const QSize client = platform::twipsSize(9570, 7710);
@@ -117,15 +120,20 @@ void frmZelviro::connectHandlers()
     // another card than the one the boxes tick and count.
     connect(DBCombo1, &NamePicker::left, this, &frmZelviro::showCurrentName);
     connect(Check1, &QCheckBox::stateChanged, this, &frmZelviro::Check1_Click);
-    connect(txtCount, &QLineEdit::textChanged, this, &frmZelviro::txtCount_Change);
+    // Through a plain object, not the window: a screen reader reads a control's receivers
+    // as what the control controls, and the count box and Exit control no window.
+    auto* handlers = new QObject(this);
+    connect(txtCount, &QLineEdit::textChanged, handlers, [this] { txtCount_Change(); });
     connect(Toolbar1, &SelectionToolbar::buttonClicked, this, &frmZelviro::Toolbar1_ButtonClick);
-    connect(CmdExit, &QPushButton::clicked, this, &frmZelviro::CmdExit_Click);
+    connect(CmdExit, &QPushButton::clicked, handlers, [this] { CmdExit_Click(); });
     connect(mnuFExit, &QAction::triggered, this, &frmZelviro::mnuFExit_Click);
     connect(mnuHContents, &QAction::triggered, this, &frmZelviro::mnuHContents_Click);
     connect(mnuHAbout, &QAction::triggered, this, &frmZelviro::mnuHAbout_Click);
     installNavigationKeys(this, datZelviro);
-    // Help Contents by its usual key from anywhere in the window; the menu shows no key.
-    installHelpKey(this, [this] { mnuHContents_Click(); });
+    // Help Contents by its usual key from anywhere in the window, shown beside the item so
+    // it can be found there.
+    mnuHContents->setShortcut(QKeySequence(QKeySequence::HelpContents));
+    mnuHContents->setShortcutContext(Qt::WindowShortcut);
 }
 
 void frmZelviro::setTabOrder()
@@ -183,6 +191,18 @@ bool frmZelviro::load()
                       "Many? box stay disabled.")
                       .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()), reason));
         datZelviro->setReadOnly(true);
+    }
+    // A table of copies the program did not make: the cards browse and save as ever, the
+    // copies are left alone, and the user is told why once.
+    if (const QString& copies = m_module1.CatalogDB()->copiesRefusedReason(); !copies.isEmpty()) {
+        const QFileInfo info(path);
+        platform::messageBoxes().inform(
+            nullptr,
+            QCoreApplication::translate("frmZelviro",
+                                        "The copies recorded in the catalogue \"%1\" in the folder "
+                                        "\"%2\" cannot be used: %3.\n\nYou can browse and "
+                                        "save the cards as ever; the copies are left as they are.")
+                .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()), copies));
     }
     Toolbar1->tabStop()->setFocus(Qt::OtherFocusReason);
     return true;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/TextViewer.h"
 
+#include "platform/DesktopEntries.h"
+#include "platform/HelpTextWindow.h"
 #include "platform/MessageBoxes.h"
 
 #include <QCoreApplication>
@@ -48,13 +50,54 @@ QString TextViewer::defaultOpener()
 #endif
 }
 
-TextViewer::TextViewer(QString opener) : m_opener(std::move(opener)) {}
+TextViewer::TextViewer()
+    : m_opener(defaultOpener())
+#ifndef _WIN32
+      ,
+      m_viewerQuery(QStringLiteral("xdg-mime"))
+#endif
+{}
+
+TextViewer::TextViewer(QString opener, QString viewerQuery)
+    : m_opener(std::move(opener)), m_viewerQuery(std::move(viewerQuery))
+{}
+
+bool TextViewer::desktopViewerIsTerminalProgram() const
+{
+    if (m_viewerQuery.isEmpty())
+        return false;
+    QProcess query;
+    query.setProcessChannelMode(QProcess::SeparateChannels);
+    query.setStandardInputFile(QProcess::nullDevice());
+    query.start(m_viewerQuery,
+                {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/plain")},
+                QIODevice::ReadOnly);
+    // A shell script that reads a few small files: it answers at once, or not at all.
+    if (!query.waitForFinished(3000)) {
+        query.kill();
+        query.waitForFinished(1000);
+        return false;
+    }
+    if (query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
+        return false;
+    const QString id =
+        QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed().section(QLatin1Char(';'), 0, 0);
+    if (id.isEmpty())
+        return false;
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const std::optional<DesktopEntry> entry = findDesktopEntry(id, applicationFolders(environment));
+    return entry && entry->isTrue(QStringLiteral("Terminal"));
+}
 
 QProcess* TextViewer::show(QWidget* parent, const QString& fileName) const
 {
     const QFileInfo file(QDir::current(), fileName);
     if (!file.isFile()) {
         messageBoxes().inform(parent, notFoundText(fileName));
+        return nullptr;
+    }
+    if (desktopViewerIsTerminalProgram()) {
+        HelpTextWindow::showFile(file.absoluteFilePath());
         return nullptr;
     }
 #ifdef _WIN32
@@ -77,20 +120,31 @@ QProcess* TextViewer::show(QWidget* parent, const QString& fileName) const
 
     const QPointer<QWidget> owner(parent);
     const QString opener = m_opener;
+    const QString path = file.absoluteFilePath();
+    // What the user gets when the viewer cannot show the file: the message on Windows,
+    // where Notepad is always there; elsewhere the text in a window of the program's own.
+    const auto instead = [owner, path](const QString& message) {
+#ifdef _WIN32
+        messageBoxes().inform(owner.data(), message);
+#else
+        Q_UNUSED(message);
+        HelpTextWindow::showFile(path);
+#endif
+    };
     QObject::connect(
         process, &QProcess::errorOccurred, process,
-        [process, owner, fileName, opener](QProcess::ProcessError error) {
+        [process, instead, fileName, opener](QProcess::ProcessError error) {
             if (error != QProcess::FailedToStart)
                 return; // a crash is told by finished()
             process->deleteLater();
-            messageBoxes().inform(owner.data(), notStartedText(fileName, opener));
+            instead(notStartedText(fileName, opener));
         },
         Qt::QueuedConnection); // told from the event loop, not from inside start()
     QObject::connect(process, &QProcess::finished, process,
-                     [process, owner, fileName, opener](int exitCode, QProcess::ExitStatus status) {
+                     [process, instead, fileName, opener](int exitCode, QProcess::ExitStatus status) {
                          process->deleteLater();
                          if (status != QProcess::NormalExit || exitCode != 0)
-                             messageBoxes().inform(owner.data(), failedText(fileName, opener));
+                             instead(failedText(fileName, opener));
                      });
     process->start(QIODevice::ReadOnly);
     return process;

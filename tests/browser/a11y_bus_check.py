@@ -272,12 +272,23 @@ def states_of(node):
     return names
 
 
+def labelled(node):
+    """True when another object is this one's label."""
+    from gi.repository import Atspi
+    try:
+        return any(relation.get_relation_type() == Atspi.RelationType.LABELLED_BY
+                   for relation in node.get_relation_set())
+    except Exception:  # an object gone while it was read
+        return False
+
+
 def describe(node):
     return {
         "role": node.get_role_name(),
         "name": node.get_name() or "",
         "description": node.get_description() or "",
         "states": states_of(node),
+        "labelled": labelled(node),
         "node": node,
     }
 
@@ -299,10 +310,10 @@ def walk(node, depth=0, found=None):
 
 # ---------------------------------------------------------------------------
 # What a screen reader must find: role, name, and the states that matter.
-# Every control of the main window; names that occur twice (the two bars' arrows)
-# are listed twice.
+# Every control of the main window.
 
 ARROWS = ("First card", "Previous card", "Next card", "Last card")
+CAUGHT_ARROWS = tuple(f"{arrow} of Caught Recordset" for arrow in ARROWS)
 TOOLBAR = (
     ("Basic", "Show Only Basic Pokemon"),
     ("Stage 1", "Show Only Stage 1 Pokemon"),
@@ -314,9 +325,12 @@ TOOLBAR = (
     ("Other Cards", "Assorted (Energy, Japanese, etc)"),
     ("Full Zelviro", "Show All Pokemon Cards"),
 )
-VALUE_BOXES = ("Name", "Evolves From", "Element", "Type", "Zelviro #", "Techniques",
-               "Other Techniques", "Evolution", "Stage", "Evolves at", "Rarity", "Card Set",
-               "Hit Points", "Height", "Weight", "Card Index")
+# The captions above the value boxes, each its box's label; the boxes read as their values.
+CAPTIONS = ("Name", "Evolves From", "Element", "Type", "Zelviro #", "Techniques",
+            "Other Techniques", "Evolution", "Stage", "Evolves at", "Rarity", "Card Set",
+            "Hit Points", "Height", "Weight", "Card Index")
+# The sample catalogue's first card, as its value boxes show it.
+FIRST_CARD_VALUES = ("Alakazam", "BASE", "80", "1/102")
 
 
 def expected_controls():
@@ -324,11 +338,13 @@ def expected_controls():
     rows = []
     for caption, tip in TOOLBAR:
         pressed = caption == "Full Zelviro"
-        rows.append(("push button", caption, tip, ["checked", "pressed"] if pressed else ["enabled"],
-                     [] if pressed else ["checked", "pressed"]))
+        rows.append(("radio button", caption, tip, ["checked"] if pressed else ["enabled"],
+                     [] if pressed else ["checked"]))
     rows.append(("tool bar", "Selections", None, [], []))
-    for name in VALUE_BOXES:
+    for name in CAPTIONS:
         rows.append(("label", name, None, [], []))
+    for value in FIRST_CARD_VALUES:
+        rows.append(("label", value, None, [], []))
     for name in ("Poke - Facts", "PokeMon Power or Attack", "Additional Attack"):
         rows.append(("text", name, None, ["read-only", "focusable"], []))
     rows.append(("text", "How Many?", "Enter Number of Cards you have", ["focusable"], []))
@@ -339,10 +355,10 @@ def expected_controls():
     rows.append(("tool bar", "Caught Recordset", None, [], ["enabled"]))
     for name in ARROWS:
         rows.append(("push button", name, None, ["enabled"], []))
-    for name in ARROWS:
+    for name in CAUGHT_ARROWS:
         rows.append(("push button", name, None, [], ["enabled"]))
-    rows.append(("combo box", "Choose a Pokemon", None, ["focusable"], []))
-    rows.append(("check box", "Caught it?", None, ["focusable"], []))
+    rows.append(("combo box", FIRST_CARD_VALUES[0], None, ["focusable"], []))
+    rows.append(("check box", "", None, ["focusable"], []))
     rows.append(("push button", "Exit", None, ["focusable"], []))
     return rows
 
@@ -372,8 +388,9 @@ def check_tree(tree):
             used.add(match)
     # A control without a name is one a screen reader cannot tell apart.
     for entry in tree:
-        if entry["role"] in ("push button", "toggle button", "check box", "combo box", "text",
-                             "image") and not entry["name"] and "showing" in entry["states"]:
+        if entry["role"] in ("push button", "radio button", "check box", "combo box", "text",
+                             "image") and not entry["name"] and not entry["labelled"] \
+                and "showing" in entry["states"]:
             problems.append(f"a {entry['role']} without a name")
     return problems
 
@@ -514,10 +531,10 @@ def main():
 
         picture = find(tree, "image", "Card picture")["node"]
         first = picture.get_description()
-        # The caption and the value box below it share the name; the box shows the value.
-        shown = [e["description"] for e in tree if e["role"] == "label" and e["name"] == "Name"]
+        # The Name value box reads as the name it shows.
+        shown = [e["name"] for e in tree if e["role"] == "label"]
         if first == "" or first not in shown:
-            raise Failure(f"the picture describes {first!r}, the Name labels {shown!r}")
+            raise Failure(f"the picture describes {first!r}, the labels read {shown!r}")
         next_arrow = find(tree, "push button", "Next card", enabled=True)["node"]
 
         def moved(before):
@@ -545,7 +562,7 @@ def main():
         # The same by the keyboard, as a user without a mouse moves: the window takes the
         # focus as a screen reader gives it (the toolbar's first tab stop), and Alt+Right,
         # the next-card key, typed through the X server moves the card; the change is heard.
-        toolbar_button = find(tree, "push button", "Full Zelviro")["node"]
+        toolbar_button = find(tree, "radio button", "Full Zelviro")["node"]
         if not Atspi.Component.grab_focus(toolbar_button):
             raise Failure("the toolbar's Full Zelviro button did not take the focus")
         wait_until(lambda: "focused" in describe(toolbar_button)["states"] or None, EVENT_SECONDS,
@@ -565,8 +582,8 @@ def main():
 
         # A selection by the toolbar's Press action: the button reads pressed, the one
         # before released, and the bar is heard to take the selection's caption.
-        basic = find(tree, "push button", "Basic")["node"]
-        full = find(tree, "push button", "Full Zelviro")["node"]
+        basic = find(tree, "radio button", "Basic")["node"]
+        full = find(tree, "radio button", "Full Zelviro")["node"]
         press(basic)
 
         def selected():

@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: MIT
 // The main window as assistive tools see it through QAccessible: every control's name,
-// role, description and state from one table, no nameless control, and what a move, a
-// selection and the toolbar's Press action change of them.
+// role, description, state and label from one table, no nameless control and no stray
+// relation, and what a move, a selection and the toolbar's Press action change of them.
 #include "catalogue/CardTable.h"
+#include "browser/CardAnnouncement.h"
 #include "browser/SelectionToolbar.h"
 #include "WindowFixture.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
+
+#include <functional>
 
 namespace {
 
@@ -67,7 +72,10 @@ private slots:
     void controls_data();
     void controls();
     void noVisibleControlIsNameless();
-    void pickerKeepsItsNameAndShowsTheCardAsValue();
+    void pickerIsNamedByTheCardItShows();
+    void cutShortValueIsReadWholeAndShownInAToolTip();
+    void countBoxReadsItsLineAtEveryOffset();
+    void everyMoveIsAnnounced();
     void moveDescribesThePicture();
     void selectionRenamesTheBar();
     void toolbarPressActionSelectsLikeAClick();
@@ -105,6 +113,7 @@ void tst_Accessibility::controls_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("states");
+    QTest::addColumn<QString>("label");
 
     using R = QAccessible::Role;
     struct Row
@@ -114,49 +123,53 @@ void tst_Accessibility::controls_data()
         const char* name;
         const char* description;
         const char* states;
+        // The name of the control that labels it, "" for none.
+        const char* label = "";
     };
     // The first card, Alakazam, is not caught: the count box is disabled.
     const Row rows[] = {
         {"Toolbar1", R::ToolBar, "Selections", "Choose which cards to show", ""},
-        {"Toolbar1/Toolbar1.Buttons(1)", R::Button, "Basic", "Show Only Basic Pokemon",
+        {"Toolbar1/Toolbar1.Buttons(1)", R::RadioButton, "Basic", "Show Only Basic Pokemon",
          "checkable !checked !pressed"},
-        {"Toolbar1/Toolbar1.Buttons(2)", R::Button, "Stage 1", "Show Only Stage 1 Pokemon",
+        {"Toolbar1/Toolbar1.Buttons(2)", R::RadioButton, "Stage 1", "Show Only Stage 1 Pokemon",
          "checkable !checked"},
-        {"Toolbar1/Toolbar1.Buttons(3)", R::Button, "Stage 2", "Show Only Stage 2 Pokemon",
+        {"Toolbar1/Toolbar1.Buttons(3)", R::RadioButton, "Stage 2", "Show Only Stage 2 Pokemon",
          "checkable !checked"},
-        {"Toolbar1/Toolbar1.Buttons(4)", R::Button, "Base Set", "Base Set Pokemon Cards",
+        {"Toolbar1/Toolbar1.Buttons(4)", R::RadioButton, "Base Set", "Base Set Pokemon Cards",
          "checkable !checked"},
-        {"Toolbar1/Toolbar1.Buttons(5)", R::Button, "Jungle Set", "Jungle Set Pokemon Cards",
+        {"Toolbar1/Toolbar1.Buttons(5)", R::RadioButton, "Jungle Set", "Jungle Set Pokemon Cards",
          "checkable !checked"},
-        {"Toolbar1/Toolbar1.Buttons(6)", R::Button, "Fossil Set", "Fossil Set Pokemon Cards",
+        {"Toolbar1/Toolbar1.Buttons(6)", R::RadioButton, "Fossil Set", "Fossil Set Pokemon Cards",
          "checkable !checked"},
-        {"Toolbar1/Toolbar1.Buttons(7)", R::Button, "Trainer", "Trainer Cards", "checkable !checked"},
-        {"Toolbar1/Toolbar1.Buttons(8)", R::Button, "Other Cards", "Assorted (Energy, Japanese, etc)",
+        {"Toolbar1/Toolbar1.Buttons(7)", R::RadioButton, "Trainer", "Trainer Cards", "checkable !checked"},
+        {"Toolbar1/Toolbar1.Buttons(8)", R::RadioButton, "Other Cards", "Assorted (Energy, Japanese, etc)",
          "checkable !checked"},
-        {"Toolbar1/Toolbar1.Buttons(9)", R::Button, "Full Zelviro", "Show All Pokemon Cards",
-         "checkable checked pressed !disabled"},
+        {"Toolbar1/Toolbar1.Buttons(9)", R::RadioButton, "Full Zelviro", "Show All Pokemon Cards",
+         "checkable checked !pressed !disabled"},
         {"Frame1", R::Grouping, "Pokemon Info", "", ""},
         {"Frame2", R::Grouping, "TCG Card Info", "", ""},
-        {"LblP_Name(0)", R::StaticText, "Name", "Alakazam", ""},
-        {"lblC_EVOLVES_FROM(1)", R::StaticText, "Evolves From", "C_EVOLVES_FROM-Alakazam", ""},
-        {"lblP_Element", R::StaticText, "Element", "P_ELEMENT-Alakazam", ""},
-        {"lblP_Type", R::StaticText, "Type", "P_TYPE-Alakazam", ""},
-        {"lblP_Number", R::StaticText, "Zelviro #", "P_NUMBER-Alakazam", ""},
-        {"lblP_Technique", R::StaticText, "Techniques", "P_TECHNIQUE-Alakazam", ""},
-        {"lblP_Other", R::StaticText, "Other Techniques", "P_OTHER_TECHNIQUE-Alakazam", ""},
-        {"lblP_EvMode", R::StaticText, "Evolution", "P_EVOLUTION-Alakazam", ""},
-        {"Label2", R::StaticText, "Stage", "Stage 2", ""},
-        {"lblP_EvLevel", R::StaticText, "Evolves at", "P_EVOLVES_AT-Alakazam", ""},
-        {"lblC_Rare_Symbol", R::StaticText, "Rarity", "C_RARE_SYMBOL-Alakazam", ""},
-        {"lblC_Set", R::StaticText, "Card Set", "JUNGLE", ""},
-        {"lblC_HITPOINTS", R::StaticText, "Hit Points", "C_HITPOINTS-Alakazam", ""},
-        {"lblC_Height", R::StaticText, "Height", "C_HEIGHT-Alakazam", ""},
-        {"lblC_Weight", R::StaticText, "Weight", "C_WEIGHT-Alakazam", ""},
-        {"lblC_Card_Index", R::StaticText, "Card Index", "C_CARD_INDEX-Alakazam", ""},
-        {"txtDescription", R::EditableText, "Poke - Facts", "", "readOnly focusable"},
-        {"txtPower", R::EditableText, "PokeMon Power or Attack", "", "readOnly focusable"},
-        {"txtAttack", R::EditableText, "Additional Attack", "", "readOnly focusable"},
-        {"txtCount", R::EditableText, "How Many?", "Enter Number of Cards you have", "!readOnly disabled"},
+        {"LblP_Name(0)", R::StaticText, "Alakazam", "", "", "Name"},
+        {"lblC_EVOLVES_FROM(1)", R::StaticText, "C_EVOLVES_FROM-Alakazam", "", "", "Evolves From"},
+        {"lblP_Element", R::StaticText, "P_ELEMENT-Alakazam", "", "", "Element"},
+        {"lblP_Type", R::StaticText, "P_TYPE-Alakazam", "", "", "Type"},
+        {"lblP_Number", R::StaticText, "P_NUMBER-Alakazam", "", "", "Zelviro #"},
+        {"lblP_Technique", R::StaticText, "P_TECHNIQUE-Alakazam", "", "", "Techniques"},
+        {"lblP_Other", R::StaticText, "P_OTHER_TECHNIQUE-Alakazam", "", "", "Other Techniques"},
+        {"lblP_EvMode", R::StaticText, "P_EVOLUTION-Alakazam", "", "", "Evolution"},
+        {"Label2", R::StaticText, "Stage 2", "", "", "Stage"},
+        {"lblP_EvLevel", R::StaticText, "P_EVOLVES_AT-Alakazam", "", "", "Evolves at"},
+        {"lblC_Rare_Symbol", R::StaticText, "C_RARE_SYMBOL-Alakazam", "", "", "Rarity"},
+        {"lblC_Set", R::StaticText, "JUNGLE", "", "", "Card Set"},
+        {"lblC_HITPOINTS", R::StaticText, "C_HITPOINTS-Alakazam", "", "", "Hit Points"},
+        {"lblC_Height", R::StaticText, "C_HEIGHT-Alakazam", "", "", "Height"},
+        {"lblC_Weight", R::StaticText, "C_WEIGHT-Alakazam", "", "", "Weight"},
+        {"lblC_Card_Index", R::StaticText, "C_CARD_INDEX-Alakazam", "", "", "Card Index"},
+        {"txtDescription", R::EditableText, "Poke - Facts", "", "readOnly focusable", "Poke - Facts"},
+        {"txtPower", R::EditableText, "PokeMon Power or Attack", "", "readOnly focusable",
+         "PokeMon Power or Attack"},
+        {"txtAttack", R::EditableText, "Additional Attack", "", "readOnly focusable", "Additional Attack"},
+        {"txtCount", R::EditableText, "How Many?", "Enter Number of Cards you have", "!readOnly disabled",
+         "How Many?"},
         {"Image1", R::Graphic, "Card picture", "Alakazam", ""},
         {"datZelviro", R::ToolBar, "Full Zelviro", "", "!disabled"},
         // The window's bar tells its keys by its arrows' tool tips.
@@ -165,13 +178,16 @@ void tst_Accessibility::controls_data()
         {"datZelviro/moveNext", R::Button, "Next card", "Alt+Right", "!disabled"},
         {"datZelviro/moveLast", R::Button, "Last card", "Alt+End", "!disabled"},
         {"datCaught", R::ToolBar, "Caught Recordset", "", "disabled"},
-        {"datCaught/moveFirst", R::Button, "First card", "", "disabled"},
-        {"datCaught/movePrevious", R::Button, "Previous card", "", "disabled"},
-        {"datCaught/moveNext", R::Button, "Next card", "", "disabled"},
-        {"datCaught/moveLast", R::Button, "Last card", "", "disabled"},
-        {"DBCombo1", R::ComboBox, "Choose a Pokemon", "Jump to a card of the selection by its name",
-         "focusable expandable collapsed"},
-        {"Check1", R::CheckBox, "Caught it?", "", "checkable !checked focusable"},
+        // The caught bar's arrows are its own, and cannot be used.
+        {"datCaught/moveFirst", R::Button, "First card of Caught Recordset", "", "disabled"},
+        {"datCaught/movePrevious", R::Button, "Previous card of Caught Recordset", "", "disabled"},
+        {"datCaught/moveNext", R::Button, "Next card of Caught Recordset", "", "disabled"},
+        {"datCaught/moveLast", R::Button, "Last card of Caught Recordset", "", "disabled"},
+        // Named by the card it shows, labelled by its caption, as a desktop combo box.
+        {"DBCombo1", R::ComboBox, "Alakazam", "Jump to a card of the selection by its name",
+         "focusable expandable collapsed", "Choose a Pokemon"},
+        // Named by its caption alone, which stands beside it.
+        {"Check1", R::CheckBox, "", "", "checkable !checked focusable", "Caught it?"},
         {"CmdExit", R::Button, "Exit", "", "focusable"},
         {"lblDBC", R::StaticText, "Choose a Pokemon", "", ""},
         {"lblDatZelviro", R::StaticText, "Scroll through Selected Zelviro", "", ""},
@@ -179,7 +195,8 @@ void tst_Accessibility::controls_data()
     };
     for (const Row& row : rows) {
         QTest::newRow(row.path) << QString::fromLatin1(row.path) << row.role << QString::fromUtf8(row.name)
-                                << QString::fromUtf8(row.description) << QString::fromLatin1(row.states);
+                                << QString::fromUtf8(row.description) << QString::fromLatin1(row.states)
+                                << QString::fromUtf8(row.label);
     }
 }
 
@@ -190,6 +207,7 @@ void tst_Accessibility::controls()
     QFETCH(QString, name);
     QFETCH(QString, description);
     QFETCH(QString, states);
+    QFETCH(QString, label);
 
     QWidget* widget = control(path);
     QVERIFY2(widget, qPrintable(path));
@@ -199,15 +217,27 @@ void tst_Accessibility::controls()
     QCOMPARE(iface->text(QAccessible::Name), name);
     QCOMPARE(iface->text(QAccessible::Description), description);
     checkStates(iface->state(), states);
+    // Its label, read once as its label; no other relation (a control is no "controller
+    // for" the handlers its signals reach).
+    QStringList labels;
+    QStringList stray;
+    for (const auto& [other, relation] : iface->relations()) {
+        if (relation == QAccessible::Label)
+            labels << other->text(QAccessible::Name);
+        else if (relation != QAccessible::Labelled)
+            stray << QStringLiteral("%1 %2").arg(int(relation)).arg(other->text(QAccessible::Name));
+    }
+    QCOMPARE(labels.join(QLatin1Char('|')), label);
+    QVERIFY2(stray.isEmpty(), qPrintable(stray.join(QStringLiteral(", "))));
 }
 
 void tst_Accessibility::noVisibleControlIsNameless()
 {
     // Every control a user can operate or read, found from the window down as an assistive
     // tool walks the tree.
-    const QSet<QAccessible::Role> controlRoles = {QAccessible::Button,   QAccessible::CheckBox,
-                                                  QAccessible::ComboBox, QAccessible::EditableText,
-                                                  QAccessible::Graphic,  QAccessible::ToolBar};
+    const QSet<QAccessible::Role> controlRoles = {
+        QAccessible::Button,       QAccessible::CheckBox, QAccessible::RadioButton, QAccessible::ComboBox,
+        QAccessible::EditableText, QAccessible::Graphic,  QAccessible::ToolBar};
     QList<QAccessibleInterface*> queue = {QAccessible::queryAccessibleInterface(m_f->window.get())};
     int seen = 0;
     while (!queue.isEmpty()) {
@@ -216,7 +246,9 @@ void tst_Accessibility::noVisibleControlIsNameless()
             continue;
         if (controlRoles.contains(iface->role())) {
             ++seen;
-            QVERIFY2(!iface->text(QAccessible::Name).isEmpty(),
+            // A name of its own, or a label that names it.
+            QVERIFY2(!iface->text(QAccessible::Name).isEmpty() ||
+                         !iface->relations(QAccessible::Label).isEmpty(),
                      qPrintable(QStringLiteral("a nameless %1: %2")
                                     .arg(int(iface->role()))
                                     .arg(iface->object() ? iface->object()->objectName() : QString())));
@@ -231,11 +263,15 @@ void tst_Accessibility::noVisibleControlIsNameless()
     QCOMPARE(seen, 9 + 8 + 3 + 1 + 1 + 1 + 1 + 1 + 3);
 }
 
-void tst_Accessibility::pickerKeepsItsNameAndShowsTheCardAsValue()
+void tst_Accessibility::pickerIsNamedByTheCardItShows()
 {
     auto* picker = m_f->child<QComboBox>(QStringLiteral("DBCombo1"));
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(picker);
     QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("Alakazam"));
+    // Its text is the name, as a screen reader reads a closed combo box's value.
+    QAccessibleTextInterface* text = iface->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Alakazam"));
     QCOMPARE(iface->childCount(), 1);
     QCOMPARE(iface->child(0)->object(), picker->view());
     QCOMPARE(iface->indexOfChild(iface->child(0)), 0);
@@ -243,8 +279,10 @@ void tst_Accessibility::pickerKeepsItsNameAndShowsTheCardAsValue()
     QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
 
     m_f->child<QToolButton>(QStringLiteral("moveNext"))->click();
-    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Choose a Pokemon"));
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Pikachu"));
     QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("Pikachu"));
+    QCOMPARE(text->text(0, -1), QStringLiteral("Pikachu"));
+    QCOMPARE(picker->view()->selectionModel()->selectedRows().value(0).row(), 1);
 }
 
 // That assistive tools are told of these changes is heard over the real accessibility bus
@@ -268,12 +306,113 @@ void tst_Accessibility::moveDescribesThePicture()
         qobject_cast<QToolButton*>(control(QStringLiteral("datZelviro/") + QLatin1String(move.arrow)))
             ->click();
         QCOMPARE(iface->text(QAccessible::Description), QLatin1String(move.card));
-        QCOMPARE(QAccessible::queryAccessibleInterface(name)->text(QAccessible::Description),
+        QCOMPARE(QAccessible::queryAccessibleInterface(name)->text(QAccessible::Name),
                  QLatin1String(move.card));
     }
     // A move that goes nowhere changes nothing.
     qobject_cast<QToolButton*>(control(QStringLiteral("datZelviro/movePrevious")))->click();
     QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Alakazam"));
+}
+
+void tst_Accessibility::cutShortValueIsReadWholeAndShownInAToolTip()
+{
+    struct Case
+    {
+        const char* box;
+        const char* value;
+        bool cutShort;
+    };
+    // The evolution box is 65 pixels wide; "JUNGLE" and "Stage 2" fit theirs.
+    const Case cases[] = {
+        {"lblP_EvMode", "P_EVOLUTION-Alakazam", true},
+        {"lblP_Other", "P_OTHER_TECHNIQUE-Alakazam", false},
+        {"lblC_Set", "JUNGLE", false},
+        {"Label2", "Stage 2", false},
+    };
+    for (const Case& c : cases) {
+        QWidget* box = control(QLatin1String(c.box));
+        QVERIFY2(box, c.box);
+        QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), QLatin1String(c.value));
+        QCOMPARE(box->toolTip(), c.cutShort ? QLatin1String(c.value) : QString());
+    }
+    // The tool tip follows the card.
+    qobject_cast<QToolButton*>(control(QStringLiteral("datZelviro/moveNext")))->click();
+    QCOMPARE(control(QStringLiteral("lblP_EvMode"))->toolTip(), QStringLiteral("P_EVOLUTION-Pikachu"));
+}
+
+void tst_Accessibility::countBoxReadsItsLineAtEveryOffset()
+{
+    // Pikachu is caught with two copies.
+    qobject_cast<QToolButton*>(control(QStringLiteral("datZelviro/moveNext")))->click();
+    auto* count = m_f->child<QLineEdit>(QStringLiteral("txtCount"));
+    QCOMPARE(count->text(), QStringLiteral("2"));
+    count->setText(QStringLiteral("12"));
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(count)->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), 2);
+    for (int offset = 0; offset <= 2; ++offset) {
+        int start = -1;
+        int end = -1;
+        QCOMPARE(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end), QStringLiteral("12"));
+        QCOMPARE(start, 0);
+        QCOMPARE(end, 2);
+    }
+    QCOMPARE(text->cursorPosition(), 2);
+    // Typed through the interface, the count check sees it as typed.
+    QAccessible::queryAccessibleInterface(count)->editableTextInterface()->insertText(2, QStringLiteral("a"));
+    QCOMPARE(m_f->boxes.messages.size(), 1);
+    QCOMPARE(count->text(), QString());
+}
+
+void tst_Accessibility::everyMoveIsAnnounced()
+{
+    // Said only while an assistive tool listens, as if one did now.
+    browser::CardAnnouncer::setHeardWithoutListener(true);
+    auto* announcement = m_f->child<browser::Announcement>(QStringLiteral("announcement"));
+    QVERIFY(announcement);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(announcement);
+    QCOMPARE(iface->role(), QAccessible::Notification);
+    QVERIFY(announcement->size().isEmpty());
+    QCOMPARE(announcement->focusPolicy(), Qt::NoFocus);
+
+    auto* toolbar = m_f->child<browser::SelectionToolbar>(QStringLiteral("Toolbar1"));
+    struct Step
+    {
+        std::function<void()> act;
+        const char* said;
+    };
+    const auto arrow = [this](const char* name) {
+        return [this, name] {
+            qobject_cast<QToolButton*>(control(QStringLiteral("datZelviro/") + QLatin1String(name)))->click();
+        };
+    };
+    const Step steps[] = {
+        {arrow("moveNext"), "Pikachu, 2 of 3"},
+        {arrow("moveLast"), "Zapdos, 3 of 3"},
+        {[toolbar] { toolbar->buttonWithKey(QStringLiteral("Basic"))->click(); },
+         "Basic Pokemon. Pikachu, 1 of 2"},
+        {arrow("moveNext"), "Zapdos, 2 of 2"},
+        // The same selection again says it again.
+        {[toolbar] { toolbar->buttonWithKey(QStringLiteral("Basic"))->click(); },
+         "Basic Pokemon. Pikachu, 1 of 2"},
+    };
+    for (const Step& step : steps) {
+        announcement->setAccessibleName(QString());
+        step.act();
+        QTRY_COMPARE(announcement->said(), QLatin1String(step.said));
+        QVERIFY(announcement->isVisible());
+        QCOMPARE(iface->text(QAccessible::Name), QLatin1String(step.said));
+    }
+    // A move that goes nowhere (previous at the first card) says nothing.
+    announcement->setAccessibleName(QString());
+    arrow("movePrevious")();
+    QTest::qWait(50);
+    QCOMPARE(announcement->said(), QString());
+    browser::CardAnnouncer::setHeardWithoutListener(false);
+    // Nobody listening: nothing is said, and the selection's keys are not counted for it.
+    arrow("moveLast")();
+    QTest::qWait(50);
+    QCOMPARE(announcement->said(), QString());
 }
 
 void tst_Accessibility::selectionRenamesTheBar()
@@ -304,7 +443,7 @@ void tst_Accessibility::toolbarPressActionSelectsLikeAClick()
                  ->findChild<QLabel*>(QStringLiteral("caption"))
                  ->text(),
              QStringLiteral("Basic Pokemon"));
-    checkStates(iface->state(), QStringLiteral("checkable checked pressed"));
+    checkStates(iface->state(), QStringLiteral("checkable checked !pressed"));
     checkStates(QAccessible::queryAccessibleInterface(full)->state(),
                 QStringLiteral("checkable !checked !pressed"));
 }

@@ -317,7 +317,11 @@ void tst_MainWindow::menus()
         tree << top->menu()->objectName() + "=" + top->text();
         for (QAction* item : top->menu()->actions()) {
             tree << "  " + item->objectName() + "=" + item->text();
-            QVERIFY(item->shortcut().isEmpty());
+            // Only Help Contents shows a key: F1, which opens it from anywhere in the window.
+            QCOMPARE(item->shortcut(),
+                     item->objectName() == QLatin1String("mnuHContents")
+                         ? QKeySequence(QKeySequence::HelpContents)
+                         : QKeySequence());
             QVERIFY(!item->isCheckable());
             QVERIFY(item->isEnabled() && item->isVisible());
         }

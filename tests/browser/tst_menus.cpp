@@ -195,10 +195,10 @@ void tst_Menus::helpKeyFromAnywhere()
     }
     waitForViewersToEnd();
     QVERIFY(m_f->boxes.messages.isEmpty());
-    // The menu item shows no key.
+    // The menu item shows its key beside its unchanged text, so the key can be found there.
     auto* item = m_f->window->findChild<QAction*>("mnuHContents");
     QCOMPARE(item->text(), QStringLiteral("&Help Contents"));
-    QVERIFY(item->shortcut().isEmpty());
+    QCOMPARE(item->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
 void tst_Menus::helpWithoutTheHelpFileSaysSo()

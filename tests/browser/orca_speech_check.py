@@ -1,0 +1,451 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""What a blind collector hears: the main window driven by keys under Debian's orca.
+
+Starts, all private to this run: an X server (Xvfb), a window manager (openbox), a
+D-Bus session bus and the accessibility bus, orca with a preferences folder of its own
+and a silent speech server, and the program over a fresh sample catalogue. HOME and the
+XDG folders point into the run's folder, so no user's settings are read or written.
+
+Orca's debug log is the speech: every utterance is written there as
+"SPEECH OUTPUT: '...'". Each row of KEYS names where the focus is before, the keys
+pressed (through the X server, as a keyboard types them: a chord's modifier goes down,
+then the key, then the modifier up, each taken by orca before the next, since orca's
+key watch passes quick chords on out of order), where the focus is afterwards, and what orca must have
+said in between. The focus is read over the accessibility bus.
+
+Every wait is bounded. Everything started here is ended here, whatever happens.
+A missing tool or module is a failure, never a skip.
+
+  orca_speech_check.py --program PATH --make-catalogue PATH --work DIR
+"""
+
+import argparse
+import json
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import a11y_bus_check as bus  # noqa: E402  (the private desktop is shared with that test)
+
+from a11y_bus_check import Failure, find_tool, log  # noqa: E402
+
+STARTUP_SECONDS = 60
+SPEECH_SECONDS = 10
+# Orca is done with a key when it has said nothing more for this long.
+QUIET_SECONDS = 0.6
+PAUSE = 0.08
+KEY_SECONDS = 5
+
+
+# ---------------------------------------------------------------------------
+# The table. Focus is "role:name" of the focused object over the accessibility bus;
+# speech is a list of texts orca must have said, each a regular expression searched in
+# the utterances after the key, in their order; a focus of None is not checked (a message
+# box's focus is the box's own business).
+
+def row(before, keys, after, *speech, absent=()):
+    return {"before": before, "keys": keys, "after": after, "speech": list(speech),
+            "absent": list(absent)}
+
+
+# The sample catalogue's first card is Alakazam (Base set 1 of 102, not caught), which the
+# window opens on; the Jungle set has 64 cards, its first Clefable.
+OPENING = [r"Alakazam, 1 of 228"]
+# The second card, Blastoise, is caught with three copies: moving onto it moves the focus
+# into the count box.
+CAUGHT = {2: 3}
+
+KEYS = [
+    # The selections are one choice, the pressed one read as such.
+    row("radio button:Full Zelviro", "Left", "radio button:Other Cards",
+        r"^Other Cards", r"^not selected radio button"),
+    row("radio button:Other Cards", "Right", "radio button:Full Zelviro",
+        r"^Full Zelviro", r"^selected radio button"),
+    # Onto a caught card: the focus goes into the count box, read with its count, and the
+    # card is said.
+    row("radio button:Full Zelviro", "alt+Right", "text:How Many?",
+        r"^How Many\? text", r"^3\.?$", r"^notification Blastoise, 2 of 228"),
+    # The caught box is read once, by its caption.
+    row("text:How Many?", "shift+Tab", "check box:",
+        r"^Caught it\? check box checked", absent=[r"Caught it\?.*Caught it\?"]),
+    row("check box:", "Tab", "text:How Many?", r"^How Many\? text", r"^3 selected"),
+    # Off it again: the count box is disabled and the focus goes back to the toolbar.
+    row("text:How Many?", "alt+Left", "radio button:Full Zelviro",
+        r"^notification Alakazam, 1 of 228"),
+    row("radio button:Full Zelviro", "Left Left Left Left", "radio button:Jungle Set",
+        r"^Jungle Set", r"^not selected radio button"),
+    # A selection: its button is heard checked, then the selection and its first card.
+    row("radio button:Jungle Set", "space", "radio button:Jungle Set",
+        r"^selected$", r"^notification Jungle Card Set \(64\)\. Clefable, 1 of 64"),
+    row("radio button:Jungle Set", "alt+End alt+Left alt+Left alt+Left alt+Left",
+        "radio button:Jungle Set", r"^notification Poké Ball, 64 of 64",
+        r"^notification Pikachu, 60 of 64"),
+    # The values read as values under their captions, line by line (flat review: the
+    # keypad's minus, then its 9, next line, three times, and out again).
+    row("radio button:Jungle Set", "KP_Subtract KP_Prior KP_Prior KP_Prior KP_Prior KP_Subtract",
+        "radio button:Jungle Set", r"^Entering flat review", r"^Name Card Set Hit Points$",
+        r"^Pikachu JUNGLE 50$", r"^Leaving flat review"),
+    # The picker says the name it shows.
+    row("radio button:Jungle Set", "Tab", "combo box:Pikachu",
+        r"^Choose a Pokemon combo box", r"^Pikachu\.?$"),
+    # The About box and its System Info: after the message, the keys are back on System Info.
+    row("combo box:Pikachu", "alt+h a", "push button:OK",
+        r"^About Zelviro TCG dialog", r"^OK push button"),
+    row("push button:OK", "Tab", "push button:System Info...", r"^System Info\.\.\. push button"),
+    row("push button:System Info...", "space", None,
+        r"System Information Is Unavailable At This Time", r"^OK push button"),
+    row(None, "Return", "push button:System Info...",
+        r"^About Zelviro TCG dialog", r"^System Info\.\.\. push button",
+        absent=[r"Zelviro TCG frame"]),
+    row("push button:System Info...", "Escape", "combo box:Pikachu",
+        r"^Zelviro TCG frame", r"^Choose a Pokemon combo box", r"^Pikachu\.?$"),
+]
+
+
+def mark_caught(catalogue, cards):
+    """Ticks cards (rowid: count) in the catalogue, as a collector would have."""
+    import sqlite3
+    with sqlite3.connect(catalogue) as db:
+        for rowid, count in cards.items():
+            db.execute("UPDATE tblPokemon_Info SET Caught = 1, C_COUNT = ? WHERE rowid = ?",
+                       (count, rowid))
+    db.close()
+
+
+# ---------------------------------------------------------------------------
+# Orca.
+
+SETTINGS = {
+    "general": {
+        "speechServerFactory": "zelviro_silent_speech",
+        "speechServerInfo": None,
+        "enableSpeech": True,
+        "enableBraille": False,
+        "enableBrailleMonitor": False,
+        "enableSound": False,
+        "enableTutorialMessages": False,
+        "presentToolTips": False,
+        "startingProfile": ["Default", "default"],
+        "activeProfile": ["Default", "default"],
+    },
+    "pronunciations": {},
+    "keybindings": {},
+    "profiles": {
+        "default": {
+            "profile": ["Default", "default"],
+            "speechServerFactory": "zelviro_silent_speech",
+            "enableBraille": False,
+            "enableSound": False,
+        }
+    },
+}
+
+
+class Speech:
+    """What orca has said, read from its debug log as it grows."""
+
+    # "SPEECH OUTPUT: 'text'" and the voice after it, if any: "{'established': False}".
+    LINE = re.compile(r"SPEECH OUTPUT: '(.*)' ?\[?(\{[^{}]*\})?\]?$")
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+        self.heard = []
+        self.last_change = time.monotonic()
+
+    def read(self):
+        try:
+            with open(self.path, "rb") as file:
+                file.seek(self.offset)
+                data = file.read()
+        except FileNotFoundError:
+            return
+        end = data.rfind(b"\n")
+        if end < 0:
+            return
+        self.offset += end + 1
+        for line in data[:end].decode("utf-8", "replace").splitlines():
+            match = self.LINE.search(line)
+            if match:
+                self.heard.append(match.group(1))
+                self.last_change = time.monotonic()
+
+    def mark(self):
+        self.read()
+        return len(self.heard)
+
+    def since(self, mark):
+        return self.heard[mark:]
+
+    def wait(self, mark, wanted, seconds):
+        """Waits until every wanted expression was said after mark, in order, and orca has
+        then gone quiet; returns what was said. A failure names what was said."""
+        deadline = time.monotonic() + seconds
+        while True:
+            self.read()
+            said = self.since(mark)
+            found = matches_in_order(said, wanted)
+            quiet = time.monotonic() - self.last_change >= QUIET_SECONDS
+            if found and quiet:
+                return said
+            if time.monotonic() > deadline:
+                return said
+            time.sleep(0.05)
+
+
+def matches_in_order(said, wanted):
+    at = 0
+    for expression in wanted:
+        pattern = re.compile(expression)
+        while at < len(said) and not pattern.search(said[at]):
+            at += 1
+        if at == len(said):
+            return False
+        at += 1
+    return True
+
+
+def start_orca(processes, env, work, here):
+    prefs = os.path.join(work, "orca-prefs")
+    os.makedirs(prefs, exist_ok=True)
+    with open(os.path.join(prefs, "user-settings.conf"), "w") as file:
+        json.dump(SETTINGS, file, indent=1)
+    shutil.copy(os.path.join(here, "orca", "orca-customizations.py"), prefs)
+    debug_log = os.path.join(work, "orca-debug.out")
+    orca_env = dict(env, PYTHONPATH=os.path.join(here, "orca"), GSETTINGS_BACKEND="memory",
+                    NO_AT_BRIDGE="1")
+    orca = find_tool("orca")
+    processes.start([orca, "--debug-file", debug_log, "-u", prefs], orca_env,
+                    stdout=open(os.path.join(work, "orca-stdout.txt"), "w"),
+                    stderr=subprocess.STDOUT)
+    return debug_log
+
+
+def start_window_manager(processes, env, work):
+    openbox = find_tool("openbox")
+    processes.start([openbox, "--sm-disable"], env,
+                    stdout=subprocess.DEVNULL,
+                    stderr=open(os.path.join(work, "openbox-stderr.txt"), "w"))
+    xprop = find_tool("xprop")
+
+    def managed():
+        done = subprocess.run([xprop, "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
+                              capture_output=True, text=True, timeout=10)
+        return "window id" in done.stdout
+
+    deadline = time.monotonic() + STARTUP_SECONDS
+    while not managed():
+        if time.monotonic() > deadline:
+            raise Failure("the window manager did not start")
+        time.sleep(0.1)
+
+
+# ---------------------------------------------------------------------------
+# Keys, as a hand types them.
+
+class Keyboard:
+    """Types through the X server and waits, after each key goes down or up, until orca has
+    taken it: a chord's key reaches the program only after its modifier, however loaded
+    the machine is (a bare Alt let go without its key would open the menu bar)."""
+
+    MODIFIERS = {"alt": "Alt_L", "shift": "Shift_L", "ctrl": "Control_L"}
+    TAKEN = re.compile(rb"vvvvv PROCESS ATSPI_KEY_(PRESSED|RELEASED)_EVENT")
+
+    def __init__(self, env, debug_log):
+        self.env = env
+        self.debug_log = debug_log
+        self.xdotool = find_tool("xdotool")
+
+    def _taken(self):
+        with open(self.debug_log, "rb") as file:
+            return len(self.TAKEN.findall(file.read()))
+
+    def _run(self, *arguments, events):
+        before = self._taken()
+        subprocess.run([self.xdotool, *arguments], env=self.env, check=True, timeout=10)
+        # A key that goes to an open menu's grab is not always told to orca: after the
+        # wait the typing goes on, and what orca said decides.
+        deadline = time.monotonic() + KEY_SECONDS
+        while self._taken() < before + events and time.monotonic() < deadline:
+            time.sleep(0.02)
+        time.sleep(PAUSE)
+
+    def press(self, chord):
+        """"alt+Right": Alt down, Right down and up, Alt up, each taken before the next."""
+        *modifiers, key = chord.split("+")
+        held = [self.MODIFIERS[m] for m in modifiers]
+        for name in held:
+            self._run("keydown", name, events=1)
+        # With a modifier held orca is told of the key's release alone.
+        self._run("key", key, events=1 if held else 2)
+        for name in reversed(held):
+            self._run("keyup", name, events=1)
+
+
+# ---------------------------------------------------------------------------
+# The focus, over the accessibility bus.
+
+def application_of(pid):
+    from gi.repository import Atspi
+    desktop = Atspi.get_desktop(0)
+    for index in range(desktop.get_child_count()):
+        application = desktop.get_child_at_index(index)
+        try:
+            if application is not None and application.get_process_id() == pid:
+                return application
+        except Exception:  # a half-registered application: not ours yet
+            continue
+    return None
+
+
+def focused_in(node, depth=0):
+    """The focused object at or under node; a picker's list of names is not searched."""
+    from gi.repository import Atspi
+    try:
+        if node.get_state_set().contains(Atspi.StateType.FOCUSED):
+            return node
+        if node.get_role_name() == "combo box" or depth > 12:
+            return None
+        for index in range(node.get_child_count()):
+            child = node.get_child_at_index(index)
+            found = focused_in(child, depth + 1) if child is not None else None
+            if found is not None:
+                return found
+    except Exception:  # an object gone while it was read
+        return None
+    return None
+
+
+def focus_of(pid):
+    application = application_of(pid)
+    if application is None:
+        return "none"
+    for index in range(application.get_child_count()):
+        window = application.get_child_at_index(index)
+        if window is None:
+            continue
+        from gi.repository import Atspi
+        if not window.get_state_set().contains(Atspi.StateType.ACTIVE):
+            continue
+        node = focused_in(window)
+        if node is not None:
+            return f"{node.get_role_name()}:{node.get_name()}"
+    return "none"
+
+
+# ---------------------------------------------------------------------------
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--make-catalogue", required=True)
+    parser.add_argument("--work", required=True)
+    parser.add_argument("--explore", help="keys to press and print what is said, no checks")
+    options = parser.parse_args()
+    here = os.path.dirname(os.path.abspath(__file__))
+
+    try:
+        import gi
+        gi.require_version("Atspi", "2.0")
+        gi.require_version("Gio", "2.0")
+    except (ImportError, ValueError) as error:
+        raise Failure(f"the AT-SPI bindings are missing ({error}): install python3-gi and "
+                      "gir1.2-atspi-2.0")
+
+    work = os.path.abspath(options.work)
+    shutil.rmtree(work, ignore_errors=True)
+    folder = os.path.join(work, "catalogue")
+    os.makedirs(folder)
+    made = subprocess.run([options.make_catalogue, folder], stdout=subprocess.DEVNULL,
+                          env=dict(os.environ, QT_QPA_PLATFORM="offscreen"), timeout=120)
+    if made.returncode != 0:
+        raise Failure("the sample catalogue could not be made")
+    mark_caught(os.path.join(folder, "Zelviro2.mdb"), CAUGHT)
+
+    processes = bus.Processes()
+    try:
+        env = bus.start_desktop(processes, work)
+        for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS",
+                     "XDG_RUNTIME_DIR", "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
+                     "XDG_CACHE_HOME"):
+            os.environ[name] = env[name]
+        start_window_manager(processes, env, work)
+        debug_log = start_orca(processes, env, work, here)
+        speech = Speech(debug_log)
+
+        def orca_ready():
+            speech.read()
+            try:
+                with open(debug_log, "rb") as file:
+                    return b"ORCA: Orca started" in file.read() or b"Screen reader on" in \
+                        "".join(speech.heard).encode() or None
+            except FileNotFoundError:
+                return None
+
+        bus.wait_until(orca_ready, STARTUP_SECONDS, "orca did not start")
+        processes.adopt(bus.registry_pid())
+
+        program_env = dict(env, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
+                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        del program_env["AT_SPI_BUS_ADDRESS"]
+        mark = speech.mark()
+        program = processes.start([os.path.abspath(options.program)], program_env, cwd=folder)
+        said = speech.wait(mark, OPENING, STARTUP_SECONDS)
+        log(f"opening: {said}")
+        keyboard = Keyboard(env, debug_log)
+        if options.explore:
+            for chord in options.explore.split():
+                mark = speech.mark()
+                keyboard.press(chord)
+                said = speech.wait(mark, ["$^"], 3)
+                log(f"{chord} -> {focus_of(program.pid)}: {said}")
+            return 0
+        failures = []
+        if not matches_in_order(said, OPENING):
+            failures.append(f"opening: wanted {OPENING}, heard {said}")
+        for entry in KEYS:
+            if program.poll() is not None:
+                raise Failure(f"the program ended, status {program.returncode}")
+            focus = focus_of(program.pid)
+            if entry["before"] is not None and focus != entry["before"]:
+                failures.append(f"{entry['keys']}: focus before is {focus!r}, "
+                                f"not {entry['before']!r}")
+            mark = speech.mark()
+            for chord in entry["keys"].split():
+                keyboard.press(chord)
+            said = speech.wait(mark, entry["speech"], SPEECH_SECONDS)
+            focus = focus_of(program.pid)
+            verdict = "ok"
+            if not matches_in_order(said, entry["speech"]):
+                verdict = "FAIL"
+                failures.append(f"{entry['keys']}: wanted {entry['speech']}, heard {said}")
+            for expression in entry["absent"]:
+                if any(re.search(expression, s) for s in said):
+                    verdict = "FAIL"
+                    failures.append(f"{entry['keys']}: heard {expression!r} in {said}")
+            if entry["after"] is not None and focus != entry["after"]:
+                verdict = "FAIL"
+                failures.append(f"{entry['keys']}: focus after is {focus!r}, "
+                                f"not {entry['after']!r}")
+            log(f"{verdict}: {entry['before']} + {entry['keys']} -> {focus}: {said}")
+        for failure in failures:
+            log("FAIL: " + failure)
+        return 1 if failures else 0
+    finally:
+        processes.end_all()
+
+
+if __name__ == "__main__":
+    signal.signal(signal.SIGTERM, lambda number, frame: sys.exit(1))
+    try:
+        sys.exit(main())
+    except Failure as failure:
+        print(f"FAIL: {failure}", file=sys.stderr, flush=True)
+        sys.exit(1)
