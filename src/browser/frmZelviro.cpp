@@ -10,6 +10,7 @@
 #include "catalogue/CountCheck.h"
 #include "browser/DataControl.h"
 #include "platform/MessageBoxes.h"
+#include "catalogue/LockWait.h"
 #include "browser/NamePicker.h"
 #include "browser/SelectionToolbar.h"
 #include "browser/Selections.h"
@@ -18,6 +19,7 @@
 #include "browser/UnsavedChange.h"
 #include "browser/WindowKeys.h"
 #include "about/frmAbout.h"
+#include "languages/LocalizedFile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,6 +37,7 @@
 #include <QToolButton>
 
 #include <cstdio>
+#include <optional>
 
 namespace browser {
 
@@ -192,6 +195,18 @@ bool frmZelviro::load()
                       .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()), reason));
         datZelviro->setReadOnly(true);
     }
+    // A table of copies the program did not make: the cards browse and save as ever, the
+    // copies are left alone, and the user is told why once.
+    if (const QString& copies = m_module1.CatalogDB()->copiesRefusedReason(); !copies.isEmpty()) {
+        const QFileInfo info(path);
+        platform::messageBoxes().inform(
+            nullptr,
+            QCoreApplication::translate("frmZelviro",
+                                        "The copies recorded in the catalogue \"%1\" in the folder "
+                                        "\"%2\" cannot be used: %3.\n\nYou can browse and "
+                                        "save the cards as ever; the copies are left as they are.")
+                .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()), copies));
+    }
     Toolbar1->tabStop()->setFocus(Qt::OtherFocusReason);
     return true;
 }
@@ -294,6 +309,11 @@ bool frmZelviro::applySelection(const QString& key)
     if (!row)
         return false;
 
+    // The switch's reads and the write of a pending edit wait for another program's lock
+    // no longer, together, than a move does: then the switch is refused and said so.
+    std::optional<catalogue::SharedLockWait> lockWait;
+    lockWait.emplace();
+
     // What to go back to when the selection cannot be made.
     const catalogue::SelectionState before = m_module1.selection();
     auto restore = [&] {
@@ -302,6 +322,7 @@ bool frmZelviro::applySelection(const QString& key)
     };
     auto fail = [&](const QString& reason) {
         restore();
+        lockWait.reset();
         platform::messageBoxes().inform(
             this,
             QCoreApplication::translate(
@@ -351,7 +372,11 @@ void frmZelviro::CmdExit_Click() { close(); }
 
 void frmZelviro::mnuFExit_Click() { close(); }
 
-void frmZelviro::mnuHContents_Click() { m_helpViewer.show(this, platform::helpFileName()); }
+void frmZelviro::mnuHContents_Click()
+{
+    // The help text in the running language when the folder holds it, else the English one.
+    m_helpViewer.show(this, languages::localizedFileIn(QDir::current(), platform::helpFileName()));
+}
 
 void frmZelviro::mnuHAbout_Click() { about::frmAbout::showOne(); }
 

@@ -5,7 +5,9 @@
 #include "catalogue/CardTableScreening.h"
 #include "catalogue/CaughtView.h"
 #include "catalogue/ConfinedVfs.h"
+#include "catalogue/CopyTable.h"
 #include "catalogue/JournalAtOpen.h"
+#include "catalogue/LockWait.h"
 #include "catalogue/SqliteStatement.h"
 #include "catalogue/SqliteTransaction.h"
 #include "catalogue/StoredValue.h"
@@ -177,6 +179,9 @@ std::shared_ptr<CatalogueDatabase> CatalogueDatabase::openFile(const QString& pa
                     .arg(info.fileName());
         return nullptr;
     }
+    // Read from the schema only, so a catalogue with no copies is not written by it.
+    if (const CopyTableState copies = screenCopyTable(db->m_db); copies.kind == CopyTableState::Refused)
+        db->m_copiesRefusedReason = copies.reason;
     db->m_readOnly = access == Access::ReadOnly || sqlite3_db_readonly(db->m_db, "main") == 1 ||
         ::access(name.constData(), W_OK) != 0 || !folderWritable(db->m_path);
     struct stat opened
@@ -215,7 +220,7 @@ void CatalogueDatabase::harden(sqlite3* connection)
     // The program attaches nothing.
     sqlite3_limit(connection, SQLITE_LIMIT_ATTACHED, 0);
     sqlite3_extended_result_codes(connection, 1);
-    sqlite3_busy_timeout(connection, busyTimeoutMs);
+    waitForLocksOn(connection);
     // The file is input: a crafted schema must not run code of its own on our writes.
     sqlite3_db_config(connection, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(connection, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
