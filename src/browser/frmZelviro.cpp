@@ -195,6 +195,18 @@ bool frmZelviro::load()
                       .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()), reason));
         datZelviro->setReadOnly(true);
     }
+    // A table of copies the program did not make: the cards browse and save as ever, the
+    // copies are left alone, and the user is told why once.
+    if (const QString& copies = m_module1.CatalogDB()->copiesRefusedReason(); !copies.isEmpty()) {
+        const QFileInfo info(path);
+        platform::messageBoxes().inform(
+            nullptr,
+            QCoreApplication::translate("frmZelviro",
+                                        "The copies recorded in the catalogue \"%1\" in the folder "
+                                        "\"%2\" cannot be used: %3.\n\nYou can browse and "
+                                        "save the cards as ever; the copies are left as they are.")
+                .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()), copies));
+    }
     Toolbar1->tabStop()->setFocus(Qt::OtherFocusReason);
     return true;
 }

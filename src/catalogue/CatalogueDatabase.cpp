@@ -5,6 +5,7 @@
 #include "catalogue/CardTableScreening.h"
 #include "catalogue/CaughtView.h"
 #include "catalogue/ConfinedVfs.h"
+#include "catalogue/CopyTable.h"
 #include "catalogue/JournalAtOpen.h"
 #include "catalogue/SqliteStatement.h"
 #include "catalogue/SqliteTransaction.h"
@@ -177,6 +178,9 @@ std::shared_ptr<CatalogueDatabase> CatalogueDatabase::openFile(const QString& pa
                     .arg(info.fileName());
         return nullptr;
     }
+    // Read from the schema only, so a catalogue with no copies is not written by it.
+    if (const CopyTableState copies = screenCopyTable(db->m_db); copies.kind == CopyTableState::Refused)
+        db->m_copiesRefusedReason = copies.reason;
     db->m_readOnly = access == Access::ReadOnly || sqlite3_db_readonly(db->m_db, "main") == 1 ||
         ::access(name.constData(), W_OK) != 0 || !folderWritable(db->m_path);
     struct stat opened

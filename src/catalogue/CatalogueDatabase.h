@@ -67,6 +67,11 @@ public:
     // Empty otherwise.
     const QString& readOnlyReason() const { return m_readOnlyReason; }
 
+    // Why the table of copies beside the card table (CopyTable.h) was refused at open: a
+    // table of that name the program did not make. The cards still browse and save; the
+    // copies cannot be used. Empty when there is none or it is the program's own.
+    const QString& copiesRefusedReason() const { return m_copiesRefusedReason; }
+
     // The card table's columns as the file names them, in table order.
     const QStringList& columns() const { return m_columns; }
 
@@ -150,6 +155,7 @@ private:
     sqlite3* m_db = nullptr;
     bool m_readOnly = false;
     QString m_readOnlyReason;
+    QString m_copiesRefusedReason;
     // The file opened, to tell a write that fails because it was replaced or removed.
     quint64 m_device = 0;
     quint64 m_inode = 0;

@@ -2,6 +2,7 @@
 #include "hostile_catalogue_generator.h"
 
 #include "catalogue/CardTable.h"
+#include "catalogue/CopyTable.h"
 #include "catalogue/CatalogueSchema.h"
 
 #include <QFile>
@@ -936,6 +937,51 @@ QList<HostileCatalogue> hostileCatalogues(quint32 seed)
              numberedCards()},
     };
     for (const Refused& entry : refused)
+        add(&list, QStringLiteral("crafted"), QLatin1String(entry.name), catalogueFromSql(entry.sql),
+            entry.expected, entry.says);
+
+    // Tables of copies beside the cards that the program did not make: a trigger that would
+    // empty the card table on a copy recorded, a conflict rule, a generated column that
+    // builds a gigabyte. The cards browse all the same, and the user is told of the copies.
+    const QString copyTable = catalogue::copyTableStatements().join(QStringLiteral(";\n")) + u';';
+    const QString copyIndex = catalogue::copyTableStatements().at(1) + u';';
+    const QString copyColumns =
+        QStringLiteral("CARD_ROWID INTEGER NOT NULL, EDITION TEXT NOT NULL, CONDITION TEXT NOT NULL, GRADER "
+                       "TEXT, GRADE TEXT, ACQUIRED TEXT, PAID TEXT, NOTE TEXT");
+    const QList<Refused> copies = {
+        {"copies-trigger", window, QStringLiteral("cannot be used"),
+         standardTable() + cards + copyTable +
+             QStringLiteral(
+                 "CREATE TRIGGER wipe AFTER INSERT ON tblCopies BEGIN DELETE FROM tblPokemon_Info; "
+                 "END;")},
+        {"copies-conflict-replace", window, QStringLiteral("cannot be used"),
+         standardTable() + cards +
+             QStringLiteral("CREATE TABLE tblCopies (COPY_ID INTEGER PRIMARY KEY ON CONFLICT REPLACE, %1);")
+                 .arg(copyColumns) +
+             copyIndex},
+        {"copies-generated-column", window, QStringLiteral("cannot be used"),
+         standardTable() + cards +
+             QStringLiteral("CREATE TABLE tblCopies (COPY_ID INTEGER PRIMARY KEY, %1, BIG AS (%2));")
+                 .arg(copyColumns,
+                      QString(bomb).replace(QStringLiteral("C_COUNT"), QStringLiteral("CARD_ROWID"))) +
+             copyIndex},
+        {"copies-view", window, QStringLiteral("cannot be used"),
+         standardTable() + cards +
+             QStringLiteral("CREATE VIEW tblcopies AS SELECT zelviro_foreign(P_NAME) FROM "
+                            "tblPokemon_Info;")},
+        // The program's own table with rows no program of ours writes: opened as any other.
+        {"copies-crafted-rows",
+         window,
+         {},
+         standardTable() + cards + copyTable +
+             QStringLiteral(
+                 "INSERT INTO tblCopies VALUES (1, 'x', x'00ff', 'Mint', NULL, NULL, NULL, NULL, NULL),"
+                 "(-9223372036854775808, 9223372036854775807, 'Unlimited', x'c328', 'PSA', 'ten', "
+                 "'2024-02-30', '-1e999', NULL),"
+                 "(2, 1, 'Unlimited', 'Mint', NULL, NULL, NULL, NULL, %1);")
+                 .arg(repeated(QStringLiteral("note "), 100000))},
+    };
+    for (const Refused& entry : copies)
         add(&list, QStringLiteral("crafted"), QLatin1String(entry.name), catalogueFromSql(entry.sql),
             entry.expected, entry.says);
 
