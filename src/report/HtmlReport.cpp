@@ -3,7 +3,10 @@
 
 #include "catalogue/CardTable.h"
 #include "catalogue/CatalogueDatabase.h"
+#include "catalogue/CardSetNames.h"
+#include "catalogue/CopyEditions.h"
 #include "report/CollectionFigures.h"
+#include "report/CopyFigures.h"
 #include "report/CountFormat.h"
 #include "report/ReportTemplate.h"
 #include "catalogue/SqliteStatement.h"
@@ -139,6 +142,86 @@ bool writeMissingRows(catalogue::CatalogueDatabase& db, const ReportTemplate& ht
     return ok && writeAll(out, buffer, error);
 }
 
+// What the ledger of copies holds in all: the copies, by condition, and what they cost.
+void renderCopiesHead(const ReportTemplate& html, const CopyFigures& copies, const QLocale& locale,
+                      QByteArray* part)
+{
+    QStringList conditions;
+    // Best first, as the ledger lists them; a condition no program of ours writes after.
+    QStringList order = catalogue::copyConditions();
+    for (auto it = copies.byCondition.cbegin(); it != copies.byCondition.cend(); ++it) {
+        if (!order.contains(it.key()))
+            order << it.key();
+    }
+    for (const QString& condition : order) {
+        if (copies.byCondition.contains(condition))
+            conditions << QCoreApplication::translate("zelviro-report", "%1: %L2")
+                              .arg(catalogue::conditionDisplayName(condition))
+                              .arg(copies.byCondition.value(condition));
+    }
+    const QString byCondition = conditions.isEmpty()
+        ? QCoreApplication::translate("zelviro-report", "By condition: none")
+        : QCoreApplication::translate("zelviro-report", "By condition: %1")
+              .arg(conditions.join(QStringLiteral("; ")));
+    const QString sum = copies.paidOverflow
+        ? QCoreApplication::translate("zelviro-report", "too large to add up")
+        : locale.toString(double(copies.paidTenThousandths) / 10000.0, 'f', 2);
+    QString total = QCoreApplication::translate("zelviro-report", "Copies recorded: %L1").arg(copies.copies);
+    if (copies.copiesWithoutCard > 0)
+        total += QCoreApplication::translate("zelviro-report",
+                                             "; of them of cards no longer in the catalogue: %L1")
+                     .arg(copies.copiesWithoutCard);
+    html.render(part, "copies-head",
+                {{"copies-heading", QCoreApplication::translate("zelviro-report", "Copies")},
+                 {"copies-total", total},
+                 {"by-condition", byCondition},
+                 {"paid", QCoreApplication::translate("zelviro-report", "Paid in all: %1").arg(sum)}});
+}
+
+// How complete each edition of set is: "Base Set, 1st Edition: 12 of 102".
+void renderEditions(const ReportTemplate& html, const CopyFigures& copies, const SetFigures& set,
+                    QByteArray* part)
+{
+    QList<EditionFigures> editions = copies.editions.value(catalogue::nocaseKey(set.name.toUtf8()));
+    if (editions.isEmpty()) {
+        // No copy of the set yet: every edition it offers, at none.
+        for (const QString& edition : catalogue::editionsOffered(set.name))
+            editions.append({edition, 0});
+    }
+    const QString setName = set.name.isEmpty() ? setDisplayName(set.name) : catalogue::cardSetName(set.name);
+    html.render(
+        part, "editions-head",
+        {{"editions-label", QCoreApplication::translate("zelviro-report", "Cards held per edition")}});
+    for (const EditionFigures& edition : editions)
+        html.render(part, "edition-row",
+                    {{"edition",
+                      QCoreApplication::translate("zelviro-report", "%1, %2: %L3 of %L4")
+                          .arg(setName, catalogue::editionDisplayName(edition.edition))
+                          .arg(edition.cards)
+                          .arg(set.cards)}});
+    html.render(part, "editions-foot", {});
+}
+
+// Cards with copies recorded but "Caught it?" not ticked.
+void renderMismatches(const ReportTemplate& html, const CopyFigures& copies, QByteArray* part)
+{
+    html.render(part, "mismatch-head",
+                {{"mismatch-caption",
+                  QCoreApplication::translate("zelviro-report", "Copies recorded of cards not caught: %L1")
+                      .arg(copies.mismatchedCards)},
+                 {"set-heading", QCoreApplication::translate("zelviro-report", "Set")},
+                 {"index-heading", QCoreApplication::translate("zelviro-report", "Card index")},
+                 {"name-heading", QCoreApplication::translate("zelviro-report", "Name")},
+                 {"copies-heading", QCoreApplication::translate("zelviro-report", "Copies")}});
+    for (const CopyMismatch& card : copies.mismatches)
+        html.render(part, "mismatch-row",
+                    {{"set", setDisplayName(card.set)},
+                     {"index", card.cardIndex},
+                     {"name", card.name},
+                     {"copies", QLocale().toString(card.copies)}});
+    html.render(part, "mismatch-foot", {});
+}
+
 } // namespace
 
 QByteArray reportTemplateText()
@@ -149,9 +232,11 @@ QByteArray reportTemplateText()
 
 QStringList reportFragments()
 {
-    return {QStringLiteral("page-head"),   QStringLiteral("set-head"),     QStringLiteral("missing-head"),
-            QStringLiteral("missing-row"), QStringLiteral("missing-foot"), QStringLiteral("complete"),
-            QStringLiteral("set-foot"),    QStringLiteral("page-foot")};
+    return {QStringLiteral("page-head"),     QStringLiteral("set-head"),     QStringLiteral("missing-head"),
+            QStringLiteral("missing-row"),   QStringLiteral("missing-foot"), QStringLiteral("complete"),
+            QStringLiteral("set-foot"),      QStringLiteral("page-foot"),    QStringLiteral("copies-head"),
+            QStringLiteral("editions-head"), QStringLiteral("edition-row"),  QStringLiteral("editions-foot"),
+            QStringLiteral("mismatch-head"), QStringLiteral("mismatch-row"), QStringLiteral("mismatch-foot")};
 }
 
 bool writeReport(catalogue::CatalogueDatabase& db, const ReportOptions& options, QIODevice* out,
@@ -184,6 +269,9 @@ bool writeReport(catalogue::CatalogueDatabase& db, const ReportOptions& options,
     if (!scanCollection(db, options.onlySet, &sets, onMissing, error))
         return false;
     missing.resize(sets.size());
+    CopyFigures copyFigures;
+    if (!scanCopies(db, options.onlySet, &copyFigures, error))
+        return false;
 
     ReportSummary totals;
     double copies = 0;
@@ -220,6 +308,8 @@ bool writeReport(catalogue::CatalogueDatabase& db, const ReportOptions& options,
                        .arg(totals.cards)
                        .arg(wholePercent(totals.caught, totals.cards))
                        .arg(setCount, formatCount(copies, locale))}});
+    if (copyFigures.ledger)
+        renderCopiesHead(*html, copyFigures, locale, &part);
     if (!writeAll(out, part, error))
         return false;
 
@@ -242,6 +332,8 @@ bool writeReport(catalogue::CatalogueDatabase& db, const ReportOptions& options,
              {"bar-label", QCoreApplication::translate("zelviro-report", "%1% caught").arg(percent)},
              {"bar", barWidth(set.caught, set.cards)},
              {"copies", copiesLine}});
+        if (copyFigures.ledger)
+            renderEditions(*html, copyFigures, set, &part);
         if (missing[i].cards > 0) {
             html->render(
                 &part, "missing-head",
@@ -267,6 +359,8 @@ bool writeReport(catalogue::CatalogueDatabase& db, const ReportOptions& options,
             return false;
     }
     part.clear();
+    if (!copyFigures.mismatches.isEmpty())
+        renderMismatches(*html, copyFigures, &part);
     html->render(&part, "page-foot", {});
     if (!writeAll(out, part, error))
         return false;
