@@ -19,6 +19,7 @@
 #include "browser/UnsavedChange.h"
 #include "browser/WindowKeys.h"
 #include "about/frmAbout.h"
+#include "languages/LocalizedFile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -366,7 +367,11 @@ void frmZelviro::CmdExit_Click() { close(); }
 
 void frmZelviro::mnuFExit_Click() { close(); }
 
-void frmZelviro::mnuHContents_Click() { m_helpViewer.show(this, platform::helpFileName()); }
+void frmZelviro::mnuHContents_Click()
+{
+    // The help text in the running language when the folder holds it, else the English one.
+    m_helpViewer.show(this, languages::localizedFileIn(QDir::current(), platform::helpFileName()));
+}
 
 void frmZelviro::mnuHAbout_Click() { about::frmAbout::showOne(); }
 
