@@ -11,6 +11,7 @@
 #include "browser/DataControl.h"
 #include "platform/FocusRing.h"
 #include "platform/MessageBoxes.h"
+#include "catalogue/LockWait.h"
 #include "browser/NamePicker.h"
 #include "browser/SelectionToolbar.h"
 #include "browser/Selections.h"
@@ -37,6 +38,7 @@
 #include <QToolButton>
 
 #include <cstdio>
+#include <optional>
 
 namespace browser {
 
@@ -310,6 +312,11 @@ bool frmZelviro::applySelection(const QString& key)
     if (!row)
         return false;
 
+    // The switch's reads and the write of a pending edit wait for another program's lock
+    // no longer, together, than a move does: then the switch is refused and said so.
+    std::optional<catalogue::SharedLockWait> lockWait;
+    lockWait.emplace();
+
     // What to go back to when the selection cannot be made.
     const catalogue::SelectionState before = m_module1.selection();
     auto restore = [&] {
@@ -318,6 +325,7 @@ bool frmZelviro::applySelection(const QString& key)
     };
     auto fail = [&](const QString& reason) {
         restore();
+        lockWait.reset();
         platform::messageBoxes().inform(
             this,
             QCoreApplication::translate(
