@@ -9,6 +9,7 @@
 #include "catalogue/CardTable.h"
 #include "catalogue/CountCheck.h"
 #include "browser/DataControl.h"
+#include "platform/FocusRing.h"
 #include "platform/MessageBoxes.h"
 #include "catalogue/LockWait.h"
 #include "browser/NamePicker.h"
@@ -48,6 +49,8 @@ using catalogue::displayText;
 frmZelviro::frmZelviro(QWidget* parent) : QMainWindow(parent)
 {
     browser::installAccessibleFactory();
+    // Every focus stop of the program's windows is seen by a ring once keys are used.
+    platform::FocusRing::install();
     buildControls();
     m_pictureArea = new CardPictureArea(Image1, this);
     bindControls();
