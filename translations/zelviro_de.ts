@@ -112,7 +112,7 @@ Das Original ist unverändert.</translation>
     </message>
     <message>
         <source>%1 of Caught Recordset</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von „Gefangene Karten“</translation>
     </message>
 </context>
 <context>
@@ -632,15 +632,15 @@ Das Original ist unverändert.</translation>
     <name>browser::CardAnnouncer</name>
     <message>
         <source>No cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Karten</translation>
     </message>
     <message>
         <source>%1, %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 von %3</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished">%1. %2</translation>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +1012,88 @@ Nichts wurde geändert.</translation>
     </message>
 </context>
 <context>
+    <name>catalogue::CopyEditions</name>
+    <message>
+        <source>1st Edition</source>
+        <translation>1. Edition</translation>
+    </message>
+    <message>
+        <source>Shadowless</source>
+        <translation>Ohne Schatten</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>Unlimitiert</translation>
+    </message>
+    <message>
+        <source>4th Print (UK 2000)</source>
+        <translation>4. Druck (UK 2000)</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>Mint</translation>
+    </message>
+    <message>
+        <source>Near Mint</source>
+        <translation>Near Mint</translation>
+    </message>
+    <message>
+        <source>Lightly Played</source>
+        <translation>Leicht bespielt</translation>
+    </message>
+    <message>
+        <source>Moderately Played</source>
+        <translation>Mäßig bespielt</translation>
+    </message>
+    <message>
+        <source>Heavily Played</source>
+        <translation>Stark bespielt</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Beschädigt</translation>
+    </message>
+</context>
+<context>
+    <name>catalogue::CopyTable</name>
+    <message>
+        <source>its table of copies (%1) is a view</source>
+        <translation>seine Tabelle der Exemplare (%1) ist eine Sicht</translation>
+    </message>
+    <message>
+        <source>its table of copies has the trigger %1</source>
+        <translation>seine Tabelle der Exemplare hat den Trigger %1</translation>
+    </message>
+    <message>
+        <source>its table of copies (%1) is a virtual table</source>
+        <translation>seine Tabelle der Exemplare (%1) ist eine virtuelle Tabelle</translation>
+    </message>
+    <message>
+        <source>its table of copies (%1) is not the one this program makes (its columns, constraints or conflict rules differ)</source>
+        <translation>seine Tabelle der Exemplare (%1) ist nicht die, die dieses Programm anlegt (ihre Spalten, Bedingungen oder Konfliktregeln weichen ab)</translation>
+    </message>
+    <message>
+        <source>its table of copies has the index %1, which this program does not make</source>
+        <translation>seine Tabelle der Exemplare hat den Index %1, den dieses Programm nicht anlegt</translation>
+    </message>
+    <message>
+        <source>its table of copies has a schema entry of the kind %1</source>
+        <translation>seine Tabelle der Exemplare hat einen Schemaeintrag der Art %1</translation>
+    </message>
+    <message>
+        <source>its table of copies cannot be read (%1)</source>
+        <translation>seine Tabelle der Exemplare kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>it has an index of a table of copies that is not there</source>
+        <translation>es hat einen Index einer Tabelle der Exemplare, die es nicht gibt</translation>
+    </message>
+    <message>
+        <source>its table of copies lacks the index this program makes with it</source>
+        <translation>seiner Tabelle der Exemplare fehlt der Index, den dieses Programm mit ihr anlegt</translation>
+    </message>
+</context>
+<context>
     <name>commandline</name>
     <message>
         <source>unknown option &apos;%1&apos;</source>
@@ -1108,6 +1190,14 @@ You can browse the cards; the Caught it? box and the How Many? box stay disabled
 
 Du kannst die Karten ansehen; die Felder „Hab ich?“ und „Wie viele?“ bleiben gesperrt.</translation>
     </message>
+    <message>
+        <source>The copies recorded in the catalogue &quot;%1&quot; in the folder &quot;%2&quot; cannot be used: %3.
+
+You can browse and save the cards as ever; the copies are left as they are.</source>
+        <translation>Die im Katalog „%1“ im Ordner „%2“ erfassten Exemplare können nicht verwendet werden: %3.
+
+Du kannst die Karten wie immer ansehen und speichern; die Exemplare bleiben, wie sie sind.</translation>
+    </message>
 </context>
 <context>
     <name>picture</name>
@@ -1124,11 +1214,11 @@ Du kannst die Karten ansehen; die Felder „Hab ich?“ und „Wie viele?“ ble
     <name>platform::HelpTextWindow</name>
     <message>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfetext</translation>
     </message>
 </context>
 <context>
@@ -1199,24 +1289,29 @@ nicht öffnen lässt, 2 falsche Argumente, 3 durch ein Signal beendet, mit einer
 zelviro [OPTION...] FOLDER opens the catalogue Zelviro2.mdb of FOLDER instead, as if
 the program were started there: the help file and the card pictures are FOLDER&apos;s too.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+zelviro [OPTION...] ORDNER öffnet stattdessen den Katalog Zelviro2.mdb in
+ORDNER, als wäre das Programm dort gestartet: Auch die Hilfedatei und die
+Kartenbilder sind die von ORDNER.
+</translation>
     </message>
     <message>
         <source>takes one folder at most</source>
-        <translation type="unfinished"></translation>
+        <translation>nimmt höchstens einen Ordner an</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is a file: give the folder that holds the catalogue (it is always the folder&apos;s Zelviro2.mdb)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist eine Datei: Gib den Ordner an, der den Katalog enthält (es ist immer die Zelviro2.mdb des Ordners)</translation>
     </message>
     <message>
         <source>there is no folder &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt keinen Ordner „%1“</translation>
     </message>
     <message>
         <source>zelviro: cannot enter the folder %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>zelviro: Der Ordner %1 lässt sich nicht betreten
+</translation>
     </message>
 </context>
 <context>
@@ -2003,6 +2098,58 @@ Argumente, 3 importiert, aber einige Zeilen der Datei wurden ausgelassen.
     <message>
         <source>row %1 (line %2)</source>
         <translation>Datensatz %1 (Zeile %2)</translation>
+    </message>
+    <message>
+        <source>the copies in the catalogue cannot be used: %1</source>
+        <translation>die Exemplare im Katalog können nicht verwendet werden: %1</translation>
+    </message>
+    <message>
+        <source>%1: %L2</source>
+        <translation>%1: %L2</translation>
+    </message>
+    <message>
+        <source>By condition: none</source>
+        <translation>Nach Zustand: keine</translation>
+    </message>
+    <message>
+        <source>By condition: %1</source>
+        <translation>Nach Zustand: %1</translation>
+    </message>
+    <message>
+        <source>too large to add up</source>
+        <translation>zu groß zum Zusammenzählen</translation>
+    </message>
+    <message>
+        <source>Copies recorded: %L1</source>
+        <translation>Erfasste Exemplare: %L1</translation>
+    </message>
+    <message>
+        <source>; of them of cards no longer in the catalogue: %L1</source>
+        <translation>; davon von Karten, die nicht mehr im Katalog sind: %L1</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Exemplare</translation>
+    </message>
+    <message>
+        <source>Paid in all: %1</source>
+        <translation>Insgesamt bezahlt: %1</translation>
+    </message>
+    <message>
+        <source>Cards held per edition</source>
+        <translation>Karten im Besitz je Edition</translation>
+    </message>
+    <message>
+        <source>%1, %2: %L3 of %L4</source>
+        <translation>%1, %2: %L3 von %L4</translation>
+    </message>
+    <message>
+        <source>Copies recorded of cards not caught: %L1</source>
+        <translation>Erfasste Exemplare nicht gefangener Karten: %L1</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
     </message>
 </context>
 </TS>

@@ -112,7 +112,7 @@ El original no ha cambiado.</translation>
     </message>
     <message>
         <source>%1 of Caught Recordset</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de «Cartas conseguidas»</translation>
     </message>
 </context>
 <context>
@@ -632,15 +632,15 @@ El original no ha cambiado.</translation>
     <name>browser::CardAnnouncer</name>
     <message>
         <source>No cards</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay cartas</translation>
     </message>
     <message>
         <source>%1, %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 de %3</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished">%1. %2</translation>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +1012,88 @@ No se ha cambiado nada.</translation>
     </message>
 </context>
 <context>
+    <name>catalogue::CopyEditions</name>
+    <message>
+        <source>1st Edition</source>
+        <translation>1.ª edición</translation>
+    </message>
+    <message>
+        <source>Shadowless</source>
+        <translation>Sin sombra</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>Ilimitada</translation>
+    </message>
+    <message>
+        <source>4th Print (UK 2000)</source>
+        <translation>4.ª impresión (R. U. 2000)</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>Mint</translation>
+    </message>
+    <message>
+        <source>Near Mint</source>
+        <translation>Near Mint</translation>
+    </message>
+    <message>
+        <source>Lightly Played</source>
+        <translation>Poco jugada</translation>
+    </message>
+    <message>
+        <source>Moderately Played</source>
+        <translation>Moderadamente jugada</translation>
+    </message>
+    <message>
+        <source>Heavily Played</source>
+        <translation>Muy jugada</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Dañada</translation>
+    </message>
+</context>
+<context>
+    <name>catalogue::CopyTable</name>
+    <message>
+        <source>its table of copies (%1) is a view</source>
+        <translation>su tabla de ejemplares (%1) es una vista</translation>
+    </message>
+    <message>
+        <source>its table of copies has the trigger %1</source>
+        <translation>su tabla de ejemplares tiene el disparador %1</translation>
+    </message>
+    <message>
+        <source>its table of copies (%1) is a virtual table</source>
+        <translation>su tabla de ejemplares (%1) es una tabla virtual</translation>
+    </message>
+    <message>
+        <source>its table of copies (%1) is not the one this program makes (its columns, constraints or conflict rules differ)</source>
+        <translation>su tabla de ejemplares (%1) no es la que crea este programa (sus columnas, restricciones o reglas de conflicto son otras)</translation>
+    </message>
+    <message>
+        <source>its table of copies has the index %1, which this program does not make</source>
+        <translation>su tabla de ejemplares tiene el índice %1, que este programa no crea</translation>
+    </message>
+    <message>
+        <source>its table of copies has a schema entry of the kind %1</source>
+        <translation>su tabla de ejemplares tiene una entrada de esquema del tipo %1</translation>
+    </message>
+    <message>
+        <source>its table of copies cannot be read (%1)</source>
+        <translation>no se puede leer su tabla de ejemplares (%1)</translation>
+    </message>
+    <message>
+        <source>it has an index of a table of copies that is not there</source>
+        <translation>tiene un índice de una tabla de ejemplares que no existe</translation>
+    </message>
+    <message>
+        <source>its table of copies lacks the index this program makes with it</source>
+        <translation>a su tabla de ejemplares le falta el índice que este programa crea con ella</translation>
+    </message>
+</context>
+<context>
     <name>commandline</name>
     <message>
         <source>unknown option &apos;%1&apos;</source>
@@ -1108,6 +1190,14 @@ You can browse the cards; the Caught it? box and the How Many? box stay disabled
 
 Puedes ver las cartas; las casillas «¿Tengo?» y «¿Cuántas?» siguen desactivadas.</translation>
     </message>
+    <message>
+        <source>The copies recorded in the catalogue &quot;%1&quot; in the folder &quot;%2&quot; cannot be used: %3.
+
+You can browse and save the cards as ever; the copies are left as they are.</source>
+        <translation>No se pueden usar los ejemplares anotados en el catálogo «%1» de la carpeta «%2»: %3.
+
+Puedes ver y guardar las cartas como siempre; los ejemplares se quedan como están.</translation>
+    </message>
 </context>
 <context>
     <name>picture</name>
@@ -1124,11 +1214,11 @@ Puedes ver las cartas; las casillas «¿Tengo?» y «¿Cuántas?» siguen desact
     <name>platform::HelpTextWindow</name>
     <message>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de ayuda</translation>
     </message>
 </context>
 <context>
@@ -1199,24 +1289,29 @@ se pudo guardar.
 zelviro [OPTION...] FOLDER opens the catalogue Zelviro2.mdb of FOLDER instead, as if
 the program were started there: the help file and the card pictures are FOLDER&apos;s too.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+zelviro [OPCIÓN...] CARPETA abre en su lugar el catálogo Zelviro2.mdb de
+CARPETA, como si el programa se hubiera iniciado allí: el archivo de ayuda y las
+imágenes de las cartas también son los de CARPETA.
+</translation>
     </message>
     <message>
         <source>takes one folder at most</source>
-        <translation type="unfinished"></translation>
+        <translation>admite como mucho una carpeta</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is a file: give the folder that holds the catalogue (it is always the folder&apos;s Zelviro2.mdb)</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» es un archivo: indica la carpeta que contiene el catálogo (siempre es el Zelviro2.mdb de la carpeta)</translation>
     </message>
     <message>
         <source>there is no folder &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe la carpeta «%1»</translation>
     </message>
     <message>
         <source>zelviro: cannot enter the folder %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>zelviro: no se puede entrar en la carpeta %1
+</translation>
     </message>
 </context>
 <context>
@@ -1999,6 +2094,58 @@ pero algunas filas del archivo quedaron fuera.
     <message>
         <source>row %1 (line %2)</source>
         <translation>registro %1 (línea %2)</translation>
+    </message>
+    <message>
+        <source>the copies in the catalogue cannot be used: %1</source>
+        <translation>no se pueden usar los ejemplares del catálogo: %1</translation>
+    </message>
+    <message>
+        <source>%1: %L2</source>
+        <translation>%1: %L2</translation>
+    </message>
+    <message>
+        <source>By condition: none</source>
+        <translation>Por estado: ninguno</translation>
+    </message>
+    <message>
+        <source>By condition: %1</source>
+        <translation>Por estado: %1</translation>
+    </message>
+    <message>
+        <source>too large to add up</source>
+        <translation>demasiado grande para sumar</translation>
+    </message>
+    <message>
+        <source>Copies recorded: %L1</source>
+        <translation>Ejemplares anotados: %L1</translation>
+    </message>
+    <message>
+        <source>; of them of cards no longer in the catalogue: %L1</source>
+        <translation>; de ellos, de cartas que ya no están en el catálogo: %L1</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Ejemplares</translation>
+    </message>
+    <message>
+        <source>Paid in all: %1</source>
+        <translation>Pagado en total: %1</translation>
+    </message>
+    <message>
+        <source>Cards held per edition</source>
+        <translation>Cartas que tienes por edición</translation>
+    </message>
+    <message>
+        <source>%1, %2: %L3 of %L4</source>
+        <translation>%1, %2: %L3 de %L4</translation>
+    </message>
+    <message>
+        <source>Copies recorded of cards not caught: %L1</source>
+        <translation>Ejemplares anotados de cartas no conseguidas: %L1</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Expansión</translation>
     </message>
 </context>
 </TS>

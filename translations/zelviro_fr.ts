@@ -112,7 +112,7 @@ L&apos;original n&apos;a pas changé.</translation>
     </message>
     <message>
         <source>%1 of Caught Recordset</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de «&#xa0;Cartes attrapées&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -632,15 +632,15 @@ L&apos;original n&apos;a pas changé.</translation>
     <name>browser::CardAnnouncer</name>
     <message>
         <source>No cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune carte</translation>
     </message>
     <message>
         <source>%1, %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 sur %3</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished">%1. %2</translation>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +1012,88 @@ Rien n&apos;a été changé.</translation>
     </message>
 </context>
 <context>
+    <name>catalogue::CopyEditions</name>
+    <message>
+        <source>1st Edition</source>
+        <translation>1re édition</translation>
+    </message>
+    <message>
+        <source>Shadowless</source>
+        <translation>Sans ombre</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>Illimitée</translation>
+    </message>
+    <message>
+        <source>4th Print (UK 2000)</source>
+        <translation>4e impression (R.-U. 2000)</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>Mint</translation>
+    </message>
+    <message>
+        <source>Near Mint</source>
+        <translation>Near Mint</translation>
+    </message>
+    <message>
+        <source>Lightly Played</source>
+        <translation>Légèrement jouée</translation>
+    </message>
+    <message>
+        <source>Moderately Played</source>
+        <translation>Moyennement jouée</translation>
+    </message>
+    <message>
+        <source>Heavily Played</source>
+        <translation>Très jouée</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Abîmée</translation>
+    </message>
+</context>
+<context>
+    <name>catalogue::CopyTable</name>
+    <message>
+        <source>its table of copies (%1) is a view</source>
+        <translation>sa table des exemplaires (%1) est une vue</translation>
+    </message>
+    <message>
+        <source>its table of copies has the trigger %1</source>
+        <translation>sa table des exemplaires a le déclencheur %1</translation>
+    </message>
+    <message>
+        <source>its table of copies (%1) is a virtual table</source>
+        <translation>sa table des exemplaires (%1) est une table virtuelle</translation>
+    </message>
+    <message>
+        <source>its table of copies (%1) is not the one this program makes (its columns, constraints or conflict rules differ)</source>
+        <translation>sa table des exemplaires (%1) n&apos;est pas celle que crée ce programme (ses colonnes, contraintes ou règles de conflit diffèrent)</translation>
+    </message>
+    <message>
+        <source>its table of copies has the index %1, which this program does not make</source>
+        <translation>sa table des exemplaires a l&apos;index %1, que ce programme ne crée pas</translation>
+    </message>
+    <message>
+        <source>its table of copies has a schema entry of the kind %1</source>
+        <translation>sa table des exemplaires a une entrée de schéma du type %1</translation>
+    </message>
+    <message>
+        <source>its table of copies cannot be read (%1)</source>
+        <translation>sa table des exemplaires ne peut pas être lue (%1)</translation>
+    </message>
+    <message>
+        <source>it has an index of a table of copies that is not there</source>
+        <translation>il a un index d&apos;une table des exemplaires qui n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>its table of copies lacks the index this program makes with it</source>
+        <translation>il manque à sa table des exemplaires l&apos;index que ce programme crée avec elle</translation>
+    </message>
+</context>
+<context>
     <name>commandline</name>
     <message>
         <source>unknown option &apos;%1&apos;</source>
@@ -1108,6 +1190,14 @@ You can browse the cards; the Caught it? box and the How Many? box stay disabled
 
 Vous pouvez parcourir les cartes&#xa0;; les cases «&#xa0;Attrapé&#xa0;?&#xa0;» et «&#xa0;Combien&#xa0;?&#xa0;» restent désactivées.</translation>
     </message>
+    <message>
+        <source>The copies recorded in the catalogue &quot;%1&quot; in the folder &quot;%2&quot; cannot be used: %3.
+
+You can browse and save the cards as ever; the copies are left as they are.</source>
+        <translation>Les exemplaires enregistrés dans le catalogue «&#xa0;%1&#xa0;» du dossier «&#xa0;%2&#xa0;» ne peuvent pas être utilisés&#xa0;: %3.
+
+Vous pouvez parcourir et enregistrer les cartes comme toujours&#xa0;; les exemplaires restent tels quels.</translation>
+    </message>
 </context>
 <context>
     <name>picture</name>
@@ -1124,11 +1214,11 @@ Vous pouvez parcourir les cartes&#xa0;; les cases «&#xa0;Attrapé&#xa0;?&#xa0;�
     <name>platform::HelpTextWindow</name>
     <message>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte d&apos;aide</translation>
     </message>
 </context>
 <context>
@@ -1199,24 +1289,29 @@ qui n&apos;a pas pu être enregistrée.
 zelviro [OPTION...] FOLDER opens the catalogue Zelviro2.mdb of FOLDER instead, as if
 the program were started there: the help file and the card pictures are FOLDER&apos;s too.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+zelviro [OPTION...] DOSSIER ouvre à la place le catalogue Zelviro2.mdb de
+DOSSIER, comme si le programme y était lancé&#xa0;: le fichier d&apos;aide et les images
+des cartes sont aussi ceux de DOSSIER.
+</translation>
     </message>
     <message>
         <source>takes one folder at most</source>
-        <translation type="unfinished"></translation>
+        <translation>prend un dossier au plus</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is a file: give the folder that holds the catalogue (it is always the folder&apos;s Zelviro2.mdb)</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» est un fichier&#xa0;: donnez le dossier qui contient le catalogue (c&apos;est toujours le Zelviro2.mdb du dossier)</translation>
     </message>
     <message>
         <source>there is no folder &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;y a pas de dossier «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>zelviro: cannot enter the folder %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>zelviro&#xa0;: impossible d&apos;entrer dans le dossier %1
+</translation>
     </message>
 </context>
 <context>
@@ -2002,6 +2097,58 @@ importé, mais des lignes du fichier ont été laissées de côté.
     <message>
         <source>row %1 (line %2)</source>
         <translation>enregistrement %1 (ligne %2)</translation>
+    </message>
+    <message>
+        <source>the copies in the catalogue cannot be used: %1</source>
+        <translation>les exemplaires du catalogue ne peuvent pas être utilisés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1: %L2</source>
+        <translation>%1&#xa0;: %L2</translation>
+    </message>
+    <message>
+        <source>By condition: none</source>
+        <translation>Par état&#xa0;: aucun</translation>
+    </message>
+    <message>
+        <source>By condition: %1</source>
+        <translation>Par état&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>too large to add up</source>
+        <translation>trop grand pour être additionné</translation>
+    </message>
+    <message>
+        <source>Copies recorded: %L1</source>
+        <translation>Exemplaires enregistrés&#xa0;: %L1</translation>
+    </message>
+    <message>
+        <source>; of them of cards no longer in the catalogue: %L1</source>
+        <translation>&#xa0;; dont de cartes qui ne sont plus dans le catalogue&#xa0;: %L1</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Exemplaires</translation>
+    </message>
+    <message>
+        <source>Paid in all: %1</source>
+        <translation>Payé en tout&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Cards held per edition</source>
+        <translation>Cartes possédées par édition</translation>
+    </message>
+    <message>
+        <source>%1, %2: %L3 of %L4</source>
+        <translation>%1, %2&#xa0;: %L3 sur %L4</translation>
+    </message>
+    <message>
+        <source>Copies recorded of cards not caught: %L1</source>
+        <translation>Exemplaires enregistrés de cartes non attrapées&#xa0;: %L1</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Extension</translation>
     </message>
 </context>
 </TS>

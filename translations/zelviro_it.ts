@@ -112,7 +112,7 @@ L&apos;originale non è cambiato.</translation>
     </message>
     <message>
         <source>%1 of Caught Recordset</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di «Carte prese»</translation>
     </message>
 </context>
 <context>
@@ -632,15 +632,15 @@ L&apos;originale non è cambiato.</translation>
     <name>browser::CardAnnouncer</name>
     <message>
         <source>No cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna carta</translation>
     </message>
     <message>
         <source>%1, %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 di %3</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished">%1. %2</translation>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +1012,88 @@ Non è cambiato nulla.</translation>
     </message>
 </context>
 <context>
+    <name>catalogue::CopyEditions</name>
+    <message>
+        <source>1st Edition</source>
+        <translation>Prima edizione</translation>
+    </message>
+    <message>
+        <source>Shadowless</source>
+        <translation>Senza ombra</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>Illimitata</translation>
+    </message>
+    <message>
+        <source>4th Print (UK 2000)</source>
+        <translation>4ª stampa (Regno Unito 2000)</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>Mint</translation>
+    </message>
+    <message>
+        <source>Near Mint</source>
+        <translation>Near Mint</translation>
+    </message>
+    <message>
+        <source>Lightly Played</source>
+        <translation>Poco giocata</translation>
+    </message>
+    <message>
+        <source>Moderately Played</source>
+        <translation>Mediamente giocata</translation>
+    </message>
+    <message>
+        <source>Heavily Played</source>
+        <translation>Molto giocata</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Danneggiata</translation>
+    </message>
+</context>
+<context>
+    <name>catalogue::CopyTable</name>
+    <message>
+        <source>its table of copies (%1) is a view</source>
+        <translation>la sua tabella delle copie (%1) è una vista</translation>
+    </message>
+    <message>
+        <source>its table of copies has the trigger %1</source>
+        <translation>la sua tabella delle copie ha il trigger %1</translation>
+    </message>
+    <message>
+        <source>its table of copies (%1) is a virtual table</source>
+        <translation>la sua tabella delle copie (%1) è una tabella virtuale</translation>
+    </message>
+    <message>
+        <source>its table of copies (%1) is not the one this program makes (its columns, constraints or conflict rules differ)</source>
+        <translation>la sua tabella delle copie (%1) non è quella che crea questo programma (colonne, vincoli o regole di conflitto diversi)</translation>
+    </message>
+    <message>
+        <source>its table of copies has the index %1, which this program does not make</source>
+        <translation>la sua tabella delle copie ha l&apos;indice %1, che questo programma non crea</translation>
+    </message>
+    <message>
+        <source>its table of copies has a schema entry of the kind %1</source>
+        <translation>la sua tabella delle copie ha una voce di schema del tipo %1</translation>
+    </message>
+    <message>
+        <source>its table of copies cannot be read (%1)</source>
+        <translation>la sua tabella delle copie non si può leggere (%1)</translation>
+    </message>
+    <message>
+        <source>it has an index of a table of copies that is not there</source>
+        <translation>ha un indice di una tabella delle copie che non c&apos;è</translation>
+    </message>
+    <message>
+        <source>its table of copies lacks the index this program makes with it</source>
+        <translation>alla sua tabella delle copie manca l&apos;indice che questo programma crea con essa</translation>
+    </message>
+</context>
+<context>
     <name>commandline</name>
     <message>
         <source>unknown option &apos;%1&apos;</source>
@@ -1108,6 +1190,14 @@ You can browse the cards; the Caught it? box and the How Many? box stay disabled
 
 Puoi sfogliare le carte; le caselle «Ce l&apos;ho?» e «Quante?» restano disattivate.</translation>
     </message>
+    <message>
+        <source>The copies recorded in the catalogue &quot;%1&quot; in the folder &quot;%2&quot; cannot be used: %3.
+
+You can browse and save the cards as ever; the copies are left as they are.</source>
+        <translation>Le copie registrate nel catalogo «%1» nella cartella «%2» non si possono usare: %3.
+
+Puoi sfogliare e salvare le carte come sempre; le copie restano come sono.</translation>
+    </message>
 </context>
 <context>
     <name>picture</name>
@@ -1124,11 +1214,11 @@ Puoi sfogliare le carte; le caselle «Ce l&apos;ho?» e «Quante?» restano disa
     <name>platform::HelpTextWindow</name>
     <message>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo della guida</translation>
     </message>
 </context>
 <context>
@@ -1199,24 +1289,29 @@ si è potuta salvare.
 zelviro [OPTION...] FOLDER opens the catalogue Zelviro2.mdb of FOLDER instead, as if
 the program were started there: the help file and the card pictures are FOLDER&apos;s too.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+zelviro [OPZIONE...] CARTELLA apre invece il catalogo Zelviro2.mdb di CARTELLA,
+come se il programma fosse avviato lì: anche il file della guida e le immagini
+delle carte sono quelli di CARTELLA.
+</translation>
     </message>
     <message>
         <source>takes one folder at most</source>
-        <translation type="unfinished"></translation>
+        <translation>accetta al massimo una cartella</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is a file: give the folder that holds the catalogue (it is always the folder&apos;s Zelviro2.mdb)</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» è un file: indica la cartella che contiene il catalogo (è sempre lo Zelviro2.mdb della cartella)</translation>
     </message>
     <message>
         <source>there is no folder &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>non esiste la cartella «%1»</translation>
     </message>
     <message>
         <source>zelviro: cannot enter the folder %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>zelviro: impossibile entrare nella cartella %1
+</translation>
     </message>
 </context>
 <context>
@@ -1998,6 +2093,58 @@ errati, 3 importato, ma alcune righe del file sono state tralasciate.
     <message>
         <source>row %1 (line %2)</source>
         <translation>record %1 (riga %2)</translation>
+    </message>
+    <message>
+        <source>the copies in the catalogue cannot be used: %1</source>
+        <translation>le copie nel catalogo non si possono usare: %1</translation>
+    </message>
+    <message>
+        <source>%1: %L2</source>
+        <translation>%1: %L2</translation>
+    </message>
+    <message>
+        <source>By condition: none</source>
+        <translation>Per condizione: nessuna</translation>
+    </message>
+    <message>
+        <source>By condition: %1</source>
+        <translation>Per condizione: %1</translation>
+    </message>
+    <message>
+        <source>too large to add up</source>
+        <translation>troppo grande da sommare</translation>
+    </message>
+    <message>
+        <source>Copies recorded: %L1</source>
+        <translation>Copie registrate: %L1</translation>
+    </message>
+    <message>
+        <source>; of them of cards no longer in the catalogue: %L1</source>
+        <translation>; di cui di carte non più nel catalogo: %L1</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Copie</translation>
+    </message>
+    <message>
+        <source>Paid in all: %1</source>
+        <translation>Pagato in tutto: %1</translation>
+    </message>
+    <message>
+        <source>Cards held per edition</source>
+        <translation>Carte possedute per edizione</translation>
+    </message>
+    <message>
+        <source>%1, %2: %L3 of %L4</source>
+        <translation>%1, %2: %L3 di %L4</translation>
+    </message>
+    <message>
+        <source>Copies recorded of cards not caught: %L1</source>
+        <translation>Copie registrate di carte non prese: %L1</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Espansione</translation>
     </message>
 </context>
 </TS>

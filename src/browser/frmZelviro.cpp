@@ -9,7 +9,9 @@
 #include "catalogue/CardTable.h"
 #include "catalogue/CountCheck.h"
 #include "browser/DataControl.h"
+#include "platform/FocusRing.h"
 #include "platform/MessageBoxes.h"
+#include "catalogue/LockWait.h"
 #include "browser/NamePicker.h"
 #include "browser/SelectionToolbar.h"
 #include "browser/Selections.h"
@@ -36,6 +38,7 @@
 #include <QToolButton>
 
 #include <cstdio>
+#include <optional>
 
 namespace browser {
 
@@ -46,6 +49,8 @@ using catalogue::displayText;
 frmZelviro::frmZelviro(QWidget* parent) : QMainWindow(parent)
 {
     browser::installAccessibleFactory();
+    // Every focus stop of the program's windows is seen by a ring once keys are used.
+    platform::FocusRing::install();
     buildControls();
     m_pictureArea = new CardPictureArea(Image1, this);
     bindControls();
@@ -307,6 +312,11 @@ bool frmZelviro::applySelection(const QString& key)
     if (!row)
         return false;
 
+    // The switch's reads and the write of a pending edit wait for another program's lock
+    // no longer, together, than a move does: then the switch is refused and said so.
+    std::optional<catalogue::SharedLockWait> lockWait;
+    lockWait.emplace();
+
     // What to go back to when the selection cannot be made.
     const catalogue::SelectionState before = m_module1.selection();
     auto restore = [&] {
@@ -315,6 +325,7 @@ bool frmZelviro::applySelection(const QString& key)
     };
     auto fail = [&](const QString& reason) {
         restore();
+        lockWait.reset();
         platform::messageBoxes().inform(
             this,
             QCoreApplication::translate(

@@ -394,9 +394,8 @@ void tst_Languages::helpFile()
     }
     QCOMPARE(languages::localizedFileIn(QDir(folder.path()), QStringLiteral("zelvirotcg.txt")), opened);
     // Every translated help text is compiled in, and is not the English one.
-    for (const QString& path : QStringList{
-             QStringLiteral(":/zelviro/zelvirotcg_de.txt"), QStringLiteral(":/zelviro/zelvirotcg_fr.txt"),
-             QStringLiteral(":/zelviro/zelvirotcg_es.txt"), QStringLiteral(":/zelviro/zelvirotcg_it.txt")}) {
+    for (const QString& shipped : translationfiles::languages()) {
+        const QString path = QStringLiteral(":/zelviro/zelvirotcg_%1.txt").arg(shipped);
         QFile help(path);
         QVERIFY2(help.open(QIODevice::ReadOnly), qPrintable(path));
         const QString text = QString::fromUtf8(help.readAll());
