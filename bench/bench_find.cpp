@@ -95,6 +95,7 @@ int main(int argc, char** argv)
     struct Figures
     {
         std::vector<double> warm, cold, floor, onThread;
+        std::map<QString, std::vector<double>> warmByText, floorByText;
     };
     std::map<QString, Figures> figures;
     std::map<QString, std::unique_ptr<catalogue::CardFinder>> finders;
@@ -120,6 +121,8 @@ int main(int argc, char** argv)
                 f.warm.push_back(firstMatches(*finders[folder], QString::fromLatin1(text), &onThread));
                 f.onThread.push_back(onThread);
                 f.floor.push_back(likeScan(floors[folder], text));
+                f.warmByText[QString::fromLatin1(text)].push_back(f.warm.back());
+                f.floorByText[QString::fromLatin1(text)].push_back(f.floor.back());
             }
             // The first keystroke after the box opens: a finder whose index is being read.
             catalogue::CardFinder fresh(QDir(folder).absoluteFilePath(catalogue::catalogueFileName));
@@ -135,6 +138,9 @@ int main(int argc, char** argv)
         std::printf("%-40s %9.3f ms %9.3f ms %9.3f ms %11.4f ms %9.3fx\n", qPrintable(QDir(folder).dirName()),
                     bench::median(f.warm), bench::median(f.cold), bench::median(f.floor),
                     bench::median(f.onThread), bench::medianRatio(f.warm, f.floor));
+        for (const auto& [text, times] : f.warmByText)
+            std::printf("%-40s   \"%s\": %.3f ms, LIKE %.3f ms\n", "", qPrintable(text), bench::median(times),
+                        bench::median(f.floorByText.at(text)));
         if (&f != &smallest)
             std::printf("%-40s keystroke %.2fx, first keystroke %.2fx the same at %s\n", "",
                         bench::medianRatio(f.warm, smallest.warm), bench::medianRatio(f.cold, smallest.cold),

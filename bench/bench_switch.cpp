@@ -131,10 +131,8 @@ int measure(const QString& folder)
         QCoreApplication::processEvents();
         measurePicker(window, times);
         const QSize area = image->contentsRect().size();
-        for (int i = 0; i < 101; ++i) {
-            clock.start();
-            bar->moveNext();
-            times["move"].push_back(clock.nsecsElapsed() / 1e6);
+        // Decoding and scaling the picture of the card just moved onto, alone: the floor.
+        const auto decodeAlone = [&] {
             const QString stored =
                 catalogue::displayText(bar->recordset()->field(QStringLiteral("Z_PICTURE")));
             clock.start();
@@ -142,6 +140,25 @@ int measure(const QString& folder)
             times["picture"].push_back(clock.nsecsElapsed() / 1e6);
             if (decoded.isNull())
                 qFatal("no picture %s", qPrintable(stored));
+        };
+        // Moves one after another with no event handled between them, as a held key may
+        // make them: no neighbour's picture was made beforehand.
+        for (int i = 0; i < 101; ++i) {
+            clock.start();
+            bar->moveNext();
+            times["move, not idle"].push_back(clock.nsecsElapsed() / 1e6);
+            decodeAlone();
+        }
+        // Moves as a user makes them: the card before drawn and the window idle for a moment
+        // (when the pictures of the cards beside it are made), then the next card.
+        for (int i = 0; i < 101; ++i) {
+            settle();
+            clock.start();
+            bar->moveNext();
+            times["move"].push_back(clock.nsecsElapsed() / 1e6);
+            window.repaint();
+            times["move, then painted"].push_back(clock.nsecsElapsed() / 1e6);
+            decodeAlone();
         }
     }
     for (const auto& [name, values] : times)
@@ -196,6 +213,22 @@ int compare(int rounds, const QStringList& folders)
     for (int f = 0; f < folders.size(); ++f)
         std::printf("  %s: %.2fx", qPrintable(QDir(folders[f]).dirName()), medianRatio(move[f], picture[f]));
     std::printf("\n");
+    const auto& notIdle = rows["move, not idle"];
+    std::printf("  the same, with no idle moment before the move:");
+    for (int f = 0; f < folders.size(); ++f)
+        std::printf("  %s: %.2fx", qPrintable(QDir(folders[f]).dirName()),
+                    medianRatio(notIdle[f], picture[f]));
+    std::printf("\n");
+    // Both repainted: a switch repaints what it changed, so the move it is held against does too.
+    const auto& painted = rows["move, then painted"];
+    for (const char* key : switches) {
+        const auto& switched = rows[std::string("switch ") + key];
+        std::printf("  a switch to %s against a move, both painted:", key);
+        for (int f = 0; f < folders.size(); ++f)
+            std::printf("  %s: %.2fx", qPrintable(QDir(folders[f]).dirName()),
+                        medianRatio(switched[f], painted[f]));
+        std::printf("\n");
+    }
     return 0;
 }
 

@@ -12,7 +12,8 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$top/build-bench"
 rounds=${1:-15}
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target bench_browser bench_memory bench_startup bench_switch zelviro-make-catalogue \
+cmake --build "$build" --target bench_browser bench_memory bench_startup bench_switch bench_picture_lookup \
+  zelviro-make-catalogue \
   zelviro-report -j "$(nproc)" >/dev/null
 scratch=$(mktemp -d)
 xvfb=
@@ -44,6 +45,7 @@ done
 
 "$build/bench/bench_startup" compare "$rounds" "${folders[@]}" 2>/dev/null
 "$build/bench/bench_switch" compare "$(( (rounds + 2) / 3 ))" "${folders[@]}" 2>/dev/null
+"$build/bench/bench_picture_lookup" "$rounds"
 
 # Peak memory, interleaved too; the medians of each size and their distance from 228.
 declare -A peaks

@@ -3,7 +3,7 @@
 // own path, at the picture area's size and at a few others (the first byte picks one).
 #include "picture/CardPicture.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,8 +17,11 @@ QTemporaryDir* folder = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    // The image format plugins (JPEG, GIF, ICO) are found through the application.
-    new QCoreApplication(*argc, *argv);
+    // The image format plugins (JPEG, GIF, ICO, SVG) are found through the application; an
+    // SVG's text needs the fonts of a GUI application, as the program has (the offscreen
+    // platform is enough).
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    new QGuiApplication(*argc, *argv);
     folder = new QTemporaryDir;
     return 0;
 }

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # news_to_changelog(<NEWS.md text> <package> <maintainer> <output variable>)
-# NEWS.md in the Debian changelog's form, as a native package carries it:
+# NEWS.md in the Debian changelog's form, the upstream changelog both packages install
+# as changelog.gz:
 #   "## 4.1 (2026-12-24)" followed by "- " items (their further lines indented)
 # becomes one entry "<package> (4.1) unstable; urgency=medium" with "  * " items and
 # the trailer line with the maintainer and the date.

@@ -18,6 +18,9 @@ inline const QString largeIconPath = QStringLiteral(":/zelviro/icon-256.png");
 // sample-catalogue builder.
 inline const QString helpTextPath = QStringLiteral(":/zelviro/zelvirotcg.txt");
 
+// The help text in each shipped language, zelvirotcg_<language>.txt beside the English one.
+QStringList translatedHelpTextPaths();
+
 // The number of selection buttons and so of toolbar pictures.
 inline constexpr int toolbarPictureCount = 9;
 

@@ -5,490 +5,1105 @@
     <name>AccessConversion</name>
     <message>
         <source>it has no card table (tblPokemon_Info).</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;a pas de table des cartes (tblPokemon_Info).</translation>
     </message>
     <message>
         <source>its card table (tblPokemon_Info) lacks the columns %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>il manque à sa table des cartes (tblPokemon_Info) les colonnes %1.</translation>
     </message>
     <message>
         <source>the converted file cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier converti ne peut pas être ouvert&#xa0;: %1</translation>
     </message>
     <message>
         <source>Converting the Access catalogue...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion du catalogue Access…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Converting the Access catalogue: table %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion du catalogue Access&#xa0;: table %1…</translation>
     </message>
     <message>
         <source>The catalogue &quot;%1&quot; in the folder &quot;%2&quot; is a Microsoft Access database, which this program cannot open directly.
 
 Convert it to this program&apos;s format? The original is kept beside it as &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le catalogue «&#xa0;%1&#xa0;» du dossier «&#xa0;%2&#xa0;» est une base de données Microsoft Access, que ce programme ne peut pas ouvrir directement.
+
+Le convertir au format de ce programme&#xa0;? L&apos;original est gardé à côté sous le nom «&#xa0;%3&#xa0;».</translation>
     </message>
     <message>
         <source>The Access catalogue &quot;%1&quot; in the folder &quot;%2&quot; was not converted: %3
 
 The original is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le catalogue Access «&#xa0;%1&#xa0;» du dossier «&#xa0;%2&#xa0;» n&apos;a pas été converti&#xa0;: %3
+
+L&apos;original n&apos;a pas changé.</translation>
     </message>
     <message>
         <source>the converter (%1) could not be started: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le convertisseur (%1) n&apos;a pas pu être lancé&#xa0;: %2</translation>
     </message>
     <message>
         <source>the Access reader stopped unexpectedly; the file may be damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>le lecteur Access s&apos;est arrêté de façon inattendue&#xa0;; le fichier est peut-être endommagé.</translation>
     </message>
     <message>
         <source>the conversion took longer than %1 seconds and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>la conversion a duré plus de %1 secondes et a été arrêtée.</translation>
     </message>
     <message>
         <source>the conversion was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>la conversion a été annulée.</translation>
     </message>
     <message>
         <source>the converter failed (exit status %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>le convertisseur a échoué (code de sortie %1).</translation>
     </message>
     <message>
         <source>it is not a card catalogue: </source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un catalogue de cartes&#xa0;: </translation>
     </message>
     <message>
         <source>the original could not be renamed to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;original n&apos;a pas pu être renommé «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>the converted catalogue could not be given the name &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>le catalogue converti n&apos;a pas pu recevoir le nom «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
     <name>AccessibleNames</name>
     <message>
         <source>Selections</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélections</translation>
     </message>
     <message>
         <source>Choose which cards to show</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les cartes à afficher</translation>
     </message>
     <message>
         <source>Pokemon Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos Pokémon</translation>
     </message>
     <message>
         <source>TCG Card Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos carte</translation>
     </message>
     <message>
         <source>Card picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose a Pokemon</source>
-        <translation type="unfinished"></translation>
+        <translation>Image de la carte</translation>
     </message>
     <message>
         <source>Jump to a card of the selection by its name</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à une carte de la sélection par son nom</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1 of Caught Recordset</source>
+        <translation>%1 de «&#xa0;Cartes attrapées&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>CardFieldNames</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Evolves From</source>
+        <translation>Évolue de</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Zelviro #</source>
+        <translation>Numéro Zelviro</translation>
+    </message>
+    <message>
+        <source>Techniques</source>
+        <translation>Techniques</translation>
+    </message>
+    <message>
+        <source>Other Techniques</source>
+        <translation>Autres techniques</translation>
+    </message>
+    <message>
+        <source>Evolution</source>
+        <translation>Évolution</translation>
+    </message>
+    <message>
+        <source>Stage</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Evolves at</source>
+        <translation>Évolue à</translation>
+    </message>
+    <message>
+        <source>Rarity</source>
+        <translation>Rareté</translation>
+    </message>
+    <message>
+        <source>Card Set</source>
+        <translation>Extension</translation>
+    </message>
+    <message>
+        <source>Hit Points</source>
+        <translation>Points de vie</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Poids</translation>
+    </message>
+    <message>
+        <source>Poke - Facts</source>
+        <translation>Poké-infos</translation>
+    </message>
+    <message>
+        <source>PokeMon Power or Attack</source>
+        <translation>Pouvoir Pokémon ou attaque</translation>
+    </message>
+    <message>
+        <source>Additional Attack</source>
+        <translation>Autre attaque</translation>
+    </message>
+    <message>
+        <source>How Many?</source>
+        <translation>Combien&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Card Index</source>
+        <translation>Numéro de carte</translation>
+    </message>
+    <message>
+        <source>Caught it?</source>
+        <translation>Attrapé&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>CardFields</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Evolves From</source>
-        <translation type="unfinished"></translation>
+        <translation>Évolue de</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Zelviro #</source>
-        <translation type="unfinished"></translation>
+        <translation>N° Zelviro</translation>
     </message>
     <message>
         <source>Techniques</source>
-        <translation type="unfinished"></translation>
+        <translation>Techniques</translation>
     </message>
     <message>
         <source>Other Techniques</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres techniques</translation>
     </message>
     <message>
         <source>Evolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Évolution</translation>
     </message>
     <message>
         <source>Stage</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Evolves at</source>
-        <translation type="unfinished"></translation>
+        <translation>Évolue à</translation>
     </message>
     <message>
         <source>Rarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Rareté</translation>
     </message>
     <message>
         <source>Card Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Extension</translation>
     </message>
     <message>
         <source>Hit Points</source>
-        <translation type="unfinished"></translation>
+        <translation>PV</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids</translation>
     </message>
     <message>
         <source>Poke - Facts</source>
-        <translation type="unfinished"></translation>
+        <translation>Poké-infos</translation>
     </message>
     <message>
         <source>PokeMon Power or Attack</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouvoir Pokémon/attaque</translation>
     </message>
     <message>
         <source>Additional Attack</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre attaque</translation>
     </message>
     <message>
         <source>How Many?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien&#xa0;?</translation>
     </message>
     <message>
         <source>Card Index</source>
-        <translation type="unfinished"></translation>
+        <translation>N° carte</translation>
     </message>
     <message>
         <source>Caught it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Attrapé&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>CatalogueError</name>
     <message>
         <source>There is no catalogue file of that name in this folder. Start the program in the folder that holds your catalogue. zelviro-launcher keeps your own catalogue in &quot;%1&quot;: run zelviro-launcher to open it there, or to make the sample catalogue there when there is none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce dossier ne contient aucun fichier catalogue de ce nom. Lancez le programme dans le dossier qui contient votre catalogue. zelviro-launcher garde votre propre catalogue dans «&#xa0;%1&#xa0;»&#xa0;: lancez zelviro-launcher pour l&apos;ouvrir, ou pour y créer le catalogue d&apos;exemple s&apos;il n&apos;y en a pas.</translation>
     </message>
     <message>
         <source>That name belongs to a folder or a device, not to a catalogue file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom est celui d&apos;un dossier ou d&apos;un périphérique, pas d&apos;un fichier catalogue.</translation>
     </message>
     <message>
         <source>The file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être lu&#xa0;: %1</translation>
     </message>
     <message>
         <source>It is a Microsoft Access database. This program keeps its catalogue in its own format and cannot open Access files directly.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est une base de données Microsoft Access. Ce programme garde son catalogue dans un format qui lui est propre et ne peut pas ouvrir directement les fichiers Access.</translation>
     </message>
     <message>
         <source>It is not a catalogue database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas une base de données de catalogue.</translation>
     </message>
     <message>
         <source>The catalogue database is damaged or cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données du catalogue est endommagée ou illisible&#xa0;: %1</translation>
     </message>
     <message>
         <source>The database has no card table (tblPokemon_Info).</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données n&apos;a pas de table des cartes (tblPokemon_Info).</translation>
     </message>
     <message>
         <source>The card table (tblPokemon_Info) lacks the columns %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il manque à la table des cartes (tblPokemon_Info) les colonnes %1.</translation>
     </message>
     <message>
         <source>The program does not work on this catalogue: %1. A catalogue made by this program or converted from an Access file has no such thing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme ne travaille pas sur ce catalogue&#xa0;: %1. Un catalogue créé par ce programme ou converti d&apos;un fichier Access n&apos;a rien de tel.</translation>
     </message>
     <message>
         <source>The catalogue &quot;%1&quot; in the folder &quot;%2&quot; cannot be opened.
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Le catalogue «&#xa0;%1&#xa0;» du dossier «&#xa0;%2&#xa0;» ne peut pas être ouvert.
+
+%3</translation>
+    </message>
+    <message>
+        <source>A damaged journal was found beside it (&quot;%1&quot;): %2. Nothing was changed: the catalogue and the journal are both kept as they were, in that folder.</source>
+        <translation>Un journal endommagé a été trouvé à côté («&#xa0;%1&#xa0;»)&#xa0;: %2. Rien n&apos;a été changé&#xa0;: le catalogue et le journal sont tous deux gardés tels quels, dans ce dossier.</translation>
+    </message>
+    <message>
+        <source>An interrupted write was found: its journal (&quot;%1&quot;) lies beside the catalogue. It is opened here for reading only; the program&apos;s window finishes the write the next time it opens the catalogue.</source>
+        <translation>Une écriture interrompue a été trouvée&#xa0;: son journal («&#xa0;%1&#xa0;») est à côté du catalogue. Il est ouvert ici en lecture seule&#xa0;; la fenêtre du programme termine l&apos;écriture la prochaine fois qu&apos;elle ouvre le catalogue.</translation>
+    </message>
+</context>
+<context>
+    <name>Collection</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>annulé</translation>
+    </message>
+    <message>
+        <source>%1 — caught</source>
+        <translation>%1 – attrapées</translation>
+    </message>
+    <message>
+        <source>%1 — missing</source>
+        <translation>%1 – manquantes</translation>
+    </message>
+    <message>
+        <source>%1 — caught (%2)</source>
+        <translation>%1 – attrapées (%2)</translation>
+    </message>
+    <message>
+        <source>%1 — missing (%2)</source>
+        <translation>%1 – manquantes (%2)</translation>
     </message>
 </context>
 <context>
     <name>CountCheck</name>
     <message>
         <source>Only Valid Numbers are allowed here!</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls les nombres valides sont acceptés ici&#xa0;!</translation>
     </message>
     <message>
         <source>You don&apos;t REALLY have that many! - Try a number between 0 and %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;en avez pas VRAIMENT autant&#xa0;! – Essayez un nombre entre 0 et %1</translation>
+    </message>
+</context>
+<context>
+    <name>Module1</name>
+    <message>
+        <source>the catalogue is not open</source>
+        <translation>le catalogue n&apos;est pas ouvert</translation>
     </message>
 </context>
 <context>
     <name>Selections</name>
     <message>
         <source>Basic </source>
-        <translation type="unfinished"></translation>
+        <translation>De base </translation>
     </message>
     <message>
         <source>Show Only Basic Pokemon</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher seulement les Pokémon de base</translation>
     </message>
     <message>
         <source>Basic Pokemon</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokémon de base</translation>
     </message>
     <message>
         <source>Stage 1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 1 </translation>
     </message>
     <message>
         <source>Show Only Stage 1 Pokemon</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher seulement les Pokémon Niveau 1</translation>
     </message>
     <message>
         <source>Stage 1 Pokemon</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokémon Niveau 1</translation>
     </message>
     <message>
         <source>Stage 2 </source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 2 </translation>
     </message>
     <message>
         <source>Show Only Stage 2 Pokemon</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher seulement les Pokémon Niveau 2</translation>
     </message>
     <message>
         <source>Stage 2 Pokemon</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokémon Niveau 2</translation>
     </message>
     <message>
         <source>Base Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Set de base</translation>
     </message>
     <message>
         <source>Base Set Pokemon Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes Pokémon du Set de base</translation>
     </message>
     <message>
         <source>Base Card Set (102)</source>
-        <translation type="unfinished"></translation>
+        <translation>Set de base (102)</translation>
     </message>
     <message>
         <source>Jungle Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Jungle</translation>
     </message>
     <message>
         <source>Jungle Set Pokemon Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes Pokémon de l&apos;extension Jungle</translation>
     </message>
     <message>
         <source>Jungle Card Set (64)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext. Jungle (64)</translation>
     </message>
     <message>
         <source>Fossil Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Fossile</translation>
     </message>
     <message>
         <source>Fossil Set Pokemon Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes Pokémon de l&apos;extension Fossile</translation>
     </message>
     <message>
         <source>Fossil Card Set (62)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext. Fossile (62)</translation>
     </message>
     <message>
         <source>Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dresseur</translation>
     </message>
     <message>
         <source>Trainer Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes Dresseur</translation>
     </message>
     <message>
         <source>Other Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres</translation>
     </message>
     <message>
         <source>Assorted (Energy, Japanese, etc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Divers (Énergie, japonaises, etc.)</translation>
     </message>
     <message>
         <source>Full Zelviro</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout Zelviro</translation>
     </message>
     <message>
         <source>Show All Pokemon Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher toutes les cartes Pokémon</translation>
     </message>
 </context>
 <context>
     <name>TextViewer</name>
     <message>
         <source>The help file %1 was not found in the folder %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;aide %1 est introuvable dans le dossier %2.</translation>
     </message>
     <message>
         <source>The help file %1 cannot be shown: the viewer for text files (%2) could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;aide %1 ne peut pas être affiché&#xa0;: la visionneuse de fichiers texte (%2) n&apos;a pas pu être lancée.</translation>
     </message>
     <message>
         <source>The viewer for text files (%2) could not show the help file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La visionneuse de fichiers texte (%2) n&apos;a pas pu afficher le fichier d&apos;aide %1.</translation>
     </message>
 </context>
 <context>
     <name>UnsavedChange</name>
     <message>
         <source>a card no longer in the catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>une carte qui n&apos;est plus dans le catalogue</translation>
     </message>
     <message>
         <source>the card &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>la carte «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Your change to %1 could not be saved:
 %2
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre modification de %1 n&apos;a pas pu être enregistrée&#xa0;:
+%2
+
+%3</translation>
     </message>
     <message>
         <source>It stays on screen and is saved when you leave the card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle reste à l&apos;écran et sera enregistrée quand vous quitterez la carte.</translation>
     </message>
     <message>
         <source>Try again, discard the change, or cancel to keep the window open?</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer, abandonner la modification, ou annuler pour garder la fenêtre ouverte&#xa0;?</translation>
     </message>
     <message>
         <source>zelviro: ending on %1: your change to %2 could not be saved and is lost: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>zelviro&#xa0;: arrêt sur %1&#xa0;: votre modification de %2 n&apos;a pas pu être enregistrée et est perdue&#xa0;: %3</translation>
     </message>
     <message>
         <source>The card you went to</source>
-        <translation type="unfinished"></translation>
+        <translation>La carte demandée</translation>
     </message>
     <message>
         <source>The card &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>La carte «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>The card shown before stays on screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carte affichée auparavant reste à l&apos;écran.</translation>
     </message>
     <message>
         <source>The card &quot;%1&quot; stays on screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carte «&#xa0;%1&#xa0;» reste à l&apos;écran.</translation>
     </message>
     <message>
         <source>%1 could not be read:
 %2
 
 %3 Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être lue&#xa0;:
+%2
+
+%3 Réessayez dans un instant.</translation>
     </message>
 </context>
 <context>
     <name>WindowKeys</name>
     <message>
         <source>First card</source>
-        <translation type="unfinished"></translation>
+        <translation>Première carte</translation>
     </message>
     <message>
         <source>Previous card</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte précédente</translation>
     </message>
     <message>
         <source>Next card</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte suivante</translation>
     </message>
     <message>
         <source>Last card</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière carte</translation>
     </message>
 </context>
 <context>
     <name>about::frmAbout</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Les informations système ne sont pas disponibles pour le moment</translation>
     </message>
     <message>
         <source>About Zelviro TCG</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Zelviro TCG</translation>
     </message>
     <message>
         <source>Zelviro TCG icon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zelviro TCG - V%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône de Zelviro TCG</translation>
     </message>
     <message>
         <source>We Caught &apos;em All - Now you can too!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous les avons tous attrapés – à vous&#xa0;!</translation>
     </message>
     <message>
         <source>Copyright © the Zelviro TCG authors</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © les auteurs de Zelviro TCG</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Closes this box</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme cette fenêtre</translation>
     </message>
     <message>
         <source>Zelviro TCG is neither endorsed nor authorised by the holders of the rights in the Pokémon trading card game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelviro TCG n&apos;est ni soutenu ni autorisé par les détenteurs des droits sur le jeu de cartes à collectionner Pokémon.</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos &amp;système…</translation>
     </message>
     <message>
         <source>Starts the system-information tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Lance l&apos;outil d&apos;informations système</translation>
+    </message>
+    <message>
+        <source>Zelviro TCG - V%1</source>
+        <translation>Zelviro TCG – V%1</translation>
+    </message>
+</context>
+<context>
+    <name>browser::CardAnnouncer</name>
+    <message>
+        <source>No cards</source>
+        <translation>Aucune carte</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1, %2 sur %3</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>browser::DataControl</name>
+    <message>
+        <source>ticked</source>
+        <translation>cochée</translation>
+    </message>
+    <message>
+        <source>not ticked</source>
+        <translation>non cochée</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Caught it?</source>
+        <translation>Attrapé&#xa0;?</translation>
+    </message>
+    <message>
+        <source>How Many?</source>
+        <translation>Combien&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 is now %2 in the catalogue; your change makes it %3</source>
+        <translation>«&#xa0;%1&#xa0;» vaut maintenant %2 dans le catalogue&#xa0;; votre modification en fait %3</translation>
+    </message>
+    <message>
+        <source>Another program has changed the card &quot;%1&quot; since it was shown:
+
+%2.
+
+Save your change anyway? Yes saves it over the other program&apos;s; No keeps what is stored and drops your change.</source>
+        <translation>Un autre programme a modifié la carte «&#xa0;%1&#xa0;» depuis qu&apos;elle est affichée&#xa0;:
+
+%2.
+
+Enregistrer quand même votre modification&#xa0;? Oui l&apos;enregistre par-dessus celle de l&apos;autre programme&#xa0;; Non garde ce qui est enregistré et abandonne votre modification.</translation>
+    </message>
+    <message>
+        <source>the catalogue is not open</source>
+        <translation>le catalogue n&apos;est pas ouvert</translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::CollectionMenu</name>
+    <message>
+        <source>&amp;Collection</source>
+        <translation>&amp;Collection</translation>
+    </message>
+    <message>
+        <source>&amp;Find Card…</source>
+        <translation>&amp;Chercher une carte…</translation>
+    </message>
+    <message>
+        <source>Show &amp;All Cards</source>
+        <translation>Afficher &amp;toutes les cartes</translation>
+    </message>
+    <message>
+        <source>Show &amp;Caught Cards</source>
+        <translation>Afficher les cartes &amp;attrapées</translation>
+    </message>
+    <message>
+        <source>Show &amp;Missing Cards</source>
+        <translation>Afficher les cartes &amp;manquantes</translation>
+    </message>
+    <message>
+        <source>Collection &amp;Report…</source>
+        <translation>&amp;Bilan de la collection…</translation>
+    </message>
+    <message>
+        <source>&amp;Export to CSV…</source>
+        <translation>&amp;Exporter en CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Import from CSV…</source>
+        <translation>&amp;Importer du CSV…</translation>
+    </message>
+    <message>
+        <source>The card %1 is not among the cards shown now.</source>
+        <translation>La carte %1 n&apos;est pas parmi les cartes affichées.</translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::CollectionTools</name>
+    <message>
+        <source>Importing %1…</source>
+        <translation>Importation de %1…</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lecture de %1…</translation>
+    </message>
+    <message>
+        <source>Writing the collection report…</source>
+        <translation>Écriture du bilan de la collection…</translation>
+    </message>
+    <message>
+        <source>The collection report could not be written:
+%1</source>
+        <translation>Le bilan de la collection n&apos;a pas pu être écrit&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>The collection report %1 cannot be read.</source>
+        <translation>Le bilan de la collection %1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Zelviro collection.csv</source>
+        <translation>Collection Zelviro.csv</translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Writing %1…</source>
+        <translation>Écriture de %1…</translation>
+    </message>
+    <message>
+        <source>The export was cancelled: no file was written.</source>
+        <translation>L&apos;export a été annulé&#xa0;: aucun fichier n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>The cards could not be exported to %1:
+%2</source>
+        <translation>Les cartes n&apos;ont pas pu être exportées vers %1&#xa0;:
+%2</translation>
+    </message>
+    <message>
+        <source>The catalogue is read-only: nothing can be imported into it.</source>
+        <translation>Le catalogue est en lecture seule&#xa0;: rien ne peut y être importé.</translation>
+    </message>
+    <message>
+        <source>Import from CSV</source>
+        <translation>Importer du CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv *.txt *.tsv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv *.txt *.tsv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be imported:
+%2
+
+Nothing was changed.</source>
+        <translation>Le fichier %1 ne peut pas être importé&#xa0;:
+%2
+
+Rien n&apos;a été changé.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Rien n&apos;a été changé.</translation>
+    </message>
+    <message>
+        <source>Write these changes to the catalogue?</source>
+        <translation>Écrire ces changements dans le catalogue&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The import was cancelled: nothing was changed.</source>
+        <translation>L&apos;importation a été annulée&#xa0;: rien n&apos;a été changé.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be imported:
+%2
+
+Nothing was changed.</source>
+        <translation>Le fichier %1 n&apos;a pas pu être importé&#xa0;:
+%2
+
+Rien n&apos;a été changé.</translation>
+    </message>
+    <message>
+        <source>The file %1 has 1 row of cards.</source>
+        <translation>Le fichier %1 a 1 ligne de cartes.</translation>
+    </message>
+    <message>
+        <source>The file %1 has %2 rows of cards.</source>
+        <translation>Le fichier %1 a %2 lignes de cartes.</translation>
+    </message>
+    <message>
+        <source>It changes 1 card.</source>
+        <translation>Il change 1 carte.</translation>
+    </message>
+    <message>
+        <source>It changes %1 cards.</source>
+        <translation>Il change %1 cartes.</translation>
+    </message>
+    <message>
+        <source>1 row says what its card holds already.</source>
+        <translation>1 ligne dit ce que sa carte contient déjà.</translation>
+    </message>
+    <message>
+        <source>%1 rows say what their cards hold already.</source>
+        <translation>%1 lignes disent ce que leurs cartes contiennent déjà.</translation>
+    </message>
+    <message>
+        <source>1 row is left out:</source>
+        <translation>1 ligne est laissée de côté&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 rows are left out:</source>
+        <translation>%1 lignes sont laissées de côté&#xa0;:</translation>
+    </message>
+    <message>
+        <source>… and %1 more.</source>
+        <translation>… et %1 de plus.</translation>
+    </message>
+    <message>
+        <source>1 card written to %1.</source>
+        <translation>1 carte écrite dans %1.</translation>
+    </message>
+    <message>
+        <source>%1 cards written to %2.</source>
+        <translation>%1 cartes écrites dans %2.</translation>
+    </message>
+    <message>
+        <source>1 card changed.</source>
+        <translation>1 carte changée.</translation>
+    </message>
+    <message>
+        <source>%1 cards changed.</source>
+        <translation>%1 cartes changées.</translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::FindCardBox</name>
+    <message>
+        <source>Find Card</source>
+        <translation>Chercher une carte</translation>
+    </message>
+    <message>
+        <source>&amp;Name, or a part of it:</source>
+        <translation>&amp;Nom, ou une partie&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Name to find</source>
+        <translation>Nom à chercher</translation>
+    </message>
+    <message>
+        <source>Pikachu, char, poké…</source>
+        <translation>Pikachu, sala, poké…</translation>
+    </message>
+    <message>
+        <source>In the &amp;whole catalogue</source>
+        <translation>Dans &amp;tout le catalogue</translation>
+    </message>
+    <message>
+        <source>Find among all cards, not only those the window shows; going to a card then shows Full Zelviro</source>
+        <translation>Chercher parmi toutes les cartes, pas seulement celles que montre la fenêtre&#xa0;; aller à une carte affiche alors «&#xa0;Tout Zelviro&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Cards found</source>
+        <translation>Cartes trouvées</translation>
+    </message>
+    <message>
+        <source>Find status</source>
+        <translation>État de la recherche</translation>
+    </message>
+    <message>
+        <source>%1 — %2 %3</source>
+        <translation>%1 – %2 %3</translation>
+    </message>
+    <message>
+        <source>The names cannot be read: %1</source>
+        <translation>Les noms ne peuvent pas être lus&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Type a name, or a part of it.</source>
+        <translation>Tapez un nom, ou une partie.</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Recherche…</translation>
+    </message>
+    <message>
+        <source>No card&apos;s name holds this.</source>
+        <translation>Aucun nom de carte ne contient cela.</translation>
+    </message>
+    <message>
+        <source>No card shown holds this in its name; try the whole catalogue.</source>
+        <translation>Aucune carte affichée ne contient cela dans son nom&#xa0;; essayez tout le catalogue.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 cards listed: type more of the name.</source>
+        <translation>%1 cartes listées sur %2&#xa0;: tapez davantage du nom.</translation>
+    </message>
+    <message>
+        <source>%1 found so far…</source>
+        <translation>%1 trouvées pour l&apos;instant…</translation>
+    </message>
+    <message>
+        <source>1 card found.</source>
+        <translation>1 carte trouvée.</translation>
+    </message>
+    <message>
+        <source>%1 cards found.</source>
+        <translation>%1 cartes trouvées.</translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::ReportWindow</name>
+    <message>
+        <source>Collection Report</source>
+        <translation>Bilan de la collection</translation>
+    </message>
+    <message>
+        <source>Collection report</source>
+        <translation>Bilan de la collection</translation>
+    </message>
+</context>
+<context>
+    <name>catalogue</name>
+    <message>
+        <source>no temporary folder to try the journal in</source>
+        <translation>aucun dossier temporaire où essayer le journal</translation>
+    </message>
+    <message>
+        <source>the journal cannot be tried on a copy of the catalogue</source>
+        <translation>le journal ne peut pas être essayé sur une copie du catalogue</translation>
+    </message>
+    <message>
+        <source>the journal could not be played back</source>
+        <translation>le journal n&apos;a pas pu être rejoué</translation>
+    </message>
+    <message>
+        <source>it names another file (a super-journal) that it would have deleted</source>
+        <translation>il nomme un autre fichier (un super-journal) qu&apos;il aurait supprimé</translation>
+    </message>
+    <message>
+        <source>the catalogue cannot be read to try the journal on a copy</source>
+        <translation>le catalogue ne peut pas être lu pour essayer le journal sur une copie</translation>
+    </message>
+</context>
+<context>
+    <name>catalogue::CardTableScreening</name>
+    <message>
+        <source>its card table (%1) is a view, which keeps nothing written to it</source>
+        <translation>sa table des cartes (%1) est une vue, qui ne garde rien de ce qu&apos;on y écrit</translation>
+    </message>
+    <message>
+        <source>its card table (%1) is a virtual table (module %2), which need not store what is written to it</source>
+        <translation>sa table des cartes (%1) est une table virtuelle (module %2), qui n&apos;a pas à garder ce qu&apos;on y écrit</translation>
+    </message>
+</context>
+<context>
+    <name>catalogue::CatalogueDatabase</name>
+    <message>
+        <source>another program changed the card since it was shown</source>
+        <translation>un autre programme a modifié la carte depuis qu&apos;elle est affichée</translation>
+    </message>
+    <message>
+        <source>the name of its journal (&quot;%1&quot;) is taken by a link to a file that is not there, so no change can be saved</source>
+        <translation>le nom de son journal («&#xa0;%1&#xa0;») est pris par un lien vers un fichier qui n&apos;existe pas, si bien qu&apos;aucune modification ne peut être enregistrée</translation>
+    </message>
+    <message>
+        <source>its write-ahead log (&quot;%1&quot;) cannot be folded into it (%2), so a change saved now would be kept in the log only, which a copy of the catalogue file alone lacks; the log and its index stay beside the catalogue as they are</source>
+        <translation>son journal d&apos;écriture anticipée («&#xa0;%1&#xa0;») ne peut pas y être intégré (%2)&#xa0;: une modification enregistrée maintenant ne serait gardée que dans ce journal, qui manque à une simple copie du fichier catalogue&#xa0;; le journal et son index restent tels quels à côté du catalogue</translation>
+    </message>
+    <message>
+        <source>the catalogue file was replaced or removed while the program had it open; close the program and start it again to open the file that is there now</source>
+        <translation>le fichier catalogue a été remplacé ou supprimé pendant que le programme l&apos;avait ouvert&#xa0;; fermez le programme et relancez-le pour ouvrir le fichier qui s&apos;y trouve maintenant</translation>
+    </message>
+</context>
+<context>
+    <name>catalogue::CopyEditions</name>
+    <message>
+        <source>1st Edition</source>
+        <translation>1re édition</translation>
+    </message>
+    <message>
+        <source>Shadowless</source>
+        <translation>Sans ombre</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>Illimitée</translation>
+    </message>
+    <message>
+        <source>4th Print (UK 2000)</source>
+        <translation>4e impression (R.-U. 2000)</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>Mint</translation>
+    </message>
+    <message>
+        <source>Near Mint</source>
+        <translation>Near Mint</translation>
+    </message>
+    <message>
+        <source>Lightly Played</source>
+        <translation>Légèrement jouée</translation>
+    </message>
+    <message>
+        <source>Moderately Played</source>
+        <translation>Moyennement jouée</translation>
+    </message>
+    <message>
+        <source>Heavily Played</source>
+        <translation>Très jouée</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Abîmée</translation>
+    </message>
+</context>
+<context>
+    <name>catalogue::CopyTable</name>
+    <message>
+        <source>its table of copies (%1) is a view</source>
+        <translation>sa table des exemplaires (%1) est une vue</translation>
+    </message>
+    <message>
+        <source>its table of copies has the trigger %1</source>
+        <translation>sa table des exemplaires a le déclencheur %1</translation>
+    </message>
+    <message>
+        <source>its table of copies (%1) is a virtual table</source>
+        <translation>sa table des exemplaires (%1) est une table virtuelle</translation>
+    </message>
+    <message>
+        <source>its table of copies (%1) is not the one this program makes (its columns, constraints or conflict rules differ)</source>
+        <translation>sa table des exemplaires (%1) n&apos;est pas celle que crée ce programme (ses colonnes, contraintes ou règles de conflit diffèrent)</translation>
+    </message>
+    <message>
+        <source>its table of copies has the index %1, which this program does not make</source>
+        <translation>sa table des exemplaires a l&apos;index %1, que ce programme ne crée pas</translation>
+    </message>
+    <message>
+        <source>its table of copies has a schema entry of the kind %1</source>
+        <translation>sa table des exemplaires a une entrée de schéma du type %1</translation>
+    </message>
+    <message>
+        <source>its table of copies cannot be read (%1)</source>
+        <translation>sa table des exemplaires ne peut pas être lue (%1)</translation>
+    </message>
+    <message>
+        <source>it has an index of a table of copies that is not there</source>
+        <translation>il a un index d&apos;une table des exemplaires qui n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>its table of copies lacks the index this program makes with it</source>
+        <translation>il manque à sa table des exemplaires l&apos;index que ce programme crée avec elle</translation>
     </message>
 </context>
 <context>
     <name>commandline</name>
     <message>
-        <source>%1: %2 (see --help)
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1 --help&#xa0;» en dit plus.
+</translation>
     </message>
 </context>
 <context>
@@ -497,76 +1112,120 @@ The original is unchanged.</source>
         <source>The catalogue &quot;%1&quot; in the folder &quot;%2&quot; is read-only: changes cannot be saved.
 
 You can browse the cards; the Caught it? box and the How Many? box stay disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le catalogue «&#xa0;%1&#xa0;» du dossier «&#xa0;%2&#xa0;» est en lecture seule&#xa0;: les modifications ne peuvent pas être enregistrées.
+
+Vous pouvez parcourir les cartes&#xa0;; les cases «&#xa0;Attrapé&#xa0;?&#xa0;» et «&#xa0;Combien&#xa0;?&#xa0;» restent désactivées.</translation>
     </message>
     <message>
         <source>The selection &quot;%1&quot; could not be made:
 %2
 
 The cards shown before stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sélection «&#xa0;%1&#xa0;» n&apos;a pas pu être faite&#xa0;:
+%2
+
+Les cartes affichées jusqu&apos;ici restent.</translation>
     </message>
     <message>
         <source>Zelviro TCG</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelviro TCG</translation>
     </message>
     <message>
         <source>Scroll through Selected Zelviro</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir la sélection</translation>
     </message>
     <message>
         <source>Choose a Pokemon</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un Pokémon</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Caught Recordset</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes attrapées</translation>
     </message>
     <message>
         <source>© 2026 the Zelviro TCG developers</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 les développeurs de Zelviro TCG</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;Help Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire de l&apos;aide</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>Enter Number of Cards you have</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nombre de cartes que vous possédez</translation>
     </message>
     <message>
         <source>Pokemon Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos Pokémon</translation>
     </message>
     <message>
         <source>TCG Card Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos carte</translation>
+    </message>
+    <message>
+        <source>The catalogue &quot;%1&quot; in the folder &quot;%2&quot; cannot be written: %3.
+
+You can browse the cards; the Caught it? box and the How Many? box stay disabled.</source>
+        <translation>Le catalogue «&#xa0;%1&#xa0;» du dossier «&#xa0;%2&#xa0;» ne peut pas être écrit&#xa0;: %3.
+
+Vous pouvez parcourir les cartes&#xa0;; les cases «&#xa0;Attrapé&#xa0;?&#xa0;» et «&#xa0;Combien&#xa0;?&#xa0;» restent désactivées.</translation>
+    </message>
+    <message>
+        <source>The copies recorded in the catalogue &quot;%1&quot; in the folder &quot;%2&quot; cannot be used: %3.
+
+You can browse and save the cards as ever; the copies are left as they are.</source>
+        <translation>Les exemplaires enregistrés dans le catalogue «&#xa0;%1&#xa0;» du dossier «&#xa0;%2&#xa0;» ne peuvent pas être utilisés&#xa0;: %3.
+
+Vous pouvez parcourir et enregistrer les cartes comme toujours&#xa0;; les exemplaires restent tels quels.</translation>
+    </message>
+</context>
+<context>
+    <name>picture</name>
+    <message>
+        <source>The picture is not shown: it refers to other files.</source>
+        <translation>L&apos;image n&apos;est pas affichée&#xa0;: elle renvoie à d&apos;autres fichiers.</translation>
+    </message>
+    <message>
+        <source>The picture is not shown: it took too long to read.</source>
+        <translation>L&apos;image n&apos;est pas affichée&#xa0;: sa lecture a pris trop de temps.</translation>
+    </message>
+</context>
+<context>
+    <name>platform::HelpTextWindow</name>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texte d&apos;aide</translation>
     </message>
 </context>
 <context>
     <name>zelviro</name>
     <message>
         <source>usage: zelviro [--help] [--version]
+       zelviro --ask-make-catalogue FOLDER | --launcher-message TEXT
 
 Opens the window of Zelviro TCG on the catalogue Zelviro2.mdb of the working
 directory. zelviro-launcher starts it in the collector&apos;s own folder,
@@ -574,6 +1233,11 @@ $XDG_DATA_HOME/zelviro (~/.local/share/zelviro when XDG_DATA_HOME is not set).
 
   --help     show this text
   --version  show the version
+  --ask-make-catalogue FOLDER
+             for zelviro-launcher: ask whether to make the sample catalogue in
+             FOLDER; exit status 0 yes, 1 no
+  --launcher-message TEXT
+             for zelviro-launcher: show TEXT in a message box
 
 Qt&apos;s own options (-platform, -style, -session, ...) are taken as well.
 
@@ -584,22 +1248,70 @@ error.
 Exit status: 0 when the window is closed, 1 when the catalogue cannot be opened,
 2 wrong arguments, 3 ended by a signal with a change that could not be saved.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>usage&#xa0;: zelviro [--help] [--version]
+        zelviro --ask-make-catalogue DOSSIER | --launcher-message TEXTE
+
+Ouvre la fenêtre de Zelviro TCG sur le catalogue Zelviro2.mdb du répertoire de
+travail. zelviro-launcher la lance dans le dossier propre au collectionneur,
+$XDG_DATA_HOME/zelviro (~/.local/share/zelviro quand XDG_DATA_HOME n&apos;est pas
+défini).
+
+  --help     afficher ce texte
+  --version  afficher la version
+  --ask-make-catalogue DOSSIER
+             pour zelviro-launcher&#xa0;: demander s&apos;il faut créer le catalogue
+             d&apos;exemple dans DOSSIER&#xa0;; code de sortie 0 oui, 1 non
+  --launcher-message TEXTE
+             pour zelviro-launcher&#xa0;: afficher TEXTE dans une boîte de message
+
+Les options propres à Qt (-platform, -style, -session, ...) sont acceptées
+aussi.
+
+SIGTERM, SIGINT et SIGHUP ferment la fenêtre comme sa case de fermeture, en
+enregistrant d&apos;abord la modification à l&apos;écran&#xa0;; une modification qui ne peut
+alors pas être enregistrée est signalée sur la sortie d&apos;erreur.
+
+Code de sortie&#xa0;: 0 quand la fenêtre est fermée, 1 quand le catalogue ne peut pas
+être ouvert, 2 arguments erronés, 3 arrêt par un signal avec une modification
+qui n&apos;a pas pu être enregistrée.
+</translation>
     </message>
     <message>
-        <source>zelviro: %1 needs a value (see --help)
-</source>
-        <translation type="unfinished"></translation>
+        <source>option &apos;%1&apos; takes one value and no other argument</source>
+        <translation>l&apos;option «&#xa0;%1&#xa0;» prend une valeur et aucun autre argument</translation>
     </message>
     <message>
-        <source>zelviro: unknown option %1 (see --help)
-</source>
-        <translation type="unfinished"></translation>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>l&apos;option «&#xa0;%1&#xa0;» demande une valeur</translation>
     </message>
     <message>
-        <source>zelviro: takes no file name: it opens Zelviro2.mdb of the working directory (see --help)
+        <source>
+zelviro [OPTION...] FOLDER opens the catalogue Zelviro2.mdb of FOLDER instead, as if
+the program were started there: the help file and the card pictures are FOLDER&apos;s too.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+zelviro [OPTION...] DOSSIER ouvre à la place le catalogue Zelviro2.mdb de
+DOSSIER, comme si le programme y était lancé&#xa0;: le fichier d&apos;aide et les images
+des cartes sont aussi ceux de DOSSIER.
+</translation>
+    </message>
+    <message>
+        <source>takes one folder at most</source>
+        <translation>prend un dossier au plus</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a file: give the folder that holds the catalogue (it is always the folder&apos;s Zelviro2.mdb)</source>
+        <translation>«&#xa0;%1&#xa0;» est un fichier&#xa0;: donnez le dossier qui contient le catalogue (c&apos;est toujours le Zelviro2.mdb du dossier)</translation>
+    </message>
+    <message>
+        <source>there is no folder &apos;%1&apos;</source>
+        <translation>il n&apos;y a pas de dossier «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>zelviro: cannot enter the folder %1
+</source>
+        <translation>zelviro&#xa0;: impossible d&apos;entrer dans le dossier %1
+</translation>
     </message>
 </context>
 <context>
@@ -623,86 +1335,198 @@ makes the reader crash, loop or run out is reported as damaged.
 Exit status: 0 converted, 1 not converted (the reason on stderr), 2 usage error,
 3 time limit.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>usage&#xa0;: zelviro-import [OPTIONS] [--] ANCIEN.mdb NOUVEAU.sqlite
+Convertit chaque table d&apos;un fichier Microsoft Access (Jet 3, Jet 4 ou ACE) en un
+nouveau fichier SQLite. Le fichier Access est seulement lu. NOUVEAU.sqlite
+n&apos;apparaît qu&apos;une fois complet et vérifié. Le fichier Access est lu dans un
+processus enfant tenu à une limite de mémoire et de temps processeur fixée
+d&apos;après le fichier (256 Mio + 8 x sa taille&#xa0;; 5 s + 1 s par Mio)&#xa0;; un fichier
+qui fait planter, boucler ou déborder le lecteur est signalé comme endommagé.
+
+  --force               remplacer un NOUVEAU.sqlite existant
+  --progress            nommer chaque table pendant sa lecture
+  --verbose             laisser passer sur stderr les avertissements du lecteur
+                        Access
+  --time-limit SECONDS  s&apos;arrêter après ce nombre de secondes en tout (code de
+                        sortie 3)
+  --parent-pid PID      finir quand le processus PID, qui a lancé celui-ci,
+                        finit
+  --help                afficher ce texte
+  --version             afficher la version
+
+Code de sortie&#xa0;: 0 converti, 1 non converti (la raison sur stderr), 2 erreur
+d&apos;usage, 3 limite de temps.
+</translation>
     </message>
     <message>
         <source>--parent-pid needs a process id</source>
-        <translation type="unfinished"></translation>
+        <translation>--parent-pid demande un numéro de processus</translation>
     </message>
     <message>
         <source>--parent-pid needs a process id, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--parent-pid demande un numéro de processus, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--time-limit needs a number of seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>--time-limit demande un nombre de secondes</translation>
     </message>
     <message>
         <source>--time-limit needs a number of seconds from 1 to 86400, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--time-limit demande un nombre de secondes de 1 à 86400, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>give the Access file and the new file</source>
-        <translation type="unfinished"></translation>
+        <translation>donnez le fichier Access et le nouveau fichier</translation>
     </message>
     <message>
         <source>too many file names</source>
-        <translation type="unfinished"></translation>
+        <translation>trop de noms de fichiers</translation>
     </message>
     <message>
         <source>zelviro-import: the program that started the conversion has ended
 </source>
-        <translation type="unfinished"></translation>
+        <translation>zelviro-import&#xa0;: le programme qui a lancé la conversion s&apos;est terminé
+</translation>
     </message>
     <message>
         <source>Converted &quot;%1&quot; (%2) to &quot;%3&quot;: %L4 tables, %L5 rows.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» (%2) converti en «&#xa0;%3&#xa0;»&#xa0;: %L4 tables, %L5 lignes.
+</translation>
     </message>
     <message>
         <source>  table &quot;%1&quot;: %L2 rows, %L3 indexes
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  table «&#xa0;%1&#xa0;»&#xa0;: %L2 lignes, %L3 index
+</translation>
     </message>
     <message>
         <source>  note: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  remarque&#xa0;: %1
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>zelviro-launcher</name>
+    <message>
+        <source>usage: zelviro-launcher [--report | --help | --version]</source>
+        <translation>usage&#xa0;: zelviro-launcher [--report | --help | --version]</translation>
+    </message>
+    <message>
+        <source>Starts Zelviro TCG in the collector&apos;s catalogue folder,
+%1
+and, when no catalogue is there yet, offers to make the sample catalogue there.
+
+  --report   write the collection report of that catalogue, report.html in the
+             same folder, and open it in the desktop&apos;s browser
+  --help     show this text
+  --version  show the version
+
+Exit status: 0 done (or told not to make a catalogue), 1 failed (or no way to ask
+whether to make it: no display and no terminal), 2 wrong arguments.</source>
+        <translation>Lance Zelviro TCG dans le dossier du catalogue du collectionneur,
+%1
+et, s&apos;il n&apos;y a pas encore de catalogue, propose d&apos;y créer le catalogue d&apos;exemple.
+
+  --report   écrire le bilan de la collection de ce catalogue, report.html dans
+             le même dossier, et l&apos;ouvrir dans le navigateur du bureau
+  --help     afficher ce texte
+  --version  afficher la version
+
+Code de sortie&#xa0;: 0 fait (ou pas de catalogue voulu), 1 échec (ou aucun moyen de
+demander s&apos;il faut le créer&#xa0;: ni écran ni terminal), 2 arguments erronés.</translation>
+    </message>
+    <message>
+        <source>There is no Zelviro TCG catalogue in %1 yet.
+
+Make the sample catalogue there? It holds the 228 cards of the Base, Jungle and Fossil sets, with a drawn picture for every card.</source>
+        <translation>Il n&apos;y a pas encore de catalogue Zelviro TCG dans %1.
+
+Y créer le catalogue d&apos;exemple&#xa0;? Il contient les 228 cartes des extensions Set de base, Jungle et Fossile, avec une image dessinée pour chaque carte.</translation>
+    </message>
+    <message>
+        <source>There is no Zelviro TCG catalogue in %1 yet, and no way to ask whether to make the sample catalogue there (no question box could be shown, and there is no terminal): nothing was made. Run zelviro-launcher in a terminal to be asked, or zelviro-make-catalogue to make it.</source>
+        <translation>Il n&apos;y a pas encore de catalogue Zelviro TCG dans %1, et aucun moyen de demander s&apos;il faut y créer le catalogue d&apos;exemple (aucune boîte de question n&apos;a pu s&apos;afficher, et il n&apos;y a pas de terminal)&#xa0;: rien n&apos;a été créé. Lancez zelviro-launcher dans un terminal pour qu&apos;on vous le demande, ou zelviro-make-catalogue pour le créer.</translation>
+    </message>
+    <message>
+        <source>The sample catalogue could not be made in %1:</source>
+        <translation>Le catalogue d&apos;exemple n&apos;a pas pu être créé dans %1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Cannot open the folder %1.</source>
+        <translation>Impossible d&apos;ouvrir le dossier %1.</translation>
+    </message>
+    <message>
+        <source>The collection report could not be written:</source>
+        <translation>Le bilan de la collection n&apos;a pas pu être écrit&#xa0;:</translation>
+    </message>
+    <message>
+        <source>[y/N]</source>
+        <translation>[o/N]</translation>
+    </message>
+    <message>
+        <source>yY</source>
+        <translation>oOyY</translation>
+    </message>
+    <message>
+        <source>Try &apos;zelviro-launcher --help&apos; for more information.</source>
+        <translation>«&#xa0;zelviro-launcher --help&#xa0;» en dit plus.</translation>
+    </message>
+    <message>
+        <source>one option at most</source>
+        <translation>une option au plus</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>takes no file name: it runs the program in %1</source>
+        <translation>ne prend pas de nom de fichier&#xa0;: il lance le programme dans %1</translation>
+    </message>
+    <message>
+        <source>The collection report is in %1, but no browser could be started (xdg-open is not installed).</source>
+        <translation>Le bilan de la collection est dans %1, mais aucun navigateur n&apos;a pu être lancé (xdg-open n&apos;est pas installé).</translation>
+    </message>
+    <message>
+        <source>The collection report is in %1, but no browser showed it (xdg-open ended with status %2: no browser is set, or it could not be started).</source>
+        <translation>Le bilan de la collection est dans %1, mais aucun navigateur ne l&apos;a affiché (xdg-open s&apos;est terminé avec le code %2&#xa0;: aucun navigateur n&apos;est configuré, ou il n&apos;a pas pu être lancé).</translation>
     </message>
 </context>
 <context>
     <name>zelviro-make-catalogue</name>
     <message>
         <source>--large needs a whole number of cards from 1 to %1, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--large demande un nombre entier de cartes de 1 à %1, pas «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>--large is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>--large est donné deux fois</translation>
     </message>
     <message>
         <source>--rows is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>--rows est donné deux fois</translation>
     </message>
     <message>
         <source>--rows needs the name of a CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>--rows demande le nom d&apos;un fichier CSV</translation>
     </message>
     <message>
         <source>no FOLDER given</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun DOSSIER donné</translation>
     </message>
     <message>
         <source>one FOLDER expected, %1 given: &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>un DOSSIER attendu, %1 donnés&#xa0;: «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>the FOLDER name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom du DOSSIER est vide</translation>
     </message>
     <message>
         <source>usage: zelviro-make-catalogue [--replace] [--large [N]] [--rows FILE.csv] FOLDER
@@ -723,393 +1547,427 @@ under pictures/, and the help text zelvirotcg.txt.
 Exit status: 0 made, 1 not made (an existing catalogue, a bad row, a write
 failure), 2 wrong arguments.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>usage&#xa0;: zelviro-make-catalogue [--replace] [--large [N]] [--rows FICHIER.csv]
+                               DOSSIER
+
+Crée un catalogue d&apos;exemple dans DOSSIER (créé s&apos;il manque)&#xa0;: Zelviro2.mdb avec
+les cartes des extensions Set de base, Jungle et Fossile, une image dessinée
+pour chaque carte sous pictures/, et le texte d&apos;aide zelvirotcg.txt.
+
+  --replace           remplacer un Zelviro2.mdb existant&#xa0;; sans cette option, un
+                      catalogue existant est laissé tel quel et rien ne change
+                      dans DOSSIER
+  --large [N]         créer N cartes (par défaut %1)&#xa0;: les lignes répétées
+                      dans l&apos;ordre, les noms des copies suivantes numérotés
+                      («&#xa0;Alakazam&#xa0;2&#xa0;», ...)&#xa0;; s&apos;écrit aussi --large=N
+  --rows FICHIER.csv  prendre les lignes des cartes dans FICHIER.csv au lieu des
+                      lignes intégrées
+  --help              afficher ce texte
+  --version           afficher la version du programme
+
+Code de sortie&#xa0;: 0 créé, 1 non créé (un catalogue existant, une ligne erronée,
+un échec d&apos;écriture), 2 arguments erronés.
+</translation>
     </message>
     <message>
         <source>C_COUNT &quot;%1&quot; is not a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>C_COUNT «&#xa0;%1&#xa0;» n&apos;est pas un nombre entier</translation>
     </message>
     <message>
         <source>Caught &quot;%1&quot; is not a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>Caught «&#xa0;%1&#xa0;» n&apos;est pas un nombre entier</translation>
     </message>
     <message>
         <source>Z_PICTURE &quot;%1&quot; is not a path inside the catalogue folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Z_PICTURE «&#xa0;%1&#xa0;» n&apos;est pas un chemin dans le dossier du catalogue</translation>
     </message>
     <message>
         <source>Z_PICTURE &quot;%1&quot; would overwrite the catalogue or the help file</source>
-        <translation type="unfinished"></translation>
+        <translation>Z_PICTURE «&#xa0;%1&#xa0;» écraserait le catalogue ou le fichier d&apos;aide</translation>
     </message>
     <message>
         <source>the rows file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier des lignes est vide</translation>
     </message>
     <message>
         <source>the rows are not text (they hold NUL bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>les lignes ne sont pas du texte (elles contiennent des octets NUL)</translation>
     </message>
     <message>
         <source>the rows are not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>les lignes ne sont pas du texte UTF-8</translation>
     </message>
     <message>
         <source>the rows are not valid CSV after record %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>les lignes ne sont pas du CSV valide après l&apos;enregistrement %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the rows cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>les lignes ne peuvent pas être lues&#xa0;: %1</translation>
     </message>
     <message>
         <source>the header names an unknown column &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;en-tête nomme une colonne inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>the header names column %1 twice</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;en-tête nomme deux fois la colonne %1</translation>
     </message>
     <message>
         <source>the header lacks column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il manque à l&apos;en-tête la colonne %1</translation>
     </message>
     <message>
         <source>card %1 has %2 fields, the header %3</source>
-        <translation type="unfinished"></translation>
+        <translation>la carte %1 a %2 champs, l&apos;en-tête %3</translation>
     </message>
     <message>
         <source>card %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>carte %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the rows file holds a header but no card</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier des lignes contient un en-tête mais aucune carte</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>built-in rows</source>
-        <translation type="unfinished"></translation>
+        <translation>lignes intégrées</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un dossier</translation>
     </message>
     <message>
         <source>%1 already exists; nothing was changed (give --replace to replace it)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà&#xa0;; rien n&apos;a été changé (--replace le remplace)</translation>
     </message>
     <message>
         <source>cannot make the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer le dossier %1</translation>
     </message>
     <message>
         <source>%1: made %2 with %L3 cards, %L4 pictures and %5
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 créé avec %L3 cartes, %L4 images et %5
+</translation>
     </message>
     <message>
         <source>cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;ouvrir %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot make the card table: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer la table des cartes&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot prepare the insert: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de préparer l&apos;insertion&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot write card %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire la carte %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot commit the catalogue: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de valider le catalogue&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot close %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de fermer %1</translation>
     </message>
     <message>
         <source>cannot make a temporary file in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer un fichier temporaire dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot make a temporary file in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer un fichier temporaire dans %1</translation>
     </message>
     <message>
         <source>cannot remove the stale file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de supprimer l&apos;ancien fichier %1</translation>
     </message>
     <message>
         <source>cannot put %1 in place: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de mettre %1 en place&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot load the font %1 (Debian package fonts-dejavu-core)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de charger la police %1 (paquet Debian fonts-dejavu-core)</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>mémoire épuisée</translation>
     </message>
 </context>
 <context>
     <name>zelviro-report</name>
     <message>
         <source>(no set)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sans extension)</translation>
     </message>
     <message>
         <source>the catalogue has no card of set &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>le catalogue n&apos;a aucune carte de l&apos;extension «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>card %1 %2 (%3) on line %4 cannot be written: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>la carte %1 %2 (%3) de la ligne %4 ne peut pas être écrite&#xa0;: %5</translation>
     </message>
     <message>
         <source>card %1 %2 is no longer in the catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>la carte %1 %2 n&apos;est plus dans le catalogue</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est vide</translation>
     </message>
     <message>
         <source>the header names column %1 twice</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;en-tête nomme deux fois la colonne %1</translation>
     </message>
     <message>
         <source>the header on line %1 lacks column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>il manque à l&apos;en-tête de la ligne %1 la colonne %2</translation>
     </message>
     <message>
         <source>the row has %1 fields, the header %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne a %1 champs, l&apos;en-tête %2</translation>
     </message>
     <message>
         <source>%1 holds a NUL byte</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient un octet NUL</translation>
     </message>
     <message>
         <source>%1 is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas du texte UTF-8</translation>
     </message>
     <message>
         <source>no card of set &quot;%1&quot; has card index &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune carte de l&apos;extension «&#xa0;%1&#xa0;» n&apos;a le numéro «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>%1 cards of set &quot;%2&quot; have card index &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cartes de l&apos;extension «&#xa0;%2&#xa0;» ont le numéro «&#xa0;%3&#xa0;»</translation>
     </message>
     <message>
         <source>the same card as line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la même carte que la ligne %1</translation>
     </message>
     <message>
         <source>Caught &quot;%1&quot; is neither a number nor true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>Caught «&#xa0;%1&#xa0;» n&apos;est ni un nombre ni true ou false</translation>
     </message>
     <message>
         <source>count &quot;%1&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>le nombre «&#xa0;%1&#xa0;» n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>count &quot;%1&quot; is not between 0 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le nombre «&#xa0;%1&#xa0;» n&apos;est pas entre 0 et %2</translation>
     </message>
     <message>
         <source>the catalogue %1 cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>le catalogue %1 ne peut pas être écrit</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>oui</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>non</translation>
     </message>
     <message>
         <source>caught %1 -&gt; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>attrapée %1 -&gt; %2</translation>
     </message>
     <message>
         <source>count %1 -&gt; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre %1 -&gt; %2</translation>
     </message>
     <message>
         <source>  line %1: %2 %3 %4: %5
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  ligne %1&#xa0;: %2 %3 %4&#xa0;: %5
+</translation>
     </message>
     <message>
         <source>  line %1: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  ligne %1&#xa0;: %2
+</translation>
     </message>
     <message>
         <source>Would change:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Changerait&#xa0;:
+</translation>
     </message>
     <message>
         <source>Changed:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Changé&#xa0;:
+</translation>
     </message>
     <message>
         <source>Would leave out:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Laisserait de côté&#xa0;:
+</translation>
     </message>
     <message>
         <source>Rows left out:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes laissées de côté&#xa0;:
+</translation>
     </message>
     <message>
         <source>%L1 rows: %L2 to change, %L3 unchanged, %L4 to leave out (dry run: nothing was written)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 lignes&#xa0;: %L2 à changer, %L3 inchangées, %L4 à laisser de côté (essai&#xa0;: rien n&apos;a été écrit)
+</translation>
     </message>
     <message>
         <source>%L1 rows: %L2 changed, %L3 unchanged, %L4 left out
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 lignes&#xa0;: %L2 changées, %L3 inchangées, %L4 laissées de côté
+</translation>
     </message>
     <message>
         <source>Nothing was changed: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été changé&#xa0;: %1
+</translation>
     </message>
     <message>
         <source>en</source>
         <comment>the page&apos;s language code</comment>
-        <translation type="unfinished"></translation>
+        <translation>fr</translation>
     </message>
     <message>
         <source>the card table read differently the second time; the file may be damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>la table des cartes s&apos;est lue autrement la seconde fois&#xa0;; le fichier est peut-être endommagé</translation>
     </message>
     <message>
         <source>the report template is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le modèle du bilan est endommagé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Zelviro TCG collection report</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelviro TCG – bilan de la collection</translation>
     </message>
     <message>
         <source>Zelviro TCG collection report: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelviro TCG – bilan de la collection&#xa0;: %1</translation>
     </message>
     <message>
         <source>%L1 set</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 extension</translation>
     </message>
     <message>
         <source>%L1 sets</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 extensions</translation>
     </message>
     <message>
         <source>Catalogue %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogue %1, %2</translation>
     </message>
     <message>
         <source>%L1 of %L2 cards caught (%3%) in %4; copies held: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 cartes attrapées sur %L2 (%3&#xa0;%) dans %4&#xa0;; exemplaires possédés&#xa0;: %5</translation>
     </message>
     <message>
         <source>Copies held: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemplaires possédés&#xa0;: %1</translation>
     </message>
     <message>
         <source>; caught without a count: %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;; attrapées sans nombre&#xa0;: %L1</translation>
     </message>
     <message>
         <source>%L1 of %L2</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 sur %L2</translation>
     </message>
     <message>
         <source>cards caught (%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>cartes attrapées (%1&#xa0;%)</translation>
     </message>
     <message>
         <source>%1% caught</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;% attrapées</translation>
     </message>
     <message>
         <source>Still missing: %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>Encore manquantes&#xa0;: %L1</translation>
     </message>
     <message>
         <source>Card index</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de carte</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Stage</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Every card of this set is caught.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les cartes de cette extension sont attrapées.</translation>
     </message>
     <message>
         <source>cannot write the list</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire la liste</translation>
     </message>
     <message>
         <source>cannot make a temporary file for the list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer un fichier temporaire pour la liste&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot keep the list of the import: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de garder la liste de l&apos;importation&#xa0;: %1</translation>
     </message>
     <message>
         <source>--export needs one CSV file, and not beside --import</source>
-        <translation type="unfinished"></translation>
+        <translation>--export demande un fichier CSV, et pas avec --import</translation>
     </message>
     <message>
         <source>--import needs one CSV file, and not beside --export</source>
-        <translation type="unfinished"></translation>
+        <translation>--import demande un fichier CSV, et pas avec --export</translation>
     </message>
     <message>
         <source>--set needs one set name</source>
-        <translation type="unfinished"></translation>
+        <translation>--set demande un nom d&apos;extension</translation>
     </message>
     <message>
         <source>--catalogue needs one catalogue file</source>
-        <translation type="unfinished"></translation>
+        <translation>--catalogue demande un fichier catalogue</translation>
     </message>
     <message>
         <source>give at most one report file name</source>
-        <translation type="unfinished"></translation>
+        <translation>donnez au plus un nom de fichier pour le bilan</translation>
     </message>
     <message>
         <source>a report file name does not go with --export or --import</source>
-        <translation type="unfinished"></translation>
+        <translation>un nom de fichier de bilan ne va pas avec --export ou --import</translation>
     </message>
     <message>
         <source>--set goes with the report only</source>
-        <translation type="unfinished"></translation>
+        <translation>--set ne va qu&apos;avec le bilan</translation>
     </message>
     <message>
         <source>--dry-run goes with --import only</source>
-        <translation type="unfinished"></translation>
+        <translation>--dry-run ne va qu&apos;avec --import</translation>
     </message>
     <message>
         <source>Usage: zelviro-report [--catalogue FILE] [--set SET] [REPORT.html]
@@ -1143,42 +2001,154 @@ Exit status: 0 done (for a dry run: the file was read, even when rows of it
 would be left out), 1 failed (nothing written), 2 wrong arguments,
 3 imported, but some rows of the file were left out.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage&#xa0;: zelviro-report [--catalogue FICHIER] [--set SET] [BILAN.html]
+        zelviro-report [--catalogue FICHIER] --export FICHIER.csv
+        zelviro-report [--catalogue FICHIER] --import FICHIER.csv [--dry-run]
+
+Travaille sur le catalogue Zelviro2.mdb du répertoire de travail, ou sur
+FICHIER.
+
+  BILAN.html        y écrire le bilan de la collection (report.html par
+                    défaut)&#xa0;: pour chaque extension les cartes attrapées, les
+                    exemplaires possédés et les cartes encore manquantes
+  --set SET         le bilan d&apos;une seule extension (BASE, JUNGLE, ...)
+  --export FICHIER  écrire toute la table des cartes en CSV, comme les lignes
+                    d&apos;exemple&#xa0;; le texte est toujours de l&apos;UTF-8 valide (un
+                    octet NUL, ou des octets qui ne sont pas de l&apos;UTF-8,
+                    deviennent U+FFFD), et un texte qui commence par =, +, -, @,
+                    une tabulation ou un retour chariot est écrit derrière une
+                    apostrophe (&apos;), pour qu&apos;un tableur le prenne pour du texte
+                    et ne l&apos;exécute jamais comme une formule
+  --import FICHIER  relire Caught et C_COUNT depuis un tel fichier CSV, en
+                    retrouvant les cartes par C_SET et C_CARD_INDEX
+                    (l&apos;apostrophe de l&apos;export ôtée)&#xa0;; liste ce qui change et les
+                    lignes laissées de côté, et écrit les changements en une
+                    transaction. Seules ces quatre colonnes sont jugées&#xa0;; un
+                    champ de plus de 64 Kio ou un enregistrement de plus de 1
+                    Mio fait refuser tout le fichier, en nommant sa ligne
+  --dry-run         avec --import&#xa0;: lister ce qui changerait et les lignes qui
+                    seraient laissées de côté, sans rien écrire
+  --help            afficher ce texte
+  --version         afficher la version du programme
+
+Code de sortie&#xa0;: 0 fait (pour un essai&#xa0;: le fichier a été lu, même si des lignes
+seraient laissées de côté), 1 échec (rien d&apos;écrit), 2 arguments erronés, 3
+importé, mais des lignes du fichier ont été laissées de côté.
+</translation>
     </message>
     <message>
         <source>%1 is the catalogue itself; give another file name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est le catalogue lui-même&#xa0;; donnez un autre nom de fichier</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 was not written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas été écrit&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: %2 (nothing was changed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 (rien n&apos;a été changé)</translation>
     </message>
     <message>
         <source>%1: %L2 of %L3 cards caught in %L4 set
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %L2 cartes attrapées sur %L3 dans %L4 extension
+</translation>
     </message>
     <message>
         <source>%1: %L2 of %L3 cards caught in %L4 sets
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %L2 cartes attrapées sur %L3 dans %L4 extensions
+</translation>
     </message>
     <message>
         <source>%1: %L2 cards
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %L2 cartes
+</translation>
+    </message>
+    <message>
+        <source>card %1 %2 (%3) in row %4 (line %5) cannot be written: %6</source>
+        <translation>la carte %1 %2 (%3) de l&apos;enregistrement %4 (ligne %5) ne peut pas être écrite&#xa0;: %6</translation>
+    </message>
+    <message>
+        <source>  row %1 (line %2): %3 %4 %5: %6
+</source>
+        <translation>  enregistrement %1 (ligne %2)&#xa0;: %3 %4 %5&#xa0;: %6
+</translation>
+    </message>
+    <message>
+        <source>  row %1 (line %2): %3
+</source>
+        <translation>  enregistrement %1 (ligne %2)&#xa0;: %3
+</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>row %1 (line %2)</source>
+        <translation>enregistrement %1 (ligne %2)</translation>
+    </message>
+    <message>
+        <source>the copies in the catalogue cannot be used: %1</source>
+        <translation>les exemplaires du catalogue ne peuvent pas être utilisés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1: %L2</source>
+        <translation>%1&#xa0;: %L2</translation>
+    </message>
+    <message>
+        <source>By condition: none</source>
+        <translation>Par état&#xa0;: aucun</translation>
+    </message>
+    <message>
+        <source>By condition: %1</source>
+        <translation>Par état&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>too large to add up</source>
+        <translation>trop grand pour être additionné</translation>
+    </message>
+    <message>
+        <source>Copies recorded: %L1</source>
+        <translation>Exemplaires enregistrés&#xa0;: %L1</translation>
+    </message>
+    <message>
+        <source>; of them of cards no longer in the catalogue: %L1</source>
+        <translation>&#xa0;; dont de cartes qui ne sont plus dans le catalogue&#xa0;: %L1</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Exemplaires</translation>
+    </message>
+    <message>
+        <source>Paid in all: %1</source>
+        <translation>Payé en tout&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Cards held per edition</source>
+        <translation>Cartes possédées par édition</translation>
+    </message>
+    <message>
+        <source>%1, %2: %L3 of %L4</source>
+        <translation>%1, %2&#xa0;: %L3 sur %L4</translation>
+    </message>
+    <message>
+        <source>Copies recorded of cards not caught: %L1</source>
+        <translation>Exemplaires enregistrés de cartes non attrapées&#xa0;: %L1</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Extension</translation>
     </message>
 </context>
 </TS>

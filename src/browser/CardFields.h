@@ -18,8 +18,10 @@ class QWidget;
 // that states the window independently).
 namespace browser {
 
-// The translation context of the fields' captions and accessible names.
+// The translation contexts of the fields' captions and of their accessible names: apart,
+// since a caption may have to be shortened to fit its box and a name never does.
 inline constexpr char cardFieldsContext[] = "CardFields";
+inline constexpr char cardFieldNamesContext[] = "CardFieldNames";
 
 struct CardField
 {

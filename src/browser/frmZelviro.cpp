@@ -9,7 +9,9 @@
 #include "catalogue/CardTable.h"
 #include "catalogue/CountCheck.h"
 #include "browser/DataControl.h"
+#include "platform/FocusRing.h"
 #include "platform/MessageBoxes.h"
+#include "catalogue/LockWait.h"
 #include "browser/NamePicker.h"
 #include "browser/SelectionToolbar.h"
 #include "browser/Selections.h"
@@ -18,6 +20,7 @@
 #include "browser/UnsavedChange.h"
 #include "browser/WindowKeys.h"
 #include "about/frmAbout.h"
+#include "languages/LocalizedFile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,6 +38,7 @@
 #include <QToolButton>
 
 #include <cstdio>
+#include <optional>
 
 namespace browser {
 
@@ -45,6 +49,8 @@ using catalogue::displayText;
 frmZelviro::frmZelviro(QWidget* parent) : QMainWindow(parent)
 {
     browser::installAccessibleFactory();
+    // Every focus stop of the program's windows is seen by a ring once keys are used.
+    platform::FocusRing::install();
     buildControls();
     m_pictureArea = new CardPictureArea(Image1, this);
     bindControls();
@@ -306,6 +312,11 @@ bool frmZelviro::applySelection(const QString& key)
     if (!row)
         return false;
 
+    // The switch's reads and the write of a pending edit wait for another program's lock
+    // no longer, together, than a move does: then the switch is refused and said so.
+    std::optional<catalogue::SharedLockWait> lockWait;
+    lockWait.emplace();
+
     // What to go back to when the selection cannot be made.
     const catalogue::SelectionState before = m_module1.selection();
     auto restore = [&] {
@@ -314,6 +325,7 @@ bool frmZelviro::applySelection(const QString& key)
     };
     auto fail = [&](const QString& reason) {
         restore();
+        lockWait.reset();
         platform::messageBoxes().inform(
             this,
             QCoreApplication::translate(
@@ -363,7 +375,11 @@ void frmZelviro::CmdExit_Click() { close(); }
 
 void frmZelviro::mnuFExit_Click() { close(); }
 
-void frmZelviro::mnuHContents_Click() { m_helpViewer.show(this, platform::helpFileName()); }
+void frmZelviro::mnuHContents_Click()
+{
+    // The help text in the running language when the folder holds it, else the English one.
+    m_helpViewer.show(this, languages::localizedFileIn(QDir::current(), platform::helpFileName()));
+}
 
 void frmZelviro::mnuHAbout_Click() { about::frmAbout::showOne(); }
 

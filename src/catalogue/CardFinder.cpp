@@ -28,10 +28,12 @@ namespace {
 constexpr int namesPerRead = 4096;
 // Cards looked at between two looks for a newer search: well under a millisecond.
 constexpr qsizetype cardsPerStep = 1 << 16;
-// The first cards of a search are reported as soon as this many are found.
+// Cards found are reported as soon as this many are: the first at once, and never so many
+// at a time that reading what the box shows of them keeps a newer search waiting.
 constexpr qsizetype firstReport = 50;
 // A name is read cut to this many characters, as the name picker reads it.
 constexpr int longestName = 1024;
+static_assert(longestName * 4 <= CardNameIndex::longestName, "a name read fits in a block");
 
 struct Request
 {
@@ -44,7 +46,6 @@ struct Request
 struct Search
 {
     Request request;
-    std::vector<qint8> nameMatches; // for each name of the index: 1 when it holds the key
     qsizetype card = 0; // the next card of the index to look at
     qsizetype key = 0; // the next rowid of within
     qint64 matched = 0;
@@ -67,6 +68,25 @@ struct Search
             unreported.push_back(rowid);
     }
 
+    // Whether within holds rowid, looking on from the last rowid found there: the cards come
+    // in rowid order, so a small selection of a large catalogue is galloped through.
+    bool inSelection(qint64 rowid)
+    {
+        const QVector<qint64>& keys = *request.within;
+        qsizetype step = 1;
+        qsizetype low = key;
+        while (low + step < keys.size() && keys[low + step] < rowid) {
+            low += step;
+            step *= 2;
+        }
+        const auto first = keys.cbegin() + low;
+        const auto last = keys.cbegin() + std::min(keys.size(), low + step + 1);
+        const auto at = std::lower_bound(first, last, rowid);
+        const bool there = at != keys.cend() && *at == rowid;
+        key = qsizetype(at - keys.cbegin()) + (there ? 1 : 0);
+        return there;
+    }
+
     // Looks at the next cards; complete tells whether the index holds every card.
     void step(const CardNameIndex& index, bool complete)
     {
@@ -74,51 +94,27 @@ struct Search
             done = true; // an empty text finds nothing
             return;
         }
-        const std::string_view wantedText(request.key.constData(), size_t(request.key.size()));
-        for (auto n = qsizetype(nameMatches.size()); n < index.nameCount(); ++n) {
-            const QByteArrayView name = index.name(quint32(n));
-            nameMatches.push_back(std::string_view(name.data(), size_t(name.size())).find(wantedText) !=
-                                  std::string_view::npos);
-        }
-        qsizetype budget = cardsPerStep;
-        if (!request.within) {
-            for (; card < index.size() && budget > 0; ++card, --budget) {
-                if (nameMatches[index.nameOf(card)])
-                    found(index.rowid(card));
+        const QVector<qint64>* keys = request.within ? &*request.within : nullptr;
+        if (keys && card == 0 && !keys->isEmpty())
+            card = index.lowerBound(keys->first(), 0);
+        // A step ends once it has found a report's worth, so those are read and shown at once.
+        const qsizetype to = std::min(index.size(), card + cardsPerStep);
+        while (card < to && qsizetype(unreported.size()) < firstReport) {
+            if (keys && key >= keys->size()) {
+                card = index.size();
+                break;
             }
-            done = complete && card == index.size();
-        } else {
-            const QVector<qint64>& keys = *request.within;
-            while (key < keys.size() && card < index.size() && budget-- > 0) {
-                const qint64 wanted = keys[key];
-                // Gallop to the first card at or after the wanted rowid: a small selection
-                // of a large catalogue is not walked card by card.
-                qsizetype low = card;
-                qsizetype high = card + 1;
-                while (high < index.size() && index.rowid(high) < wanted) {
-                    low = high;
-                    high = card + (high - card) * 2;
-                }
-                high = std::min(high, index.size());
-                while (low < high) {
-                    const qsizetype middle = low + (high - low) / 2;
-                    if (index.rowid(middle) < wanted)
-                        low = middle + 1;
-                    else
-                        high = middle;
-                }
-                card = low;
-                if (card == index.size())
-                    break; // beyond the names read so far
-                if (index.rowid(card) == wanted) {
-                    if (nameMatches[index.nameOf(card)])
-                        found(wanted);
-                    ++card;
-                }
-                ++key; // found, or a card added since the index read that part
+            const qsizetype match = index.nextMatch(card, to, request.key);
+            if (match == to) {
+                card = to;
+                break;
             }
-            done = key == keys.size() || (complete && card == index.size());
+            const qint64 rowid = index.rowid(match);
+            if (!keys || inSelection(rowid))
+                found(rowid);
+            card = match + 1;
         }
+        done = (keys && key >= keys->size()) || (complete && card == index.size());
         needsMoreNames = !done && card == index.size();
     }
 };
@@ -136,12 +132,7 @@ public:
                      .arg(longestName)
                      .arg(quoteIdentifier(cardTableName))
                      .arg(namesPerRead))
-    {
-        SqliteStatement count(db,
-                              QStringLiteral("SELECT count(*) FROM %1").arg(quoteIdentifier(cardTableName)));
-        if (count.step())
-            index->reserve(qsizetype(count.int64(0)));
-    }
+    {}
 
     bool isComplete() const { return m_complete; }
 
@@ -160,10 +151,8 @@ public:
         if (!ok)
             *error = m_read.error();
         m_read.reset(); // ends the read transaction
-        if (ok && rows < namesPerRead) {
+        if (ok && rows < namesPerRead)
             m_complete = true;
-            m_index->finishAdding();
-        }
         return ok;
     }
 

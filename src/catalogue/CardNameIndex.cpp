@@ -3,73 +3,102 @@
 
 #include "catalogue/SearchText.h"
 
-#include <limits>
+#include <algorithm>
+#include <string_view>
 
 namespace catalogue {
 
-void CardNameIndex::reserve(qsizetype cards)
-{
-    m_rowidOffsets.reserve(size_t(cards));
-    m_nameOfCard.reserve(size_t(cards));
+namespace {
+constexpr qsizetype blockBytes = 64 * 1024;
 }
+
+struct CardNameIndex::Block
+{
+    qsizetype firstCard = 0;
+    std::vector<char> bytes; // reserved whole at once: a block never moves as it fills
+    std::vector<quint16> starts; // of each card's name in bytes
+};
+
+CardNameIndex::CardNameIndex() = default;
+CardNameIndex::~CardNameIndex() = default;
 
 void CardNameIndex::add(qint64 rowid, QByteArrayView name)
 {
-    if (m_nameOfCard.empty())
-        m_base = rowid;
-    const quint64 offset = quint64(rowid) - quint64(m_base);
-    if (m_wideRowids.empty() && rowid >= m_base && offset <= std::numeric_limits<quint32>::max()) {
-        m_rowidOffsets.push_back(quint32(offset));
-    } else {
-        if (m_wideRowids.empty()) {
-            m_wideRowids.reserve(m_rowidOffsets.size() + 1);
-            for (const quint32 earlier : m_rowidOffsets)
-                m_wideRowids.push_back(m_base + qint64(earlier));
-            std::vector<quint32>().swap(m_rowidOffsets);
+    if (m_jumps.empty() || m_jumps.back().rowid + (m_cards - m_jumps.back().card) != rowid)
+        m_jumps.push_back({m_cards, rowid});
+    QByteArray folded = searchKey(name.first(std::min(name.size(), longestName)));
+    folded.truncate(longestName);
+    folded.replace('\0', ' '); // the NUL ends a name
+    if (m_blocks.empty() || qsizetype(m_blocks.back()->bytes.size()) + folded.size() + 1 > blockBytes) {
+        auto block = std::make_unique<Block>();
+        block->firstCard = m_cards;
+        block->bytes.reserve(size_t(blockBytes));
+        // Names run alike from block to block: as many places as the block before held.
+        if (!m_blocks.empty()) {
+            m_blocks.back()->starts.shrink_to_fit();
+            block->starts.reserve(m_blocks.back()->starts.size() + 64);
         }
-        m_wideRowids.push_back(rowid);
+        m_blocks.push_back(std::move(block));
     }
-    m_nameOfCard.push_back(numberOf(name));
+    Block& block = *m_blocks.back();
+    block.starts.push_back(quint16(block.bytes.size()));
+    block.bytes.insert(block.bytes.end(), folded.cbegin(), folded.cend());
+    block.bytes.push_back('\0');
+    ++m_cards;
 }
 
-quint32 CardNameIndex::numberOf(QByteArrayView name)
+qint64 CardNameIndex::rowid(qsizetype card) const
 {
-    const QByteArray stored = name.toByteArray();
-    if (const auto found = m_storedNumbers.constFind(stored); found != m_storedNumbers.cend())
-        return *found;
-    const QByteArray folded = searchKey(name);
-    quint32 number = 0;
-    if (const auto found = m_foldedNumbers.constFind(folded); found != m_foldedNumbers.cend()) {
-        number = *found;
-    } else {
-        number = quint32(m_nameStarts.size());
-        m_nameStarts.push_back(quint32(m_names.size()));
-        m_names.append(folded);
-        if (m_foldedNumbers.size() < mostNamesLookedUp)
-            m_foldedNumbers.insert(folded, number);
+    const auto after = std::upper_bound(m_jumps.cbegin(), m_jumps.cend(), card,
+                                        [](qsizetype c, const Jump& jump) { return c < jump.card; });
+    const Jump& jump = *(after - 1);
+    return jump.rowid + (card - jump.card);
+}
+
+qsizetype CardNameIndex::lowerBound(qint64 wanted, qsizetype from) const
+{
+    qsizetype low = from;
+    qsizetype high = m_cards;
+    while (low < high) {
+        const qsizetype middle = low + (high - low) / 2;
+        if (rowid(middle) < wanted)
+            low = middle + 1;
+        else
+            high = middle;
     }
-    if (m_storedNumbers.size() < mostNamesLookedUp)
-        m_storedNumbers.insert(stored, number);
-    return number;
+    return low;
 }
 
-void CardNameIndex::finishAdding()
+const CardNameIndex::Block& CardNameIndex::blockOf(qsizetype card) const
 {
-    m_storedNumbers = {};
-    m_foldedNumbers = {};
-    m_names.squeeze();
-    m_nameStarts.shrink_to_fit();
-    m_rowidOffsets.shrink_to_fit();
-    m_wideRowids.shrink_to_fit();
-    m_nameOfCard.shrink_to_fit();
+    const auto after =
+        std::upper_bound(m_blocks.cbegin(), m_blocks.cend(), card,
+                         [](qsizetype c, const std::unique_ptr<Block>& b) { return c < b->firstCard; });
+    return **(after - 1);
 }
 
-QByteArrayView CardNameIndex::name(quint32 number) const
+qsizetype CardNameIndex::nextMatch(qsizetype from, qsizetype to, QByteArrayView key) const
 {
-    const qsizetype start = m_nameStarts[number];
-    const qsizetype end =
-        number + 1 < m_nameStarts.size() ? qsizetype(m_nameStarts[number + 1]) : m_names.size();
-    return QByteArrayView(m_names).sliced(start, end - start);
+    const std::string_view wanted(key.data(), size_t(key.size()));
+    qsizetype card = from;
+    while (card < to) {
+        const Block& block = blockOf(card);
+        const qsizetype inBlock = card - block.firstCard;
+        const qsizetype blockCards = qsizetype(block.starts.size());
+        const qsizetype lastHere =
+            std::min(to - block.firstCard, blockCards); // cards of the block to look at
+        const size_t begin = block.starts[size_t(inBlock)];
+        const size_t end = lastHere < blockCards ? block.starts[size_t(lastHere)] : block.bytes.size();
+        const std::string_view bytes(block.bytes.data() + begin, end - begin);
+        const size_t at = bytes.find(wanted);
+        if (at != std::string_view::npos) {
+            const auto start =
+                std::upper_bound(block.starts.cbegin(), block.starts.cend(), quint16(begin + at)) - 1;
+            return block.firstCard + qsizetype(start - block.starts.cbegin());
+        }
+        card = block.firstCard + lastHere;
+    }
+    return to;
 }
 
 } // namespace catalogue

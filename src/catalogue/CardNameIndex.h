@@ -1,56 +1,53 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QByteArray>
 #include <QByteArrayView>
-#include <QHash>
 
+#include <memory>
 #include <vector>
 
 namespace catalogue {
 
 // Every card's name as the find box compares it (searchKey), held in memory and never in
-// the catalogue file, kept small for a million cards: each distinct name once, and for each
-// card, in rowid order, its rowid and the number of its name, 4 bytes each where the rowids
-// span less than 2^32 (8 then for a rowid). A catalogue repeats its names (a card per set
-// and edition), so a million cards of a few thousand names cost some 8 MB.
+// the catalogue file, kept small for a million cards whatever their names: the folded names
+// one after another in blocks of 64 KiB, each ended by a NUL byte, so a text is found by
+// one fast scan of the bytes and never across two names; for each card the place of its name
+// in its block, 2 bytes; the rowids only where they do not follow on by one. A million cards
+// of names a dozen letters long cost some 15 MB, and no more is ever held while reading.
 class CardNameIndex
 {
 public:
-    // Room for this many cards, so a large catalogue's index is not copied as it grows.
-    void reserve(qsizetype cards);
+    CardNameIndex();
+    ~CardNameIndex();
+
     // Cards are added in ascending rowid order; name is the stored name's UTF-8.
     void add(qint64 rowid, QByteArrayView name);
-    // Frees what only adding needs.
-    void finishAdding();
 
-    qsizetype size() const { return qsizetype(m_nameOfCard.size()); }
-    qint64 rowid(qsizetype position) const
-    {
-        return m_wideRowids.empty() ? m_base + qint64(m_rowidOffsets[size_t(position)])
-                                    : m_wideRowids[size_t(position)];
-    }
-    quint32 nameOf(qsizetype position) const { return m_nameOfCard[size_t(position)]; }
+    qsizetype size() const { return m_cards; }
+    qint64 rowid(qsizetype card) const;
+    // The first card from from on whose rowid is at least rowid; size() when none is.
+    qsizetype lowerBound(qint64 rowid, qsizetype from) const;
 
-    qsizetype nameCount() const { return qsizetype(m_nameStarts.size()); }
-    QByteArrayView name(quint32 number) const;
+    // The first card of [from, to) whose name holds key (folded, not empty); to when none.
+    qsizetype nextMatch(qsizetype from, qsizetype to, QByteArrayView key) const;
 
-    // Names looked up while adding, to store each once; beyond this many distinct names a
-    // new one is stored again for every card that has it, so adding stays bounded in memory
-    // for a catalogue whose every name differs.
-    static constexpr qsizetype mostNamesLookedUp = 1 << 16;
+    // A name is read cut to this many bytes, so any name fits in a block.
+    static constexpr qsizetype longestName = 4096;
 
 private:
-    quint32 numberOf(QByteArrayView name);
+    struct Block;
+    // The block that holds card.
+    const Block& blockOf(qsizetype card) const;
 
-    qint64 m_base = 0;
-    std::vector<quint32> m_rowidOffsets;
-    std::vector<qint64> m_wideRowids; // instead, once a rowid is beyond base + 2^32
-    std::vector<quint32> m_nameOfCard;
-    QByteArray m_names; // the folded names, one after another
-    std::vector<quint32> m_nameStarts; // where each begins in m_names
-    QHash<QByteArray, quint32> m_storedNumbers; // a stored spelling -> its number
-    QHash<QByteArray, quint32> m_foldedNumbers; // a folded name -> its number
+    std::vector<std::unique_ptr<Block>> m_blocks;
+    qsizetype m_cards = 0;
+    // Where the rowids jump: from card on they count up by one from rowid.
+    struct Jump
+    {
+        qsizetype card;
+        qint64 rowid;
+    };
+    std::vector<Jump> m_jumps;
 };
 
 } // namespace catalogue

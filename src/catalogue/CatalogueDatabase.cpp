@@ -7,6 +7,7 @@
 #include "catalogue/ConfinedVfs.h"
 #include "catalogue/CopyTable.h"
 #include "catalogue/JournalAtOpen.h"
+#include "catalogue/LockWait.h"
 #include "catalogue/SqliteStatement.h"
 #include "catalogue/SqliteTransaction.h"
 #include "catalogue/StoredValue.h"
@@ -219,7 +220,7 @@ void CatalogueDatabase::harden(sqlite3* connection)
     // The program attaches nothing.
     sqlite3_limit(connection, SQLITE_LIMIT_ATTACHED, 0);
     sqlite3_extended_result_codes(connection, 1);
-    sqlite3_busy_timeout(connection, busyTimeoutMs);
+    waitForLocksOn(connection);
     // The file is input: a crafted schema must not run code of its own on our writes.
     sqlite3_db_config(connection, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(connection, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);

@@ -19,6 +19,12 @@ QList<QPointer<QTranslator>>& installed()
     return translators;
 }
 
+QString& loadedLanguage()
+{
+    static QString language;
+    return language;
+}
+
 void removeInstalled()
 {
     for (const QPointer<QTranslator>& translator : std::as_const(installed())) {
@@ -28,6 +34,7 @@ void removeInstalled()
         }
     }
     installed().clear();
+    loadedLanguage().clear();
 }
 
 // The first of the locale's languages (in the order the desktop prefers them) that the
@@ -99,7 +106,10 @@ QString installTranslators(const QLocale& locale)
         install(qt);
     else
         delete qt;
+    loadedLanguage() = language;
     return language;
 }
+
+QString currentLanguage() { return loadedLanguage(); }
 
 } // namespace languages

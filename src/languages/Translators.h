@@ -20,6 +20,9 @@ QStringList shippedLanguages();
 // locale, numbers shown with %L1 keep their plain form, without digit grouping.
 QString installTranslators(const QLocale& locale = QLocale());
 
+// The language installTranslators() loaded last ("de"), or an empty text for English.
+QString currentLanguage();
+
 // Where the program's translations are looked for: the folder installed beside the
 // program first (so that a distribution can ship a corrected translation), then the
 // copy compiled into the program.

@@ -221,7 +221,8 @@ def start_orca(processes, env, work, here):
     orca_env = dict(env, PYTHONPATH=os.path.join(here, "orca"), GSETTINGS_BACKEND="memory",
                     NO_AT_BRIDGE="1")
     orca = find_tool("orca")
-    processes.start([orca, "--debug-file", debug_log, "-u", prefs], orca_env,
+    processes.start([sys.executable, os.path.join(here, "orca", "run_orca.py"), orca,
+                     "--debug-file", debug_log, "-u", prefs], orca_env,
                     stdout=open(os.path.join(work, "orca-stdout.txt"), "w"),
                     stderr=subprocess.STDOUT)
     return debug_log

@@ -138,18 +138,19 @@ void tst_PictureArea::aSlowPictureNeverHoldsAMove()
 
 void tst_PictureArea::aNeighbourIsMadeWhileTheWindowIsIdle()
 {
-    std::atomic<int> decodes{0};
-    loader()->setDecoder([&decodes](const picture::PictureRequest& request) {
-        ++decodes;
+    // Shared with the decodes, which may outlive this function.
+    const auto decodes = std::make_shared<std::atomic<int>>(0);
+    loader()->setDecoder([decodes](const picture::PictureRequest& request) {
+        ++*decodes;
         return picture::readCardPicture(request.stored, QDir(request.folder), request.areaSize);
     });
     goTo(3);
     // Idle: Eevee's picture is made; Caterpie's and Ditto's were made before.
     QTRY_COMPARE(loader()->runningDecodes(), 0);
-    QTRY_COMPARE(decodes.load(), 2);
+    QTRY_COMPARE(decodes->load(), 2);
     bar()->moveNext();
     QCOMPARE(area()->pixmap().toImage().pixelColor(1, 1), QColor(Qt::green));
-    QCOMPARE(decodes.load(), 2);
+    QCOMPARE(decodes->load(), 2);
     // A neighbour whose file changed meanwhile is read again.
     QTRY_COMPARE(loader()->runningDecodes(), 0);
     QTest::qWait(20);
@@ -158,7 +159,7 @@ void tst_PictureArea::aNeighbourIsMadeWhileTheWindowIsIdle()
     QVERIFY(yellow.save(m_f->catalogue.path("red.png")));
     bar()->movePrevious();
     QCOMPARE(area()->pixmap().toImage().pixelColor(1, 1), QColor(Qt::yellow));
-    QCOMPARE(decodes.load(), 3);
+    QCOMPARE(decodes->load(), 3);
 }
 
 QTEST_MAIN(tst_PictureArea)

@@ -82,11 +82,19 @@ QStringList expectedFiles()
           << prefix + QStringLiteral("/share/icons/hicolor/256x256/apps/") + appId + QStringLiteral(".png")
           << prefix + QStringLiteral("/share/icons/hicolor/scalable/apps/") + appId + QStringLiteral(".svg")
           << prefix + QStringLiteral("/share/doc/zelviro-tcg/zelvirotcg.txt")
+          << prefix + QStringLiteral("/libexec/zelviro-tcg/zelviro-launcher-text")
           << prefix + QStringLiteral("/share/doc/zelviro-tcg/sample-rows.md")
           << prefix + QStringLiteral("/share/doc/zelviro-tcg/copyright")
           << prefix + QStringLiteral("/share/doc/zelviro-tcg/changelog.gz");
     for (const QString& program : installedPrograms())
         files << prefix + QStringLiteral("/share/man/man1/") + program + QStringLiteral(".1.gz");
+    // The translations, and the help text in each of their languages.
+    for (const char* language : {"de", "fr", "es", "it"}) {
+        files << prefix +
+                QStringLiteral("/share/zelviro-tcg/translations/zelviro_%1.qm").arg(QLatin1String(language))
+              << prefix +
+                QStringLiteral("/share/doc/zelviro-tcg/zelvirotcg_%1.txt").arg(QLatin1String(language));
+    }
     return files;
 }
 
@@ -173,7 +181,8 @@ void InstallTest::installsTheFiles_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("executable");
     for (const QString& path : expectedFiles())
-        QTest::newRow(qPrintable(path)) << path << path.contains(QLatin1String("/bin/"));
+        QTest::newRow(qPrintable(path))
+            << path << (path.contains(QLatin1String("/bin/")) || path.contains(QLatin1String("/libexec/")));
 }
 
 void InstallTest::installsTheFiles()
@@ -192,6 +201,7 @@ void InstallTest::installsNothingElse()
     // Programs and data only: no headers, static libraries or test programs.
     for (const QString& file : filesBelow(root())) {
         QVERIFY2(file.startsWith(prefix + QStringLiteral("/bin/zelviro")) ||
+                     file.startsWith(prefix + QStringLiteral("/libexec/zelviro-tcg/")) ||
                      file.startsWith(prefix + QStringLiteral("/share/")),
                  qPrintable(file));
         QVERIFY2(!file.contains(QLatin1String("tst_")), qPrintable(file));

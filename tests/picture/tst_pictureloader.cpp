@@ -195,15 +195,16 @@ void tst_PictureLoader::aNeighbourMadeBeforehandIsUsed()
     QTemporaryDir folder;
     writePicture(folder.filePath(QStringLiteral("next.png")), Qt::blue);
     writePicture(folder.filePath(QStringLiteral("before.png")), Qt::red);
-    std::atomic<int> decodes{0};
+    // Shared with the decodes, which may outlive this function.
+    const auto decodes = std::make_shared<std::atomic<int>>(0);
     PictureLoader loader;
-    loader.setDecoder([&decodes](const PictureRequest& asked) {
-        ++decodes;
+    loader.setDecoder([decodes](const PictureRequest& asked) {
+        ++*decodes;
         return picture::readCardPicture(asked.stored, QDir(asked.folder), asked.areaSize);
     });
     loader.prefetch({request(QStringLiteral("next.png"), folder.path()),
                      request(QStringLiteral("before.png"), folder.path())});
-    QTRY_COMPARE(decodes.load(), 2);
+    QTRY_COMPARE(decodes->load(), 2);
     QTRY_COMPARE(loader.runningDecodes(), 0);
     for (const auto& [name, colour] :
          {std::pair{"next.png", QColor(Qt::blue)}, std::pair{"before.png", QColor(Qt::red)}}) {
@@ -211,11 +212,11 @@ void tst_PictureLoader::aNeighbourMadeBeforehandIsUsed()
         QVERIFY(!answer.pending);
         QCOMPARE(middleColour(answer.picture.image), colour);
     }
-    QCOMPARE(decodes.load(), 2);
+    QCOMPARE(decodes->load(), 2);
     // Asked again, a neighbour already made is not made again.
     loader.prefetch({request(QStringLiteral("next.png"), folder.path())});
     QCoreApplication::processEvents();
-    QCOMPARE(decodes.load(), 2);
+    QCOMPARE(decodes->load(), 2);
 }
 
 void tst_PictureLoader::aChangedFileIsReadAgain_data()

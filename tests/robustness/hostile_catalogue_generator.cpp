@@ -403,7 +403,7 @@ HostileCatalogue unfoldableLogCatalogue()
     return entry;
 }
 
-HostileCatalogue interruptedWriteCatalogue(const QString& name)
+HostileCatalogue interruptedWriteCatalogue(const QString& name, int descriptionBytes)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(catalogue::catalogueFileName);
@@ -424,11 +424,13 @@ HostileCatalogue interruptedWriteCatalogue(const QString& name)
         return file.readAll();
     };
     run(QStringLiteral("PRAGMA page_size=1024;") + standardTable() + ordinaryCards() +
-        QStringLiteral("UPDATE tblPokemon_Info SET C_DESCRIPTION = printf('%.*c', 12000, 'd');"));
+        QStringLiteral("UPDATE tblPokemon_Info SET C_DESCRIPTION = printf('%.*c', %1, 'd');")
+            .arg(descriptionBytes));
     const QByteArray before = read(QString());
     run(QStringLiteral("PRAGMA cache_size=2; BEGIN IMMEDIATE;"
                        "UPDATE tblPokemon_Info SET P_NAME = 'Overwritten', C_DESCRIPTION = "
-                       "printf('%.*c', 12000, 'e'), C_COUNT = 77;"));
+                       "printf('%.*c', %1, 'e'), C_COUNT = 77;")
+            .arg(descriptionBytes));
     HostileCatalogue entry;
     entry.name = QStringLiteral("journal-") + name;
     entry.kind = QStringLiteral("journal");

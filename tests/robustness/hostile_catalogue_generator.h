@@ -62,8 +62,9 @@ QByteArray sharedOverflowCatalogue(int nameBytes, int rows);
 HostileCatalogue walCatalogue(const QString& name, bool withIndex);
 
 // A catalogue as a writer killed inside its transaction leaves it, pages of the change
-// already in the file: its -journal beside it holds what the file held before.
-HostileCatalogue interruptedWriteCatalogue(const QString& name);
+// already in the file: its -journal beside it holds what the file held before. Each of its
+// four cards has a description of descriptionBytes, over several overflow pages.
+HostileCatalogue interruptedWriteCatalogue(const QString& name, int descriptionBytes = 12000);
 
 // Appends to journal the last record of a journal that names superJournal.
 void appendSuperJournal(QByteArray* journal, const QByteArray& superJournal);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "CardRows.h"
 
+#include "languages/LocalizedFile.h"
+
 #include "catalogue/CardTable.h"
 #include "csv/CsvReader.h"
 
@@ -47,7 +49,7 @@ QString checkCardRow(const CardRow& row)
         return outside();
     if (cleaned == catalogue::catalogueFileName || cleaned.startsWith(catalogue::catalogueFileName) ||
         cleaned.startsWith(QLatin1Char('.') + catalogue::catalogueFileName) ||
-        cleaned == QLatin1String("zelvirotcg.txt"))
+        languages::allLocalizedNames(QStringLiteral("zelvirotcg.txt")).contains(cleaned))
         return QCoreApplication::translate("zelviro-make-catalogue",
                                            "Z_PICTURE \"%1\" would overwrite the catalogue or the help file")
             .arg(picture);

@@ -6,7 +6,9 @@
 #include "catalogue/CardTable.h"
 #include "CatalogueFile.h"
 #include "FolderFiles.h"
+#include "languages/LocalizedFile.h"
 #include "languages/Translators.h"
+#include "ZelviroResources.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -111,10 +113,16 @@ int buildCatalogue(const Options& options, int argc, char* argv[])
                              &error))
             return fail(error);
     }
-    QByteArray helpText;
-    if (!readWholeFile(helpTextResource, &helpText, &error) ||
-        !writeFolderFile(folder, helpFileName, helpText, &error))
-        return fail(error);
+    // The help text in English and in every language shipped: Help Contents opens the one
+    // of the language the program runs in.
+    const QStringList helpResources = QStringList{helpTextResource} + resources::translatedHelpTextPaths();
+    const QStringList helpNames = languages::allLocalizedNames(helpFileName);
+    for (qsizetype i = 0; i < helpResources.size(); ++i) {
+        QByteArray helpText;
+        if (!readWholeFile(helpResources[i], &helpText, &error) ||
+            !writeFolderFile(folder, helpNames.value(i), helpText, &error))
+            return fail(error);
+    }
 
     switch (writeCatalogueFile(folder, rows, cardCount, options.replace, &error)) {
     case WriteOutcome::Written:

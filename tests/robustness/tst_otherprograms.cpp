@@ -1,22 +1,30 @@
 // SPDX-License-Identifier: MIT
+// The window while other programs work on its catalogue.
+//
 // A card's edit pending in the window while another program (zelviro-report --import)
 // stores other values for it: leaving the card writes nothing over them unasked. The user
 // is asked, naming the card and both values; "save anyway" writes the edit, "keep what is
 // stored" drops it, and either way the leave goes on. Without a second writer nothing is
 // asked. And a catalogue replaced by another file while the window has it open: the save
-// says so, and the edit stays pending.
+// says so, and the edit stays pending. And a lock another program holds through a switch of
+// selection: the switch waits for it once, as a move does, then says it cannot be made.
 #include "WindowFixture.h"
 
 #include "browser/DataControl.h"
+#include "catalogue/CatalogueDatabase.h"
+#include "catalogue/LockWait.h"
 #include "catalogue/Recordset.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScopeGuard>
+
+#include <sqlite3.h>
 
 #include <cstdio>
 
-class tst_WriteConflict : public QObject
+class tst_OtherPrograms : public QObject
 {
     Q_OBJECT
 
@@ -24,9 +32,10 @@ private slots:
     void otherProgramChangedTheCard_data();
     void otherProgramChangedTheCard();
     void catalogueReplacedWhileOpen();
+    void switchUnderALockWaitsAsAMoveDoes();
 };
 
-void tst_WriteConflict::otherProgramChangedTheCard_data()
+void tst_OtherPrograms::otherProgramChangedTheCard_data()
 {
     QTest::addColumn<bool>("secondWriter");
     QTest::addColumn<int>("answer"); // platform::Answer given to the question
@@ -36,7 +45,7 @@ void tst_WriteConflict::otherProgramChangedTheCard_data()
     QTest::newRow("no second writer") << false << int(platform::Answer::No) << QVariant(3);
 }
 
-void tst_WriteConflict::otherProgramChangedTheCard()
+void tst_OtherPrograms::otherProgramChangedTheCard()
 {
     QFETCH(bool, secondWriter);
     QFETCH(int, answer);
@@ -95,7 +104,7 @@ void tst_WriteConflict::otherProgramChangedTheCard()
              qPrintable(question));
 }
 
-void tst_WriteConflict::catalogueReplacedWhileOpen()
+void tst_OtherPrograms::catalogueReplacedWhileOpen()
 {
     WindowFixture fixture;
     fixture.catalogue.create({CatalogueFixture::card(QStringLiteral("Bulbasaur")),
@@ -124,5 +133,41 @@ void tst_WriteConflict::catalogueReplacedWhileOpen()
     QCOMPARE(fixture.catalogue.value(1, QStringLiteral("Caught")).toInt(), 0);
 }
 
-QTEST_MAIN(tst_WriteConflict)
-#include "tst_writeconflict.moc"
+void tst_OtherPrograms::switchUnderALockWaitsAsAMoveDoes()
+{
+    WindowFixture fixture;
+    fixture.catalogue.create({CatalogueFixture::card(QStringLiteral("Bulbasaur")),
+                              CatalogueFixture::card(QStringLiteral("Venusaur"), QStringLiteral("Stage 2"))});
+    QVERIFY(fixture.open());
+    const int timeout = catalogue::CatalogueDatabase::busyTimeout();
+    const auto restoreTimeout = qScopeGuard([&] { catalogue::CatalogueDatabase::setBusyTimeout(timeout); });
+    catalogue::CatalogueDatabase::setBusyTimeout(200);
+
+    sqlite3* other = nullptr;
+    QCOMPARE(sqlite3_open_v2(QFile::encodeName(fixture.catalogue.cataloguePath()).constData(), &other,
+                             SQLITE_OPEN_READWRITE, nullptr),
+             SQLITE_OK);
+    const auto closeOther = qScopeGuard([&] { sqlite3_close_v2(other); });
+    QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    // The switch reads on more than one connection and statement; each used to wait the
+    // whole timeout again. Together they wait once.
+    const int waitsBefore = catalogue::lockWaitsBegun();
+    fixture.window->Toolbar1_ButtonClick(QStringLiteral("Stage2"));
+    QCOMPARE(catalogue::lockWaitsBegun() - waitsBefore, 1);
+    QCOMPARE(fixture.boxes.messages.size(), 1);
+    QVERIFY2(fixture.boxes.messages.first().contains(QLatin1String("could not be made")) &&
+                 fixture.boxes.messages.first().contains(QLatin1String("locked")),
+             qPrintable(fixture.boxes.messages.first()));
+    auto* bar = fixture.child<browser::DataControl>(QStringLiteral("datZelviro"));
+    QCOMPARE(bar->recordset()->recordCount(), 2);
+
+    // With the lock gone the same switch is made.
+    QCOMPARE(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    fixture.window->Toolbar1_ButtonClick(QStringLiteral("Stage2"));
+    QCOMPARE(fixture.boxes.messages.size(), 1);
+    QCOMPARE(bar->recordset()->recordCount(), 1);
+}
+
+QTEST_MAIN(tst_OtherPrograms)
+#include "tst_otherprograms.moc"
