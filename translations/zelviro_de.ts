@@ -2107,7 +2107,7 @@ Zeile, ein Schreibfehler), 2 falsche Argumente.
     </message>
     <message>
         <source>--dry-run goes with --import or --import-copies only</source>
-        <translation>--dry-run geht nur mit --import oder --import-copies</translation>
+        <translation>--dry-run gibt es nur mit --import oder --import-copies</translation>
     </message>
     <message>
         <source>Usage: zelviro-report [--catalogue FILE] [--set SET] [REPORT.html]
@@ -2156,7 +2156,8 @@ would be left out), 1 failed (nothing written), 2 wrong arguments,
         zelviro-report [--catalogue DATEI] --export DATEI.csv
         zelviro-report [--catalogue DATEI] --import DATEI.csv [--dry-run]
         zelviro-report [--catalogue DATEI] --export-copies DATEI.csv
-        zelviro-report [--catalogue DATEI] --import-copies DATEI.csv [--dry-run]
+        zelviro-report [--catalogue DATEI] --import-copies DATEI.csv
+                       [--dry-run]
 
 Arbeitet mit dem Katalog Zelviro2.mdb des Arbeitsverzeichnisses oder mit DATEI.
 
@@ -2181,13 +2182,13 @@ Arbeitet mit dem Katalog Zelviro2.mdb des Arbeitsverzeichnisses oder mit DATEI.
   --dry-run         mit --import: nennen, was sich ändern würde und welche
                     Zeilen ausgelassen würden, nichts schreiben
   --export-copies DATEI
-                    jedes erfasste Exemplar einer Karte (Ausgabe, Zustand,
+                    jedes erfasste Exemplar einer Karte (Edition, Zustand,
                     Bewertung, erworben, bezahlt, Notiz) als CSV schreiben, eine
-                    Zeile je Exemplar nach C_SET und C_CARD_INDEX, mit den
+                    Zeile je Exemplar nach C_SET und C_CARD_INDEX, nach den
                     Regeln von --export
   --import-copies DATEI
-                    eine solche Datei zurücklesen: die genannten Karten haben
-                    dann genau ihre Exemplare. Alles oder nichts: eine
+                    eine solche Datei zurücklesen: Die Karten, die sie nennt,
+                    haben dann genau ihre Exemplare. Alles oder nichts: Eine
                     abgewiesene Zeile, und nichts wird geschrieben, jede
                     abgewiesene Zeile genannt. Mit --dry-run nur sagen, was
                     erfasst würde

@@ -2100,7 +2100,7 @@ errónea, un fallo de escritura), 2 argumentos erróneos.
     </message>
     <message>
         <source>--export-copies and --import-copies need one CSV file, and go with --catalogue (and --import-copies with --dry-run) only</source>
-        <translation>--export-copies y --import-copies necesitan un archivo CSV y solo van con --catalogue (y --import-copies con --dry-run)</translation>
+        <translation>--export-copies y --import-copies necesitan un archivo CSV y solo van con --catalogue (e --import-copies con --dry-run)</translation>
     </message>
     <message>
         <source>--dry-run goes with --import or --import-copies only</source>
@@ -2178,15 +2178,15 @@ Trabaja con el catálogo Zelviro2.mdb del directorio de trabajo, o con ARCHIVO.
   --dry-run         con --import: listar lo que cambiaría y las filas que
                     quedarían fuera, sin escribir nada
   --export-copies ARCHIVO
-                    escribir cada copia registrada de una carta (edición,
-                    estado, calificación, adquirida, pagado, nota) como CSV, una
-                    fila por copia, por C_SET y C_CARD_INDEX, con las reglas de
-                    --export
+                    escribir cada ejemplar anotado de una carta (edición,
+                    estado, nota, adquisición, precio, observación) como CSV,
+                    una fila por ejemplar identificada por C_SET y C_CARD_INDEX,
+                    con las reglas de --export
   --import-copies ARCHIVO
-                    leer de vuelta ese archivo: las cartas que nombra tienen
-                    entonces exactamente sus copias. Todo o nada: una fila
-                    rechazada y no se escribe nada, cada fila rechazada
-                    nombrada. Con --dry-run, solo decir qué se registraría
+                    volver a leer un archivo así: las cartas que nombra tienen
+                    entonces exactamente sus ejemplares. Todo o nada: una fila
+                    rechazada y no se escribe nada, indicando cada fila
+                    rechazada. Con --dry-run, solo decir lo que anotaría
   --help            mostrar este texto
   --version         mostrar la versión del programa
 
@@ -2204,37 +2204,37 @@ pero algunas filas del archivo quedaron fuera.
     <message>
         <source>%1: %L2 copies of %L3 cards would be recorded (dry run: nothing was written)
 </source>
-        <translation>%1: se registrarían %L2 copias de %L3 cartas (simulación: no se escribió nada)
+        <translation>%1: se anotarían %L2 ejemplares de %L3 cartas (prueba: no se escribió nada)
 </translation>
     </message>
     <message>
         <source>%1: %L2 copies of %L3 cards recorded
 </source>
-        <translation>%1: %L2 copias de %L3 cartas registradas
+        <translation>%1: anotados %L2 ejemplares de %L3 cartas
 </translation>
     </message>
     <message>
         <source>The catalogue would gain a table of copies.
 </source>
-        <translation>El catálogo ganaría una tabla de copias.
+        <translation>El catálogo tendría una tabla de ejemplares.
 </translation>
     </message>
     <message>
         <source>The catalogue gained a table of copies.
 </source>
-        <translation>El catálogo ha ganado una tabla de copias.
+        <translation>El catálogo tiene ahora una tabla de ejemplares.
 </translation>
     </message>
     <message>
         <source>%1: %L2 copies
 </source>
-        <translation>%1: %L2 copias
+        <translation>%1: %L2 ejemplares
 </translation>
     </message>
     <message>
         <source>%L1 copies of cards no longer in the catalogue were left out
 </source>
-        <translation>se omitieron %L1 copias de cartas que ya no están en el catálogo
+        <translation>se dejaron fuera %L1 ejemplares de cartas que ya no están en el catálogo
 </translation>
     </message>
 </context>

@@ -2089,23 +2089,23 @@ un échec d&apos;écriture), 2 arguments erronés.
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation>ligne %1 : %2</translation>
+        <translation>ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the column %1 is not UTF-8 text</source>
-        <translation>la colonne %1 n’est pas du texte UTF-8</translation>
+        <translation>la colonne %1 n&apos;est pas du texte UTF-8</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a date of the form YYYY-MM-DD</source>
-        <translation>« %1 » n’est pas une date de la forme AAAA-MM-JJ</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une date de la forme AAAA-MM-JJ</translation>
     </message>
     <message>
         <source>--export-copies and --import-copies need one CSV file, and go with --catalogue (and --import-copies with --dry-run) only</source>
-        <translation>--export-copies et --import-copies demandent un fichier CSV et ne vont qu’avec --catalogue (et --import-copies avec --dry-run)</translation>
+        <translation>--export-copies et --import-copies demandent un fichier CSV et ne vont qu&apos;avec --catalogue (et --import-copies avec --dry-run)</translation>
     </message>
     <message>
         <source>--dry-run goes with --import or --import-copies only</source>
-        <translation>--dry-run ne va qu’avec --import ou --import-copies</translation>
+        <translation>--dry-run ne va qu&apos;avec --import ou --import-copies</translation>
     </message>
     <message>
         <source>Usage: zelviro-report [--catalogue FILE] [--set SET] [REPORT.html]
@@ -2181,14 +2181,14 @@ FICHIER.
   --dry-run         avec --import&#xa0;: lister ce qui changerait et les lignes qui
                     seraient laissées de côté, sans rien écrire
   --export-copies FICHIER
-                    écrire chaque exemplaire enregistré d’une carte (édition,
-                    état, note de gradation, acquis, payé, remarque) en CSV, une
-                    ligne par exemplaire, par C_SET et C_CARD_INDEX, avec les
+                    écrire chaque exemplaire enregistré d&apos;une carte (édition,
+                    état, note, acquisition, prix, remarque) en CSV, une ligne
+                    par exemplaire repérée par C_SET et C_CARD_INDEX, selon les
                     règles de --export
   --import-copies FICHIER
-                    relire un tel fichier : les cartes qu’il nomme ont alors
-                    exactement ses exemplaires. Tout ou rien : une ligne refusée
-                    et rien n’est écrit, chaque ligne refusée nommée. Avec
+                    relire un tel fichier&#xa0;: les cartes qu&apos;il nomme ont alors
+                    exactement ses exemplaires. Tout ou rien&#xa0;: une ligne refusée
+                    et rien n&apos;est écrit, chaque ligne refusée étant nommée. Avec
                     --dry-run, dire seulement ce qui serait enregistré
   --help            afficher ce texte
   --version         afficher la version du programme
@@ -2201,19 +2201,19 @@ importé, mais des lignes du fichier ont été laissées de côté.
     <message>
         <source>%L1 rows refused:
   %2</source>
-        <translation>%L1 lignes refusées :
+        <translation>%L1 lignes refusées&#xa0;:
   %2</translation>
     </message>
     <message>
         <source>%1: %L2 copies of %L3 cards would be recorded (dry run: nothing was written)
 </source>
-        <translation>%1 : %L2 exemplaires de %L3 cartes seraient enregistrés (essai : rien n’a été écrit)
+        <translation>%1&#xa0;: %L2 exemplaires de %L3 cartes seraient enregistrés (essai&#xa0;: rien n&apos;a été écrit)
 </translation>
     </message>
     <message>
         <source>%1: %L2 copies of %L3 cards recorded
 </source>
-        <translation>%1 : %L2 exemplaires de %L3 cartes enregistrés
+        <translation>%1&#xa0;: %L2 exemplaires de %L3 cartes enregistrés
 </translation>
     </message>
     <message>
@@ -2231,7 +2231,7 @@ importé, mais des lignes du fichier ont été laissées de côté.
     <message>
         <source>%1: %L2 copies
 </source>
-        <translation>%1 : %L2 exemplaires
+        <translation>%1&#xa0;: %L2 exemplaires
 </translation>
     </message>
     <message>

@@ -2095,7 +2095,7 @@ un errore di scrittura), 2 argomenti errati.
     </message>
     <message>
         <source>&quot;%1&quot; is not a date of the form YYYY-MM-DD</source>
-        <translation>«%1» non è una data nella forma AAAA-MM-GG</translation>
+        <translation>«%1» non è una data della forma AAAA-MM-GG</translation>
     </message>
     <message>
         <source>--export-copies and --import-copies need one CSV file, and go with --catalogue (and --import-copies with --dry-run) only</source>
@@ -2176,15 +2176,15 @@ Lavora sul catalogo Zelviro2.mdb della cartella di lavoro, o su FILE.
   --dry-run         con --import: elenca cosa cambierebbe e le righe che
                     verrebbero tralasciate, senza scrivere nulla
   --export-copies FILE
-                    scrivere ogni copia registrata di una carta (edizione,
-                    condizione, valutazione, acquisita, pagato, nota) come CSV,
-                    una riga per copia, per C_SET e C_CARD_INDEX, con le regole
-                    di --export
+                    scrive ogni copia registrata di una carta (edizione,
+                    condizione, voto, acquisto, prezzo, nota) come CSV, una riga
+                    per copia identificata da C_SET e C_CARD_INDEX, con le
+                    regole di --export
   --import-copies FILE
-                    rileggere un tale file: le carte che nomina hanno allora
+                    rilegge un tale file: le carte che nomina hanno allora
                     esattamente le sue copie. Tutto o niente: una riga rifiutata
-                    e non si scrive nulla, ogni riga rifiutata nominata. Con
-                    --dry-run, dire solo cosa verrebbe registrato
+                    e non si scrive nulla, indicando ogni riga rifiutata. Con
+                    --dry-run dice solo cosa registrerebbe
   --help            mostra questo testo
   --version         mostra la versione del programma
 
@@ -2208,19 +2208,19 @@ errati, 3 importato, ma alcune righe del file sono state tralasciate.
     <message>
         <source>%1: %L2 copies of %L3 cards recorded
 </source>
-        <translation>%1: %L2 copie di %L3 carte registrate
+        <translation>%1: registrate %L2 copie di %L3 carte
 </translation>
     </message>
     <message>
         <source>The catalogue would gain a table of copies.
 </source>
-        <translation>Il catalogo otterrebbe una tabella delle copie.
+        <translation>Il catalogo avrebbe una tabella delle copie.
 </translation>
     </message>
     <message>
         <source>The catalogue gained a table of copies.
 </source>
-        <translation>Il catalogo ha ottenuto una tabella delle copie.
+        <translation>Il catalogo ha ora una tabella delle copie.
 </translation>
     </message>
     <message>
@@ -2232,7 +2232,7 @@ errati, 3 importato, ma alcune righe del file sono state tralasciate.
     <message>
         <source>%L1 copies of cards no longer in the catalogue were left out
 </source>
-        <translation>sono state tralasciate %L1 copie di carte che non sono più nel catalogo
+        <translation>%L1 copie di carte non più nel catalogo sono state tralasciate
 </translation>
     </message>
 </context>
