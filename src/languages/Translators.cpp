@@ -12,7 +12,8 @@ namespace languages {
 namespace {
 
 // The translators installed last, so that a second call replaces them instead of stacking
-// a second copy in front of the first.
+// a second copy in front of the first. Each is a child of the application, and goes with
+// it when no second call came.
 QList<QPointer<QTranslator>>& installed()
 {
     static QList<QPointer<QTranslator>> translators;
@@ -91,7 +92,7 @@ QString installTranslators(const QLocale& locale)
         return {};
     bool loaded = false;
     for (const QString& folder : translationFolders()) {
-        auto* own = new QTranslator;
+        auto* own = new QTranslator(QCoreApplication::instance());
         if (own->load(QStringLiteral("zelviro_") + language, folder)) {
             loaded = install(own);
             break;
@@ -101,7 +102,7 @@ QString installTranslators(const QLocale& locale)
     if (!loaded)
         return {};
     // Qt's own texts in the same language, from Debian's qt6-translations-l10n.
-    auto* qt = new QTranslator;
+    auto* qt = new QTranslator(QCoreApplication::instance());
     if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         install(qt);
     else

@@ -48,6 +48,8 @@ private slots:
     void boundsStopTheReading_data();
     void boundsStopTheReading();
     void sinkSeesTheSameRecords();
+    void separatorFromTheFirstLine_data();
+    void separatorFromTheFirstLine();
     void writtenFieldsReadBack_data();
     void writtenFieldsReadBack();
 };
@@ -217,6 +219,57 @@ void CsvTextTest::sinkSeesTheSameRecords()
     QVERIFY(read.records.isEmpty()); // a sink takes the records; the result keeps none
     QCOMPARE(fieldsOf(seen), (Records{{"h1", "h2"}, {"a\nb", "c"}, {"d", "e"}}));
     QCOMPARE(linesOf(seen), (QList<qsizetype>{1, 2, 5}));
+}
+
+void CsvTextTest::separatorFromTheFirstLine_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("pieceSize"); // 0: whole
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<Records>("records");
+    QTest::addColumn<QList<qsizetype>>("rows");
+    const Records plain{{"a", "b", "c"}, {"1", "x\ny", "3"}, {"4", "5", "6"}};
+    QTest::newRow("comma") << QByteArray("a,b,c\n1,\"x\ny\",3\n4,5,6\n") << 0 << ',' << plain
+                           << QList<qsizetype>{1, 2, 3};
+    QTest::newRow("semicolon") << QByteArray("a;b;c\r\n1;\"x\ny\";3\r\n4;5;6\r\n") << 0 << ';' << plain
+                               << QList<qsizetype>{1, 2, 3};
+    QTest::newRow("tab, fed a byte at a time") << QByteArray("a\tb\tc\n1\t\"x\ny\"\t3\n4\t5\t6\n") << 1
+                                               << '\t' << plain << QList<qsizetype>{1, 2, 3};
+    // Separators inside quotes are not counted; a comma then stays a field's own.
+    QTest::newRow("quoted commas in a semicolon header")
+        << QByteArray("\"a,1,2\";b\n1;2\n") << 0 << ';' << Records{{"a,1,2", "b"}, {"1", "2"}}
+        << QList<qsizetype>{1, 2};
+    QTest::newRow("one column") << QByteArray("a\n1\n") << 0 << ',' << Records{{"a"}, {"1"}}
+                                << QList<qsizetype>{1, 2};
+}
+
+void CsvTextTest::separatorFromTheFirstLine()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, pieceSize);
+    QFETCH(char, separator);
+    QFETCH(Records, records);
+    QFETCH(QList<qsizetype>, rows);
+    QList<csv::Record> seen;
+    csv::RecordReader reader([&](const csv::Record& record) { seen << record; }, csv::TextCheck::Utf8,
+                             csv::Separator::FromFirstLine);
+    const qsizetype step = pieceSize > 0 ? pieceSize : text.size();
+    for (qsizetype at = 0; at < text.size(); at += step)
+        QVERIFY(reader.feed(QByteArrayView(text).sliced(at, std::min(step, text.size() - at))));
+    const csv::ReadResult read = reader.finish();
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QCOMPARE(read.separator, separator);
+    QCOMPARE(fieldsOf(seen), records);
+    QList<qsizetype> seenRows;
+    for (const csv::Record& record : seen)
+        seenRows << record.row;
+    QCOMPARE(seenRows, rows);
+    // The default reads commas only: a semicolon header is one column.
+    if (separator == ';') {
+        const csv::ReadResult byComma = csv::readRecords(QByteArray("a;b;c\n"));
+        QVERIFY(byComma.ok);
+        QCOMPARE(byComma.records.first().fields, QByteArrayList{"a;b;c"});
+    }
 }
 
 void CsvTextTest::writtenFieldsReadBack_data()
