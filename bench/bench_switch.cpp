@@ -2,7 +2,8 @@
 // What a user waits for in a window already open, on the X server of $DISPLAY: a selection
 // switch (query, hand-over, name list, first card repainted), and one move to the next
 // card (picture loaded, controls refreshed, not counting the screen paint) beside decoding
-// and scaling that picture alone. One process per catalogue size, interleaved:
+// and scaling that picture alone; the name picker's list opened and painted, and a move
+// made at once after a letter typed into the picker against a move alone (both painted). One process per catalogue size, interleaved:
 //   bench_switch measure FOLDER        prints this process's medians
 //   bench_switch compare N FOLDER...   N interleaved rounds over the folders (the first
 //                                      is the 228-card one); prints medians and ratios
@@ -21,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProcess>
+#include <QThreadPool>
 #include <QWindow>
 
 #include <algorithm>
@@ -119,7 +121,10 @@ int measure(const QString& folder)
                 // next switch, so one size's loader never runs into another's figures.
                 bar->recordset()->recordCount();
                 const double allKeys = clock.nsecsElapsed() / 1e6;
+                // The selection left is freed after the paint, on another thread: done
+                // before the next switch too, as it is long before a user's next click.
                 QCoreApplication::processEvents();
+                QThreadPool::globalInstance()->waitForDone();
                 if (round >= 0) {
                     times[std::string("switch ") + key].push_back(shown);
                     times[std::string("keys ") + key].push_back(allKeys);
@@ -213,6 +218,12 @@ int compare(int rounds, const QStringList& folders)
     for (int f = 0; f < folders.size(); ++f)
         std::printf("  %s: %.2fx", qPrintable(QDir(folders[f]).dirName()), medianRatio(move[f], picture[f]));
     std::printf("\n");
+    const auto& typed = rows["letter, move"];
+    const auto& painted = rows["move, painted"];
+    std::printf("  a move just after a letter typed into the picker against a move alone:");
+    for (int f = 0; f < folders.size(); ++f)
+        std::printf("  %s: %.2fx", qPrintable(QDir(folders[f]).dirName()), medianRatio(typed[f], painted[f]));
+    std::printf("\n");
     const auto& notIdle = rows["move, not idle"];
     std::printf("  the same, with no idle moment before the move:");
     for (int f = 0; f < folders.size(); ++f)
@@ -220,13 +231,13 @@ int compare(int rounds, const QStringList& folders)
                     medianRatio(notIdle[f], picture[f]));
     std::printf("\n");
     // Both repainted: a switch repaints what it changed, so the move it is held against does too.
-    const auto& painted = rows["move, then painted"];
+    const auto& thenPainted = rows["move, then painted"];
     for (const char* key : switches) {
         const auto& switched = rows[std::string("switch ") + key];
         std::printf("  a switch to %s against a move, both painted:", key);
         for (int f = 0; f < folders.size(); ++f)
             std::printf("  %s: %.2fx", qPrintable(QDir(folders[f]).dirName()),
-                        medianRatio(switched[f], painted[f]));
+                        medianRatio(switched[f], thenPainted[f]));
         std::printf("\n");
     }
     return 0;

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The CSV import's peak memory and time at 228 and at 1,000,000 rows (GNU time), in
-# interleaved rounds (228, then 1,000,000, then again), for a dry run and for an import
-# that changes every card. Each row of the files names a card of its catalogue (set and
-# card index unique), so every row is matched, read and, when applied, written. Prints the
-# medians and the median per round of the memory over the 228-row import; the goal is at
-# most 32 MB (32768 kB) over.
+# The CSV import at 228 and at 1,000,000 rows against SQLite's own command-line tool doing
+# the same, in interleaved rounds (each round: 228 rows, then the large file; ours, then
+# the floor): the import against sqlite3 `.import` into a temporary table (set and card
+# index compared without regard to letter case, as ours compares them) and one
+# `UPDATE ... FROM` at synchronous=EXTRA, and the dry run against the same `.import` and
+# the join counted. Each row of the files names a card of its catalogue (set and card
+# index unique), so every row is matched, read and, when applied, written. Prints wall
+# times and peak memory (GNU time, medians), the medians of each round's ratio to the
+# floor, and the memory over the 228-row import (the goal is at most 32 MB over).
 # usage: bench/csv-import.sh BIN_FOLDER [ROUNDS] [LARGE_ROWS]
 set -euo pipefail
 bin=$(realpath "$1")
@@ -27,6 +30,18 @@ make_case() { # folder, cards
     "SELECT C_SET, C_CARD_INDEX, 1 AS Caught, rowid % 999 AS C_COUNT FROM tblPokemon_Info" >"$folder/changes.csv"
 }
 
+# The floors' scripts, run in the catalogue's folder.
+floor_load='PRAGMA synchronous=EXTRA;
+CREATE TEMP TABLE changes (C_SET TEXT COLLATE NOCASE, C_CARD_INDEX TEXT COLLATE NOCASE, Caught, C_COUNT);
+.import --csv --skip 1 --schema temp changes.csv changes'
+floor_apply="$floor_load
+UPDATE tblPokemon_Info SET Caught = c.Caught, C_COUNT = c.C_COUNT FROM temp.changes AS c
+  WHERE tblPokemon_Info.C_SET = c.C_SET AND tblPokemon_Info.C_CARD_INDEX = c.C_CARD_INDEX;"
+floor_dry="$floor_load
+SELECT count(*) FROM tblPokemon_Info AS t JOIN temp.changes AS c
+  ON t.C_SET = c.C_SET AND t.C_CARD_INDEX = c.C_CARD_INDEX
+  WHERE t.Caught IS NOT c.Caught OR t.C_COUNT IS NOT c.C_COUNT;"
+
 # Appends "SECONDS KB" of one run to the log $1; the rest is the command.
 measure() {
   local log=$1
@@ -41,29 +56,43 @@ measure() {
 
 make_case small 228
 make_case large "$large"
-for mode in dry apply; do
-  : >"$scratch/$mode.small"
-  : >"$scratch/$mode.large"
+for log in dry apply floor-dry floor-apply; do
+  : >"$scratch/$log.small"
+  : >"$scratch/$log.large"
 done
 for ((round = 1; round <= rounds; round++)); do
   for size in small large; do
     folder="$scratch/$size"
     measure "$scratch/dry.$size" "$bin/zelviro-report" --catalogue "$folder/Zelviro2.mdb" \
       --import "$folder/changes.csv" --dry-run
+    (cd "$folder" && measure "$scratch/floor-dry.$size" sqlite3 Zelviro2.mdb <<<"$floor_dry")
     cp "$folder/Zelviro2.mdb" "$folder/work.mdb"
     measure "$scratch/apply.$size" "$bin/zelviro-report" --catalogue "$folder/work.mdb" \
       --import "$folder/changes.csv"
+    cp "$folder/Zelviro2.mdb" "$folder/work.mdb"
+    (cd "$folder" && measure "$scratch/floor-apply.$size" sqlite3 work.mdb <<<"$floor_apply")
     rm -f "$folder/work.mdb"
   done
 done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+# The median of the rounds' ratios; rounds whose floor is under the clock's 10 ms count not.
+ratio() {
+  local r
+  r=$(paste -d' ' <(cut -d' ' -f1 "$1") <(cut -d' ' -f1 "$2") | awk '$2 > 0 { print $1 / $2 }' | median)
+  echo "${r:-n/a}"
+}
 for mode in dry apply; do
-  small="$scratch/$mode.small"
-  large_log="$scratch/$mode.large"
   label=$([[ $mode == dry ]] && echo "dry run" || echo "import")
-  echo "$label of 228 rows:      $(cut -d' ' -f1 "$small" | median) s, $(cut -d' ' -f2 "$small" | median) kB"
-  echo "$label of $large rows:  $(cut -d' ' -f1 "$large_log" | median) s, $(cut -d' ' -f2 "$large_log" | median) kB"
-  over=$(paste -d' ' <(cut -d' ' -f2 "$small") <(cut -d' ' -f2 "$large_log") | awk '{ print $2 - $1 }' | median)
-  echo "  memory over 228 rows (median per round): $over kB (goal: at most 32768 kB)"
+  for size in small large; do
+    rows=$([[ $size == small ]] && echo 228 || echo "$large")
+    log="$scratch/$mode.$size"
+    floor="$scratch/floor-$mode.$size"
+    printf '%s of %s rows: %s s, %s kB; sqlite3: %s s, %s kB; %sx sqlite3 (median of the rounds)\n' \
+      "$label" "$rows" "$(cut -d' ' -f1 "$log" | median)" "$(cut -d' ' -f2 "$log" | median)" \
+      "$(cut -d' ' -f1 "$floor" | median)" "$(cut -d' ' -f2 "$floor" | median)" "$(ratio "$log" "$floor")"
+  done
+  over=$(paste -d' ' <(cut -d' ' -f2 "$scratch/$mode.small") <(cut -d' ' -f2 "$scratch/$mode.large") |
+    awk '{ print $2 - $1 }' | median)
+  echo "  $label memory over 228 rows (median per round): $over kB (goal: at most 32768 kB)"
 done

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the benchmarks in Release and prints their figures, at 228, 100,000 and 1,000,000
-# cards: process start to the first painted window on an X server of its own (Xvfb),
-# against a bare Qt window and a window of the same controls with no database; a selection
-# switch and a move in the open window; the peak memory; all in interleaved rounds, as
-# ratios within this one run. Then the in-process figures of Google Benchmark (medians of
-# 5 repetitions) and the report and export tool against sqlite3 at 100,000.
+# Builds the benchmarks in Release and prints their figures, at 228, 100,000, 1,000,000
+# and 10,000,000 cards: process start to the first painted window on an X server of its
+# own (Xvfb), against a bare Qt window and a window of the same controls with no database;
+# a selection switch, a move, the name picker's list opened and a letter typed into the
+# picker in the open window; the peak memory, and the memory after 200 switches; all in
+# interleaved rounds, as ratios within this one run. Then the in-process figures of Google
+# Benchmark (medians of 5 repetitions), the report and export tool against sqlite3 at
+# 100,000, and the CSV import against sqlite3 at 1,000,000 rows. The machine's load
+# average is printed before and after: the ratios hold only as far as the load let them.
 #   bench/run.sh [ROUNDS]     (15 rounds unless told)
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -13,8 +16,8 @@ build="$top/build-bench"
 rounds=${1:-15}
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target bench_browser bench_memory bench_startup bench_switch bench_picture_lookup \
-  zelviro-make-catalogue \
-  zelviro-report -j "$(nproc)" >/dev/null
+  zelviro-make-catalogue zelviro-report -j "$(( $(nproc) < 6 ? $(nproc) : 6 ))" >/dev/null
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 scratch=$(mktemp -d)
 xvfb=
 cleanup() {
@@ -32,7 +35,7 @@ for _ in $(seq 50); do [[ -s $scratch/display ]] && break; sleep 0.1; done
 [[ -s $scratch/display ]] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(cat "$scratch/display")" QT_QPA_PLATFORM=xcb
 
-sizes=(228 100000 1000000)
+sizes=(228 100000 1000000 10000000)
 folders=()
 for cards in "${sizes[@]}"; do
   if [[ $cards == 228 ]]; then
@@ -62,7 +65,17 @@ for cards in "${sizes[@]}"; do
   awk -v c="$cards" -v p="$peak" -v b="$base" \
     'BEGIN { printf "  %-9s cards: %6.1f MB (%+.1f MB over 228)\n", c, p / 1024, (p - b) / 1024 }'
 done
+# A collector going through the selections again and again: 200 switches, each with all
+# its keys in, at 1,000,000 and at 10,000,000 cards (one run each: they take minutes).
+echo "memory after 200 switches (peak, then resident at the end):"
+for cards in 1000000 10000000; do
+  read -r peak now < <("$build/bench/bench_memory" "$scratch/$cards" 200 2>/dev/null)
+  awk -v c="$cards" -v p="$peak" -v n="$now" 'BEGIN { printf "  %-9s cards: %6.1f MB peak, %6.1f MB at the end\n", c, p / 1024, n / 1024 }'
+done
 
 "$build/bench/bench_browser" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   --benchmark_min_time=0.2 2>/dev/null | grep -E '^Benchmark|_median'
 "$top/bench/report-and-export.sh" "$build/bin" "$scratch/100000"
+rm -rf "${scratch:?}/10000000" # 3 GB
+"$top/bench/csv-import.sh" "$build/bin" "$(( (rounds + 2) / 3 ))"
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -423,8 +423,18 @@ CountCheckResult checkCount(const QString& text, const QLocale& locale)
     if (text.isEmpty())
         return {CountVerdict::Accepted, std::nullopt};
 
-    const Conventions conventions = conventionsOf(locale);
-    const std::optional<ScannedNumber> number = NumberScanner(text, conventions).scan();
+    // A locale's conventions are read from formatted numbers, which costs more than the
+    // check itself: kept for the last locale a thread checked with (an import checks a
+    // million counts with one locale, the count box every text it is given with another).
+    struct LastConventions
+    {
+        QLocale locale;
+        Conventions conventions;
+    };
+    thread_local std::optional<LastConventions> last;
+    if (!last || last->locale != locale)
+        last = LastConventions{locale, conventionsOf(locale)};
+    const std::optional<ScannedNumber> number = NumberScanner(text, last->conventions).scan();
     if (!number)
         return {CountVerdict::NotANumber, std::nullopt};
     if (const auto* decimal = std::get_if<DecimalNumber>(&*number))

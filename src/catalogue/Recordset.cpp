@@ -4,6 +4,7 @@
 #include "catalogue/KeysetLoader.h"
 #include "catalogue/KeysetRead.h"
 
+#include <QCoreApplication>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -63,19 +64,36 @@ std::shared_ptr<Recordset> Recordset::open(std::shared_ptr<CatalogueDatabase> db
     return rs;
 }
 
+namespace {
+
+// Frees a keyset on a pooled thread, and gives back what the allocator kept of it.
+void freeOnAnotherThread(QVector<qint64> keys)
+{
+    QThreadPool::globalInstance()->start([keys = std::move(keys)]() mutable {
+        keys = {};
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+    });
+}
+
+} // namespace
+
 Recordset::~Recordset()
 {
-    // Giving back the pages of a keyset of millions of rows takes the window's thread
-    // milliseconds, in the middle of a switch to the next selection: done on another.
-    constexpr qsizetype keysFreedHere = 1 << 16;
-    if (m_keys.size() > keysFreedHere)
-        QThreadPool::globalInstance()->start([keys = std::move(m_keys)]() mutable {
-            keys = {};
-#ifdef __GLIBC__
-            // What the allocator kept of it goes back too.
-            malloc_trim(0);
-#endif
-        });
+    // Giving back the pages of a keyset of millions of rows takes milliseconds, and while
+    // another thread gives them back the kernel holds up every page the window's thread
+    // touches for the first time: so it is done once the events posted before it (the
+    // paint of the card that took this selection's place) are handled, on another thread.
+    constexpr qsizetype keysFreedLater = 1 << 16;
+    if (m_keys.size() <= keysFreedLater)
+        return;
+    if (QCoreApplication* application = QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            application, [keys = std::move(m_keys)]() mutable { freeOnAnotherThread(std::move(keys)); },
+            Qt::QueuedConnection);
+    else
+        freeOnAnotherThread(std::move(m_keys));
 }
 
 void Recordset::takeAllKeys(bool wait) const

@@ -28,9 +28,18 @@ quint64 CardIndex::digest(QByteArrayView foldedSet, QByteArrayView foldedCardInd
 
 CardIndex::Range CardIndex::candidates(QByteArrayView set, QByteArrayView cardIndex) const
 {
-    const quint64 wanted = digest(foldedText(set), foldedText(cardIndex));
-    const auto lower = std::lower_bound(m_entries.begin(), m_entries.end(), wanted,
-                                        [](const Entry& entry, quint64 d) { return entry.digest < d; });
+    return foldedCandidates(foldedText(set), foldedText(cardIndex));
+}
+
+CardIndex::Range CardIndex::foldedCandidates(QByteArrayView foldedSet, QByteArrayView foldedCardIndex) const
+{
+    const quint64 wanted = digest(foldedSet, foldedCardIndex);
+    const size_t bucket = m_bucketBits > 0 ? size_t(wanted >> (64 - m_bucketBits)) : 0;
+    const auto begin = m_entries.begin() + (m_bucketStarts.empty() ? 0 : m_bucketStarts[bucket]);
+    const auto end =
+        m_bucketStarts.empty() ? m_entries.end() : m_entries.begin() + m_bucketStarts[bucket + 1];
+    const auto lower =
+        std::lower_bound(begin, end, wanted, [](const Entry& entry, quint64 d) { return entry.digest < d; });
     auto upper = lower;
     while (upper != m_entries.end() && upper->digest == wanted)
         ++upper;
@@ -43,6 +52,8 @@ bool CardIndex::build(CatalogueDatabase& db, QString* error)
     m_seed = QRandomGenerator::global()->generate64();
     m_entries.clear();
     m_usedByLine.clear();
+    m_bucketStarts.clear();
+    m_bucketBits = 0;
     const QString table = quoteIdentifier(cardTableName);
     {
         // Counted first, so the table is allocated once at its size.
@@ -67,6 +78,18 @@ bool CardIndex::build(CatalogueDatabase& db, QString* error)
         return a.digest != b.digest ? a.digest < b.digest : a.rowid < b.rowid;
     });
     m_usedByLine.assign(m_entries.size(), 0);
+    // The bucket starts; positions fit 32 bits, as a catalogue's cards do many times over.
+    m_bucketBits = 0;
+    while (m_bucketBits < 32 && (size_t(1) << m_bucketBits) * entriesPerBucket < m_entries.size())
+        ++m_bucketBits;
+    m_bucketStarts.assign((size_t(1) << m_bucketBits) + 1, quint32(m_entries.size()));
+    size_t position = m_entries.size();
+    for (size_t b = size_t(1) << m_bucketBits; b-- > 0;) {
+        while (position > 0 &&
+               (m_bucketBits == 0 || (m_entries[position - 1].digest >> (64 - m_bucketBits)) >= b))
+            --position;
+        m_bucketStarts[b] = quint32(position);
+    }
     return true;
 }
 

@@ -34,6 +34,8 @@ public:
         qsizetype last = 0;
     };
     Range candidates(QByteArrayView set, QByteArrayView cardIndex) const;
+    // The same for a set and card index already folded by foldedText().
+    Range foldedCandidates(QByteArrayView foldedSet, QByteArrayView foldedCardIndex) const;
 
     qint64 rowid(qsizetype position) const { return m_entries[size_t(position)].rowid; }
     // The file's line that matched the card; 0 while none did.
@@ -55,6 +57,13 @@ private:
     };
     quint64 m_seed = 0;
     std::vector<Entry> m_entries; // by digest, then rowid
+    // Where the digests of each value of their top m_bucketBits bits begin in m_entries,
+    // and one more for the end: a search looks at the few entries of one bucket, where a
+    // binary search of a million would miss the cache some twenty times. The digests are
+    // spread evenly, so a bucket holds about entriesPerBucket of them; 4 bytes a bucket.
+    static constexpr int entriesPerBucket = 8;
+    int m_bucketBits = 0;
+    std::vector<quint32> m_bucketStarts;
     std::vector<qint64> m_usedByLine; // beside m_entries
 };
 

@@ -251,9 +251,9 @@ private:
     // the catalogue cannot be read.
     bool match(QByteArrayView set, QByteArrayView cardIndex, Match* found)
     {
-        const CardIndex::Range range = m_index->candidates(set, cardIndex);
         const QByteArray wantedSet = CardIndex::foldedText(set);
         const QByteArray wantedIndex = CardIndex::foldedText(cardIndex);
+        const CardIndex::Range range = m_index->foldedCandidates(wantedSet, wantedIndex);
         QByteArray storedSet;
         QByteArray storedIndex;
         for (qsizetype p = range.first; p < range.last; ++p) {
