@@ -1972,72 +1972,6 @@ Zeile, ein Schreibfehler), 2 falsche Argumente.
         <translation>--dry-run gibt es nur mit --import</translation>
     </message>
     <message>
-        <source>Usage: zelviro-report [--catalogue FILE] [--set SET] [REPORT.html]
-       zelviro-report [--catalogue FILE] --export FILE.csv
-       zelviro-report [--catalogue FILE] --import FILE.csv [--dry-run]
-
-Works on the catalogue Zelviro2.mdb of the working directory, or on FILE.
-
-  REPORT.html       write the collection report there (report.html by default):
-                    for every set the cards caught, the copies held and the
-                    cards still missing
-  --set SET         the report of one set only (BASE, JUNGLE, ...)
-  --export FILE     write the whole card table as CSV, as the sample rows are;
-                    text is always valid UTF-8 (a NUL byte, or bytes that are
-                    not UTF-8, become U+FFFD), and text that begins with =, +,
-                    -, @, a tab or a carriage return is written behind an
-                    apostrophe (&apos;), so that a spreadsheet takes it for text
-                    and never runs it as a formula
-  --import FILE     read Caught and C_COUNT back from such a CSV file, matching
-                    cards by C_SET and C_CARD_INDEX (the apostrophe of the
-                    export taken off again); lists what changes and the rows
-                    left out, and writes the changes in one transaction. Only
-                    those four columns are judged; a field over 64 KiB or a
-                    record over 1 MiB refuses the whole file, naming its line
-  --dry-run         with --import: list what would change and the rows that
-                    would be left out, write nothing
-  --help            show this text
-  --version         show the program&apos;s version
-
-Exit status: 0 done (for a dry run: the file was read, even when rows of it
-would be left out), 1 failed (nothing written), 2 wrong arguments,
-3 imported, but some rows of the file were left out.
-</source>
-        <translation>Aufruf: zelviro-report [--catalogue DATEI] [--set SET] [ÜBERSICHT.html]
-        zelviro-report [--catalogue DATEI] --export DATEI.csv
-        zelviro-report [--catalogue DATEI] --import DATEI.csv [--dry-run]
-
-Arbeitet mit dem Katalog Zelviro2.mdb des Arbeitsverzeichnisses oder mit DATEI.
-
-  ÜBERSICHT.html    die Sammlungsübersicht dorthin schreiben (vorgegeben
-                    report.html): für jedes Set die gefangenen Karten, die
-                    Exemplare im Besitz und die noch fehlenden Karten
-  --set SET         die Übersicht nur eines Sets (BASE, JUNGLE, ...)
-  --export DATEI    die ganze Kartentabelle als CSV schreiben, wie die
-                    Beispielzeilen; Text ist immer gültiges UTF-8 (ein NUL-Byte
-                    oder Bytes, die kein UTF-8 sind, werden U+FFFD), und Text,
-                    der mit =, +, -, @, einem Tabulator oder einem Wagenrücklauf
-                    beginnt, steht hinter einem Apostroph (&apos;), damit eine
-                    Tabellenkalkulation ihn als Text nimmt und nie als Formel
-                    ausführt
-  --import DATEI    Caught und C_COUNT aus einer solchen CSV-Datei zurücklesen,
-                    die Karten nach C_SET und C_CARD_INDEX zugeordnet (der
-                    Apostroph des Exports wieder entfernt); nennt, was sich
-                    ändert und welche Zeilen ausgelassen werden, und schreibt
-                    die Änderungen in einer Transaktion. Nur diese vier Spalten
-                    werden beurteilt; ein Feld über 64 KiB oder ein Datensatz
-                    über 1 MiB weist die ganze Datei ab und nennt seine Zeile
-  --dry-run         mit --import: nennen, was sich ändern würde und welche
-                    Zeilen ausgelassen würden, nichts schreiben
-  --help            diesen Text zeigen
-  --version         die Version des Programms zeigen
-
-Exit-Status: 0 fertig (bei einem Probelauf: die Datei wurde gelesen, auch wenn
-Zeilen ausgelassen würden), 1 fehlgeschlagen (nichts geschrieben), 2 falsche
-Argumente, 3 importiert, aber einige Zeilen der Datei wurden ausgelassen.
-</translation>
-    </message>
-    <message>
         <source>%1 is the catalogue itself; give another file name</source>
         <translation>%1 ist der Katalog selbst; gib einen anderen Dateinamen an</translation>
     </message>
@@ -2150,6 +2084,163 @@ Argumente, 3 importiert, aber einige Zeilen der Datei wurden ausgelassen.
     <message>
         <source>Set</source>
         <translation>Set</translation>
+    </message>
+    <message>
+        <source>its header lacks the columns %1</source>
+        <translation>ihrer Kopfzeile fehlen die Spalten %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>the column %1 is not UTF-8 text</source>
+        <translation>die Spalte %1 ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date of the form YYYY-MM-DD</source>
+        <translation>„%1“ ist kein Datum der Form JJJJ-MM-TT</translation>
+    </message>
+    <message>
+        <source>--export-copies and --import-copies need one CSV file, and go with --catalogue (and --import-copies with --dry-run) only</source>
+        <translation>--export-copies und --import-copies brauchen eine CSV-Datei und gehen nur mit --catalogue (und --import-copies mit --dry-run)</translation>
+    </message>
+    <message>
+        <source>--dry-run goes with --import or --import-copies only</source>
+        <translation>--dry-run gibt es nur mit --import oder --import-copies</translation>
+    </message>
+    <message>
+        <source>Usage: zelviro-report [--catalogue FILE] [--set SET] [REPORT.html]
+       zelviro-report [--catalogue FILE] --export FILE.csv
+       zelviro-report [--catalogue FILE] --import FILE.csv [--dry-run]
+       zelviro-report [--catalogue FILE] --export-copies FILE.csv
+       zelviro-report [--catalogue FILE] --import-copies FILE.csv [--dry-run]
+
+Works on the catalogue Zelviro2.mdb of the working directory, or on FILE.
+
+  REPORT.html       write the collection report there (report.html by default):
+                    for every set the cards caught, the copies held and the
+                    cards still missing
+  --set SET         the report of one set only (BASE, JUNGLE, ...)
+  --export FILE     write the whole card table as CSV, as the sample rows are;
+                    text is always valid UTF-8 (a NUL byte, or bytes that are
+                    not UTF-8, become U+FFFD), and text that begins with =, +,
+                    -, @, a tab or a carriage return is written behind an
+                    apostrophe (&apos;), so that a spreadsheet takes it for text
+                    and never runs it as a formula
+  --import FILE     read Caught and C_COUNT back from such a CSV file, matching
+                    cards by C_SET and C_CARD_INDEX (the apostrophe of the
+                    export taken off again); lists what changes and the rows
+                    left out, and writes the changes in one transaction. Only
+                    those four columns are judged; a field over 64 KiB or a
+                    record over 1 MiB refuses the whole file, naming its line
+  --dry-run         with --import: list what would change and the rows that
+                    would be left out, write nothing
+  --export-copies FILE
+                    write every copy recorded of a card (edition, condition,
+                    grade, acquired, paid, note) as CSV, one row a copy keyed
+                    by C_SET and C_CARD_INDEX, with the rules of --export
+  --import-copies FILE
+                    read such a file back: the cards it names then hold exactly
+                    its copies. All or nothing: one refused row and nothing is
+                    written, every refused row named. With --dry-run, only say
+                    what it would record
+  --help            show this text
+  --version         show the program&apos;s version
+
+Exit status: 0 done (for a dry run: the file was read, even when rows of it
+would be left out), 1 failed (nothing written), 2 wrong arguments,
+3 imported, but some rows of the file were left out.
+</source>
+        <translation>Aufruf: zelviro-report [--catalogue DATEI] [--set SET] [ÜBERSICHT.html]
+        zelviro-report [--catalogue DATEI] --export DATEI.csv
+        zelviro-report [--catalogue DATEI] --import DATEI.csv [--dry-run]
+        zelviro-report [--catalogue DATEI] --export-copies DATEI.csv
+        zelviro-report [--catalogue DATEI] --import-copies DATEI.csv
+                       [--dry-run]
+
+Arbeitet mit dem Katalog Zelviro2.mdb des Arbeitsverzeichnisses oder mit DATEI.
+
+  ÜBERSICHT.html    die Sammlungsübersicht dorthin schreiben (vorgegeben
+                    report.html): für jedes Set die gefangenen Karten, die
+                    Exemplare im Besitz und die noch fehlenden Karten
+  --set SET         die Übersicht nur eines Sets (BASE, JUNGLE, ...)
+  --export DATEI    die ganze Kartentabelle als CSV schreiben, wie die
+                    Beispielzeilen; Text ist immer gültiges UTF-8 (ein NUL-Byte
+                    oder Bytes, die kein UTF-8 sind, werden U+FFFD), und Text,
+                    der mit =, +, -, @, einem Tabulator oder einem Wagenrücklauf
+                    beginnt, steht hinter einem Apostroph (&apos;), damit eine
+                    Tabellenkalkulation ihn als Text nimmt und nie als Formel
+                    ausführt
+  --import DATEI    Caught und C_COUNT aus einer solchen CSV-Datei zurücklesen,
+                    die Karten nach C_SET und C_CARD_INDEX zugeordnet (der
+                    Apostroph des Exports wieder entfernt); nennt, was sich
+                    ändert und welche Zeilen ausgelassen werden, und schreibt
+                    die Änderungen in einer Transaktion. Nur diese vier Spalten
+                    werden beurteilt; ein Feld über 64 KiB oder ein Datensatz
+                    über 1 MiB weist die ganze Datei ab und nennt seine Zeile
+  --dry-run         mit --import: nennen, was sich ändern würde und welche
+                    Zeilen ausgelassen würden, nichts schreiben
+  --export-copies DATEI
+                    jedes erfasste Exemplar einer Karte (Edition, Zustand,
+                    Bewertung, erworben, bezahlt, Notiz) als CSV schreiben, eine
+                    Zeile je Exemplar nach C_SET und C_CARD_INDEX, nach den
+                    Regeln von --export
+  --import-copies DATEI
+                    eine solche Datei zurücklesen: Die Karten, die sie nennt,
+                    haben dann genau ihre Exemplare. Alles oder nichts: Eine
+                    abgewiesene Zeile, und nichts wird geschrieben, jede
+                    abgewiesene Zeile genannt. Mit --dry-run nur sagen, was
+                    erfasst würde
+  --help            diesen Text zeigen
+  --version         die Version des Programms zeigen
+
+Exit-Status: 0 fertig (bei einem Probelauf: die Datei wurde gelesen, auch wenn
+Zeilen ausgelassen würden), 1 fehlgeschlagen (nichts geschrieben), 2 falsche
+Argumente, 3 importiert, aber einige Zeilen der Datei wurden ausgelassen.
+</translation>
+    </message>
+    <message>
+        <source>%L1 rows refused:
+  %2</source>
+        <translation>%L1 Zeilen abgewiesen:
+  %2</translation>
+    </message>
+    <message>
+        <source>%1: %L2 copies of %L3 cards would be recorded (dry run: nothing was written)
+</source>
+        <translation>%1: %L2 Exemplare von %L3 Karten würden erfasst (Probelauf: nichts wurde geschrieben)
+</translation>
+    </message>
+    <message>
+        <source>%1: %L2 copies of %L3 cards recorded
+</source>
+        <translation>%1: %L2 Exemplare von %L3 Karten erfasst
+</translation>
+    </message>
+    <message>
+        <source>The catalogue would gain a table of copies.
+</source>
+        <translation>Der Katalog bekäme eine Tabelle der Exemplare.
+</translation>
+    </message>
+    <message>
+        <source>The catalogue gained a table of copies.
+</source>
+        <translation>Der Katalog hat eine Tabelle der Exemplare bekommen.
+</translation>
+    </message>
+    <message>
+        <source>%1: %L2 copies
+</source>
+        <translation>%1: %L2 Exemplare
+</translation>
+    </message>
+    <message>
+        <source>%L1 copies of cards no longer in the catalogue were left out
+</source>
+        <translation>%L1 Exemplare von Karten, die nicht mehr im Katalog sind, wurden ausgelassen
+</translation>
     </message>
 </context>
 </TS>

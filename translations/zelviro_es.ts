@@ -1969,71 +1969,6 @@ errónea, un fallo de escritura), 2 argumentos erróneos.
         <translation>--dry-run solo va con --import</translation>
     </message>
     <message>
-        <source>Usage: zelviro-report [--catalogue FILE] [--set SET] [REPORT.html]
-       zelviro-report [--catalogue FILE] --export FILE.csv
-       zelviro-report [--catalogue FILE] --import FILE.csv [--dry-run]
-
-Works on the catalogue Zelviro2.mdb of the working directory, or on FILE.
-
-  REPORT.html       write the collection report there (report.html by default):
-                    for every set the cards caught, the copies held and the
-                    cards still missing
-  --set SET         the report of one set only (BASE, JUNGLE, ...)
-  --export FILE     write the whole card table as CSV, as the sample rows are;
-                    text is always valid UTF-8 (a NUL byte, or bytes that are
-                    not UTF-8, become U+FFFD), and text that begins with =, +,
-                    -, @, a tab or a carriage return is written behind an
-                    apostrophe (&apos;), so that a spreadsheet takes it for text
-                    and never runs it as a formula
-  --import FILE     read Caught and C_COUNT back from such a CSV file, matching
-                    cards by C_SET and C_CARD_INDEX (the apostrophe of the
-                    export taken off again); lists what changes and the rows
-                    left out, and writes the changes in one transaction. Only
-                    those four columns are judged; a field over 64 KiB or a
-                    record over 1 MiB refuses the whole file, naming its line
-  --dry-run         with --import: list what would change and the rows that
-                    would be left out, write nothing
-  --help            show this text
-  --version         show the program&apos;s version
-
-Exit status: 0 done (for a dry run: the file was read, even when rows of it
-would be left out), 1 failed (nothing written), 2 wrong arguments,
-3 imported, but some rows of the file were left out.
-</source>
-        <translation>Uso: zelviro-report [--catalogue ARCHIVO] [--set SET] [INFORME.html]
-     zelviro-report [--catalogue ARCHIVO] --export ARCHIVO.csv
-     zelviro-report [--catalogue ARCHIVO] --import ARCHIVO.csv [--dry-run]
-
-Trabaja con el catálogo Zelviro2.mdb del directorio de trabajo, o con ARCHIVO.
-
-  INFORME.html      escribir ahí el informe de la colección (report.html por
-                    omisión): para cada expansión las cartas conseguidas, los
-                    ejemplares que tienes y las cartas que aún faltan
-  --set SET         el informe de una sola expansión (BASE, JUNGLE, ...)
-  --export ARCHIVO  escribir toda la tabla de cartas como CSV, como las filas de
-                    ejemplo; el texto siempre es UTF-8 válido (un byte NUL, o
-                    bytes que no son UTF-8, pasan a ser U+FFFD), y un texto que
-                    empieza por =, +, -, @, un tabulador o un retorno de carro
-                    se escribe detrás de un apóstrofo (&apos;), para que una hoja de
-                    cálculo lo tome por texto y nunca lo ejecute como fórmula
-  --import ARCHIVO  volver a leer Caught y C_COUNT de un archivo CSV así,
-                    emparejando las cartas por C_SET y C_CARD_INDEX (quitado de
-                    nuevo el apóstrofo de la exportación); lista lo que cambia y
-                    las filas dejadas fuera, y escribe los cambios en una
-                    transacción. Solo se juzgan esas cuatro columnas; un campo
-                    de más de 64 KiB o un registro de más de 1 MiB hace rechazar
-                    todo el archivo, indicando su línea
-  --dry-run         con --import: listar lo que cambiaría y las filas que
-                    quedarían fuera, sin escribir nada
-  --help            mostrar este texto
-  --version         mostrar la versión del programa
-
-Estado de salida: 0 hecho (en una prueba: el archivo se leyó, aunque quedarían
-filas fuera), 1 fallo (no se escribió nada), 2 argumentos erróneos, 3 importado,
-pero algunas filas del archivo quedaron fuera.
-</translation>
-    </message>
-    <message>
         <source>%1 is the catalogue itself; give another file name</source>
         <translation>%1 es el propio catálogo; indica otro nombre de archivo</translation>
     </message>
@@ -2146,6 +2081,161 @@ pero algunas filas del archivo quedaron fuera.
     <message>
         <source>Set</source>
         <translation>Expansión</translation>
+    </message>
+    <message>
+        <source>its header lacks the columns %1</source>
+        <translation>a su cabecera le faltan las columnas %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>the column %1 is not UTF-8 text</source>
+        <translation>la columna %1 no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date of the form YYYY-MM-DD</source>
+        <translation>«%1» no es una fecha de la forma AAAA-MM-DD</translation>
+    </message>
+    <message>
+        <source>--export-copies and --import-copies need one CSV file, and go with --catalogue (and --import-copies with --dry-run) only</source>
+        <translation>--export-copies y --import-copies necesitan un archivo CSV y solo van con --catalogue (e --import-copies con --dry-run)</translation>
+    </message>
+    <message>
+        <source>--dry-run goes with --import or --import-copies only</source>
+        <translation>--dry-run solo va con --import o --import-copies</translation>
+    </message>
+    <message>
+        <source>Usage: zelviro-report [--catalogue FILE] [--set SET] [REPORT.html]
+       zelviro-report [--catalogue FILE] --export FILE.csv
+       zelviro-report [--catalogue FILE] --import FILE.csv [--dry-run]
+       zelviro-report [--catalogue FILE] --export-copies FILE.csv
+       zelviro-report [--catalogue FILE] --import-copies FILE.csv [--dry-run]
+
+Works on the catalogue Zelviro2.mdb of the working directory, or on FILE.
+
+  REPORT.html       write the collection report there (report.html by default):
+                    for every set the cards caught, the copies held and the
+                    cards still missing
+  --set SET         the report of one set only (BASE, JUNGLE, ...)
+  --export FILE     write the whole card table as CSV, as the sample rows are;
+                    text is always valid UTF-8 (a NUL byte, or bytes that are
+                    not UTF-8, become U+FFFD), and text that begins with =, +,
+                    -, @, a tab or a carriage return is written behind an
+                    apostrophe (&apos;), so that a spreadsheet takes it for text
+                    and never runs it as a formula
+  --import FILE     read Caught and C_COUNT back from such a CSV file, matching
+                    cards by C_SET and C_CARD_INDEX (the apostrophe of the
+                    export taken off again); lists what changes and the rows
+                    left out, and writes the changes in one transaction. Only
+                    those four columns are judged; a field over 64 KiB or a
+                    record over 1 MiB refuses the whole file, naming its line
+  --dry-run         with --import: list what would change and the rows that
+                    would be left out, write nothing
+  --export-copies FILE
+                    write every copy recorded of a card (edition, condition,
+                    grade, acquired, paid, note) as CSV, one row a copy keyed
+                    by C_SET and C_CARD_INDEX, with the rules of --export
+  --import-copies FILE
+                    read such a file back: the cards it names then hold exactly
+                    its copies. All or nothing: one refused row and nothing is
+                    written, every refused row named. With --dry-run, only say
+                    what it would record
+  --help            show this text
+  --version         show the program&apos;s version
+
+Exit status: 0 done (for a dry run: the file was read, even when rows of it
+would be left out), 1 failed (nothing written), 2 wrong arguments,
+3 imported, but some rows of the file were left out.
+</source>
+        <translation>Uso: zelviro-report [--catalogue ARCHIVO] [--set SET] [INFORME.html]
+     zelviro-report [--catalogue ARCHIVO] --export ARCHIVO.csv
+     zelviro-report [--catalogue ARCHIVO] --import ARCHIVO.csv [--dry-run]
+     zelviro-report [--catalogue ARCHIVO] --export-copies ARCHIVO.csv
+     zelviro-report [--catalogue ARCHIVO] --import-copies ARCHIVO.csv
+                    [--dry-run]
+
+Trabaja con el catálogo Zelviro2.mdb del directorio de trabajo, o con ARCHIVO.
+
+  INFORME.html      escribir ahí el informe de la colección (report.html por
+                    omisión): para cada expansión las cartas conseguidas, los
+                    ejemplares que tienes y las cartas que aún faltan
+  --set SET         el informe de una sola expansión (BASE, JUNGLE, ...)
+  --export ARCHIVO  escribir toda la tabla de cartas como CSV, como las filas de
+                    ejemplo; el texto siempre es UTF-8 válido (un byte NUL, o
+                    bytes que no son UTF-8, pasan a ser U+FFFD), y un texto que
+                    empieza por =, +, -, @, un tabulador o un retorno de carro
+                    se escribe detrás de un apóstrofo (&apos;), para que una hoja de
+                    cálculo lo tome por texto y nunca lo ejecute como fórmula
+  --import ARCHIVO  volver a leer Caught y C_COUNT de un archivo CSV así,
+                    emparejando las cartas por C_SET y C_CARD_INDEX (quitado de
+                    nuevo el apóstrofo de la exportación); lista lo que cambia y
+                    las filas dejadas fuera, y escribe los cambios en una
+                    transacción. Solo se juzgan esas cuatro columnas; un campo
+                    de más de 64 KiB o un registro de más de 1 MiB hace rechazar
+                    todo el archivo, indicando su línea
+  --dry-run         con --import: listar lo que cambiaría y las filas que
+                    quedarían fuera, sin escribir nada
+  --export-copies ARCHIVO
+                    escribir cada ejemplar anotado de una carta (edición,
+                    estado, nota, adquisición, precio, observación) como CSV,
+                    una fila por ejemplar identificada por C_SET y C_CARD_INDEX,
+                    con las reglas de --export
+  --import-copies ARCHIVO
+                    volver a leer un archivo así: las cartas que nombra tienen
+                    entonces exactamente sus ejemplares. Todo o nada: una fila
+                    rechazada y no se escribe nada, indicando cada fila
+                    rechazada. Con --dry-run, solo decir lo que anotaría
+  --help            mostrar este texto
+  --version         mostrar la versión del programa
+
+Estado de salida: 0 hecho (en una prueba: el archivo se leyó, aunque quedarían
+filas fuera), 1 fallo (no se escribió nada), 2 argumentos erróneos, 3 importado,
+pero algunas filas del archivo quedaron fuera.
+</translation>
+    </message>
+    <message>
+        <source>%L1 rows refused:
+  %2</source>
+        <translation>%L1 filas rechazadas:
+  %2</translation>
+    </message>
+    <message>
+        <source>%1: %L2 copies of %L3 cards would be recorded (dry run: nothing was written)
+</source>
+        <translation>%1: se anotarían %L2 ejemplares de %L3 cartas (prueba: no se escribió nada)
+</translation>
+    </message>
+    <message>
+        <source>%1: %L2 copies of %L3 cards recorded
+</source>
+        <translation>%1: anotados %L2 ejemplares de %L3 cartas
+</translation>
+    </message>
+    <message>
+        <source>The catalogue would gain a table of copies.
+</source>
+        <translation>El catálogo tendría una tabla de ejemplares.
+</translation>
+    </message>
+    <message>
+        <source>The catalogue gained a table of copies.
+</source>
+        <translation>El catálogo tiene ahora una tabla de ejemplares.
+</translation>
+    </message>
+    <message>
+        <source>%1: %L2 copies
+</source>
+        <translation>%1: %L2 ejemplares
+</translation>
+    </message>
+    <message>
+        <source>%L1 copies of cards no longer in the catalogue were left out
+</source>
+        <translation>se dejaron fuera %L1 ejemplares de cartas que ya no están en el catálogo
+</translation>
     </message>
 </context>
 </TS>

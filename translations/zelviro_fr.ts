@@ -1970,73 +1970,6 @@ un échec d&apos;écriture), 2 arguments erronés.
         <translation>--dry-run ne va qu&apos;avec --import</translation>
     </message>
     <message>
-        <source>Usage: zelviro-report [--catalogue FILE] [--set SET] [REPORT.html]
-       zelviro-report [--catalogue FILE] --export FILE.csv
-       zelviro-report [--catalogue FILE] --import FILE.csv [--dry-run]
-
-Works on the catalogue Zelviro2.mdb of the working directory, or on FILE.
-
-  REPORT.html       write the collection report there (report.html by default):
-                    for every set the cards caught, the copies held and the
-                    cards still missing
-  --set SET         the report of one set only (BASE, JUNGLE, ...)
-  --export FILE     write the whole card table as CSV, as the sample rows are;
-                    text is always valid UTF-8 (a NUL byte, or bytes that are
-                    not UTF-8, become U+FFFD), and text that begins with =, +,
-                    -, @, a tab or a carriage return is written behind an
-                    apostrophe (&apos;), so that a spreadsheet takes it for text
-                    and never runs it as a formula
-  --import FILE     read Caught and C_COUNT back from such a CSV file, matching
-                    cards by C_SET and C_CARD_INDEX (the apostrophe of the
-                    export taken off again); lists what changes and the rows
-                    left out, and writes the changes in one transaction. Only
-                    those four columns are judged; a field over 64 KiB or a
-                    record over 1 MiB refuses the whole file, naming its line
-  --dry-run         with --import: list what would change and the rows that
-                    would be left out, write nothing
-  --help            show this text
-  --version         show the program&apos;s version
-
-Exit status: 0 done (for a dry run: the file was read, even when rows of it
-would be left out), 1 failed (nothing written), 2 wrong arguments,
-3 imported, but some rows of the file were left out.
-</source>
-        <translation>Usage&#xa0;: zelviro-report [--catalogue FICHIER] [--set SET] [BILAN.html]
-        zelviro-report [--catalogue FICHIER] --export FICHIER.csv
-        zelviro-report [--catalogue FICHIER] --import FICHIER.csv [--dry-run]
-
-Travaille sur le catalogue Zelviro2.mdb du répertoire de travail, ou sur
-FICHIER.
-
-  BILAN.html        y écrire le bilan de la collection (report.html par
-                    défaut)&#xa0;: pour chaque extension les cartes attrapées, les
-                    exemplaires possédés et les cartes encore manquantes
-  --set SET         le bilan d&apos;une seule extension (BASE, JUNGLE, ...)
-  --export FICHIER  écrire toute la table des cartes en CSV, comme les lignes
-                    d&apos;exemple&#xa0;; le texte est toujours de l&apos;UTF-8 valide (un
-                    octet NUL, ou des octets qui ne sont pas de l&apos;UTF-8,
-                    deviennent U+FFFD), et un texte qui commence par =, +, -, @,
-                    une tabulation ou un retour chariot est écrit derrière une
-                    apostrophe (&apos;), pour qu&apos;un tableur le prenne pour du texte
-                    et ne l&apos;exécute jamais comme une formule
-  --import FICHIER  relire Caught et C_COUNT depuis un tel fichier CSV, en
-                    retrouvant les cartes par C_SET et C_CARD_INDEX
-                    (l&apos;apostrophe de l&apos;export ôtée)&#xa0;; liste ce qui change et les
-                    lignes laissées de côté, et écrit les changements en une
-                    transaction. Seules ces quatre colonnes sont jugées&#xa0;; un
-                    champ de plus de 64 Kio ou un enregistrement de plus de 1
-                    Mio fait refuser tout le fichier, en nommant sa ligne
-  --dry-run         avec --import&#xa0;: lister ce qui changerait et les lignes qui
-                    seraient laissées de côté, sans rien écrire
-  --help            afficher ce texte
-  --version         afficher la version du programme
-
-Code de sortie&#xa0;: 0 fait (pour un essai&#xa0;: le fichier a été lu, même si des lignes
-seraient laissées de côté), 1 échec (rien d&apos;écrit), 2 arguments erronés, 3
-importé, mais des lignes du fichier ont été laissées de côté.
-</translation>
-    </message>
-    <message>
         <source>%1 is the catalogue itself; give another file name</source>
         <translation>%1 est le catalogue lui-même&#xa0;; donnez un autre nom de fichier</translation>
     </message>
@@ -2149,6 +2082,163 @@ importé, mais des lignes du fichier ont été laissées de côté.
     <message>
         <source>Set</source>
         <translation>Extension</translation>
+    </message>
+    <message>
+        <source>its header lacks the columns %1</source>
+        <translation>il manque à son en-tête les colonnes %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the column %1 is not UTF-8 text</source>
+        <translation>la colonne %1 n&apos;est pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date of the form YYYY-MM-DD</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une date de la forme AAAA-MM-JJ</translation>
+    </message>
+    <message>
+        <source>--export-copies and --import-copies need one CSV file, and go with --catalogue (and --import-copies with --dry-run) only</source>
+        <translation>--export-copies et --import-copies demandent un fichier CSV et ne vont qu&apos;avec --catalogue (et --import-copies avec --dry-run)</translation>
+    </message>
+    <message>
+        <source>--dry-run goes with --import or --import-copies only</source>
+        <translation>--dry-run ne va qu&apos;avec --import ou --import-copies</translation>
+    </message>
+    <message>
+        <source>Usage: zelviro-report [--catalogue FILE] [--set SET] [REPORT.html]
+       zelviro-report [--catalogue FILE] --export FILE.csv
+       zelviro-report [--catalogue FILE] --import FILE.csv [--dry-run]
+       zelviro-report [--catalogue FILE] --export-copies FILE.csv
+       zelviro-report [--catalogue FILE] --import-copies FILE.csv [--dry-run]
+
+Works on the catalogue Zelviro2.mdb of the working directory, or on FILE.
+
+  REPORT.html       write the collection report there (report.html by default):
+                    for every set the cards caught, the copies held and the
+                    cards still missing
+  --set SET         the report of one set only (BASE, JUNGLE, ...)
+  --export FILE     write the whole card table as CSV, as the sample rows are;
+                    text is always valid UTF-8 (a NUL byte, or bytes that are
+                    not UTF-8, become U+FFFD), and text that begins with =, +,
+                    -, @, a tab or a carriage return is written behind an
+                    apostrophe (&apos;), so that a spreadsheet takes it for text
+                    and never runs it as a formula
+  --import FILE     read Caught and C_COUNT back from such a CSV file, matching
+                    cards by C_SET and C_CARD_INDEX (the apostrophe of the
+                    export taken off again); lists what changes and the rows
+                    left out, and writes the changes in one transaction. Only
+                    those four columns are judged; a field over 64 KiB or a
+                    record over 1 MiB refuses the whole file, naming its line
+  --dry-run         with --import: list what would change and the rows that
+                    would be left out, write nothing
+  --export-copies FILE
+                    write every copy recorded of a card (edition, condition,
+                    grade, acquired, paid, note) as CSV, one row a copy keyed
+                    by C_SET and C_CARD_INDEX, with the rules of --export
+  --import-copies FILE
+                    read such a file back: the cards it names then hold exactly
+                    its copies. All or nothing: one refused row and nothing is
+                    written, every refused row named. With --dry-run, only say
+                    what it would record
+  --help            show this text
+  --version         show the program&apos;s version
+
+Exit status: 0 done (for a dry run: the file was read, even when rows of it
+would be left out), 1 failed (nothing written), 2 wrong arguments,
+3 imported, but some rows of the file were left out.
+</source>
+        <translation>Usage&#xa0;: zelviro-report [--catalogue FICHIER] [--set SET] [BILAN.html]
+        zelviro-report [--catalogue FICHIER] --export FICHIER.csv
+        zelviro-report [--catalogue FICHIER] --import FICHIER.csv [--dry-run]
+        zelviro-report [--catalogue FICHIER] --export-copies FICHIER.csv
+        zelviro-report [--catalogue FICHIER] --import-copies FICHIER.csv
+                       [--dry-run]
+
+Travaille sur le catalogue Zelviro2.mdb du répertoire de travail, ou sur
+FICHIER.
+
+  BILAN.html        y écrire le bilan de la collection (report.html par
+                    défaut)&#xa0;: pour chaque extension les cartes attrapées, les
+                    exemplaires possédés et les cartes encore manquantes
+  --set SET         le bilan d&apos;une seule extension (BASE, JUNGLE, ...)
+  --export FICHIER  écrire toute la table des cartes en CSV, comme les lignes
+                    d&apos;exemple&#xa0;; le texte est toujours de l&apos;UTF-8 valide (un
+                    octet NUL, ou des octets qui ne sont pas de l&apos;UTF-8,
+                    deviennent U+FFFD), et un texte qui commence par =, +, -, @,
+                    une tabulation ou un retour chariot est écrit derrière une
+                    apostrophe (&apos;), pour qu&apos;un tableur le prenne pour du texte
+                    et ne l&apos;exécute jamais comme une formule
+  --import FICHIER  relire Caught et C_COUNT depuis un tel fichier CSV, en
+                    retrouvant les cartes par C_SET et C_CARD_INDEX
+                    (l&apos;apostrophe de l&apos;export ôtée)&#xa0;; liste ce qui change et les
+                    lignes laissées de côté, et écrit les changements en une
+                    transaction. Seules ces quatre colonnes sont jugées&#xa0;; un
+                    champ de plus de 64 Kio ou un enregistrement de plus de 1
+                    Mio fait refuser tout le fichier, en nommant sa ligne
+  --dry-run         avec --import&#xa0;: lister ce qui changerait et les lignes qui
+                    seraient laissées de côté, sans rien écrire
+  --export-copies FICHIER
+                    écrire chaque exemplaire enregistré d&apos;une carte (édition,
+                    état, note, acquisition, prix, remarque) en CSV, une ligne
+                    par exemplaire repérée par C_SET et C_CARD_INDEX, selon les
+                    règles de --export
+  --import-copies FICHIER
+                    relire un tel fichier&#xa0;: les cartes qu&apos;il nomme ont alors
+                    exactement ses exemplaires. Tout ou rien&#xa0;: une ligne refusée
+                    et rien n&apos;est écrit, chaque ligne refusée étant nommée. Avec
+                    --dry-run, dire seulement ce qui serait enregistré
+  --help            afficher ce texte
+  --version         afficher la version du programme
+
+Code de sortie&#xa0;: 0 fait (pour un essai&#xa0;: le fichier a été lu, même si des lignes
+seraient laissées de côté), 1 échec (rien d&apos;écrit), 2 arguments erronés, 3
+importé, mais des lignes du fichier ont été laissées de côté.
+</translation>
+    </message>
+    <message>
+        <source>%L1 rows refused:
+  %2</source>
+        <translation>%L1 lignes refusées&#xa0;:
+  %2</translation>
+    </message>
+    <message>
+        <source>%1: %L2 copies of %L3 cards would be recorded (dry run: nothing was written)
+</source>
+        <translation>%1&#xa0;: %L2 exemplaires de %L3 cartes seraient enregistrés (essai&#xa0;: rien n&apos;a été écrit)
+</translation>
+    </message>
+    <message>
+        <source>%1: %L2 copies of %L3 cards recorded
+</source>
+        <translation>%1&#xa0;: %L2 exemplaires de %L3 cartes enregistrés
+</translation>
+    </message>
+    <message>
+        <source>The catalogue would gain a table of copies.
+</source>
+        <translation>Le catalogue recevrait une table des exemplaires.
+</translation>
+    </message>
+    <message>
+        <source>The catalogue gained a table of copies.
+</source>
+        <translation>Le catalogue a reçu une table des exemplaires.
+</translation>
+    </message>
+    <message>
+        <source>%1: %L2 copies
+</source>
+        <translation>%1&#xa0;: %L2 exemplaires
+</translation>
+    </message>
+    <message>
+        <source>%L1 copies of cards no longer in the catalogue were left out
+</source>
+        <translation>%L1 exemplaires de cartes qui ne sont plus dans le catalogue ont été laissés de côté
+</translation>
     </message>
 </context>
 </TS>

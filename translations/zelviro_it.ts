@@ -1968,71 +1968,6 @@ un errore di scrittura), 2 argomenti errati.
         <translation>--dry-run va solo con --import</translation>
     </message>
     <message>
-        <source>Usage: zelviro-report [--catalogue FILE] [--set SET] [REPORT.html]
-       zelviro-report [--catalogue FILE] --export FILE.csv
-       zelviro-report [--catalogue FILE] --import FILE.csv [--dry-run]
-
-Works on the catalogue Zelviro2.mdb of the working directory, or on FILE.
-
-  REPORT.html       write the collection report there (report.html by default):
-                    for every set the cards caught, the copies held and the
-                    cards still missing
-  --set SET         the report of one set only (BASE, JUNGLE, ...)
-  --export FILE     write the whole card table as CSV, as the sample rows are;
-                    text is always valid UTF-8 (a NUL byte, or bytes that are
-                    not UTF-8, become U+FFFD), and text that begins with =, +,
-                    -, @, a tab or a carriage return is written behind an
-                    apostrophe (&apos;), so that a spreadsheet takes it for text
-                    and never runs it as a formula
-  --import FILE     read Caught and C_COUNT back from such a CSV file, matching
-                    cards by C_SET and C_CARD_INDEX (the apostrophe of the
-                    export taken off again); lists what changes and the rows
-                    left out, and writes the changes in one transaction. Only
-                    those four columns are judged; a field over 64 KiB or a
-                    record over 1 MiB refuses the whole file, naming its line
-  --dry-run         with --import: list what would change and the rows that
-                    would be left out, write nothing
-  --help            show this text
-  --version         show the program&apos;s version
-
-Exit status: 0 done (for a dry run: the file was read, even when rows of it
-would be left out), 1 failed (nothing written), 2 wrong arguments,
-3 imported, but some rows of the file were left out.
-</source>
-        <translation>Uso: zelviro-report [--catalogue FILE] [--set SET] [RESOCONTO.html]
-     zelviro-report [--catalogue FILE] --export FILE.csv
-     zelviro-report [--catalogue FILE] --import FILE.csv [--dry-run]
-
-Lavora sul catalogo Zelviro2.mdb della cartella di lavoro, o su FILE.
-
-  RESOCONTO.html    vi scrive il resoconto della collezione (report.html se non
-                    indicato): per ogni espansione le carte prese, le copie
-                    possedute e le carte ancora mancanti
-  --set SET         il resoconto di una sola espansione (BASE, JUNGLE, ...)
-  --export FILE     scrive l&apos;intera tabella delle carte come CSV, come le righe
-                    di esempio; il testo è sempre UTF-8 valido (un byte NUL, o
-                    byte che non sono UTF-8, diventano U+FFFD), e un testo che
-                    comincia con =, +, -, @, una tabulazione o un ritorno a capo
-                    viene scritto dietro un apostrofo (&apos;), perché un foglio di
-                    calcolo lo prenda per testo e non lo esegua mai come formula
-  --import FILE     rilegge Caught e C_COUNT da un tale file CSV, abbinando le
-                    carte per C_SET e C_CARD_INDEX (tolto di nuovo l&apos;apostrofo
-                    dell&apos;esportazione); elenca cosa cambia e le righe
-                    tralasciate, e scrive le modifiche in una transazione. Si
-                    giudicano solo quelle quattro colonne; un campo oltre 64 KiB
-                    o un record oltre 1 MiB fa rifiutare l&apos;intero file,
-                    indicandone la riga
-  --dry-run         con --import: elenca cosa cambierebbe e le righe che
-                    verrebbero tralasciate, senza scrivere nulla
-  --help            mostra questo testo
-  --version         mostra la versione del programma
-
-Stato di uscita: 0 fatto (per una prova: il file è stato letto, anche se alcune
-righe verrebbero tralasciate), 1 non riuscito (nulla scritto), 2 argomenti
-errati, 3 importato, ma alcune righe del file sono state tralasciate.
-</translation>
-    </message>
-    <message>
         <source>%1 is the catalogue itself; give another file name</source>
         <translation>%1 è il catalogo stesso; indica un altro nome di file</translation>
     </message>
@@ -2145,6 +2080,160 @@ errati, 3 importato, ma alcune righe del file sono state tralasciate.
     <message>
         <source>Set</source>
         <translation>Espansione</translation>
+    </message>
+    <message>
+        <source>its header lacks the columns %1</source>
+        <translation>alla sua intestazione mancano le colonne %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>riga %1: %2</translation>
+    </message>
+    <message>
+        <source>the column %1 is not UTF-8 text</source>
+        <translation>la colonna %1 non è testo UTF-8</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date of the form YYYY-MM-DD</source>
+        <translation>«%1» non è una data della forma AAAA-MM-GG</translation>
+    </message>
+    <message>
+        <source>--export-copies and --import-copies need one CSV file, and go with --catalogue (and --import-copies with --dry-run) only</source>
+        <translation>--export-copies e --import-copies richiedono un file CSV e vanno solo con --catalogue (e --import-copies con --dry-run)</translation>
+    </message>
+    <message>
+        <source>--dry-run goes with --import or --import-copies only</source>
+        <translation>--dry-run va solo con --import o --import-copies</translation>
+    </message>
+    <message>
+        <source>Usage: zelviro-report [--catalogue FILE] [--set SET] [REPORT.html]
+       zelviro-report [--catalogue FILE] --export FILE.csv
+       zelviro-report [--catalogue FILE] --import FILE.csv [--dry-run]
+       zelviro-report [--catalogue FILE] --export-copies FILE.csv
+       zelviro-report [--catalogue FILE] --import-copies FILE.csv [--dry-run]
+
+Works on the catalogue Zelviro2.mdb of the working directory, or on FILE.
+
+  REPORT.html       write the collection report there (report.html by default):
+                    for every set the cards caught, the copies held and the
+                    cards still missing
+  --set SET         the report of one set only (BASE, JUNGLE, ...)
+  --export FILE     write the whole card table as CSV, as the sample rows are;
+                    text is always valid UTF-8 (a NUL byte, or bytes that are
+                    not UTF-8, become U+FFFD), and text that begins with =, +,
+                    -, @, a tab or a carriage return is written behind an
+                    apostrophe (&apos;), so that a spreadsheet takes it for text
+                    and never runs it as a formula
+  --import FILE     read Caught and C_COUNT back from such a CSV file, matching
+                    cards by C_SET and C_CARD_INDEX (the apostrophe of the
+                    export taken off again); lists what changes and the rows
+                    left out, and writes the changes in one transaction. Only
+                    those four columns are judged; a field over 64 KiB or a
+                    record over 1 MiB refuses the whole file, naming its line
+  --dry-run         with --import: list what would change and the rows that
+                    would be left out, write nothing
+  --export-copies FILE
+                    write every copy recorded of a card (edition, condition,
+                    grade, acquired, paid, note) as CSV, one row a copy keyed
+                    by C_SET and C_CARD_INDEX, with the rules of --export
+  --import-copies FILE
+                    read such a file back: the cards it names then hold exactly
+                    its copies. All or nothing: one refused row and nothing is
+                    written, every refused row named. With --dry-run, only say
+                    what it would record
+  --help            show this text
+  --version         show the program&apos;s version
+
+Exit status: 0 done (for a dry run: the file was read, even when rows of it
+would be left out), 1 failed (nothing written), 2 wrong arguments,
+3 imported, but some rows of the file were left out.
+</source>
+        <translation>Uso: zelviro-report [--catalogue FILE] [--set SET] [RESOCONTO.html]
+     zelviro-report [--catalogue FILE] --export FILE.csv
+     zelviro-report [--catalogue FILE] --import FILE.csv [--dry-run]
+     zelviro-report [--catalogue FILE] --export-copies FILE.csv
+     zelviro-report [--catalogue FILE] --import-copies FILE.csv [--dry-run]
+
+Lavora sul catalogo Zelviro2.mdb della cartella di lavoro, o su FILE.
+
+  RESOCONTO.html    vi scrive il resoconto della collezione (report.html se non
+                    indicato): per ogni espansione le carte prese, le copie
+                    possedute e le carte ancora mancanti
+  --set SET         il resoconto di una sola espansione (BASE, JUNGLE, ...)
+  --export FILE     scrive l&apos;intera tabella delle carte come CSV, come le righe
+                    di esempio; il testo è sempre UTF-8 valido (un byte NUL, o
+                    byte che non sono UTF-8, diventano U+FFFD), e un testo che
+                    comincia con =, +, -, @, una tabulazione o un ritorno a capo
+                    viene scritto dietro un apostrofo (&apos;), perché un foglio di
+                    calcolo lo prenda per testo e non lo esegua mai come formula
+  --import FILE     rilegge Caught e C_COUNT da un tale file CSV, abbinando le
+                    carte per C_SET e C_CARD_INDEX (tolto di nuovo l&apos;apostrofo
+                    dell&apos;esportazione); elenca cosa cambia e le righe
+                    tralasciate, e scrive le modifiche in una transazione. Si
+                    giudicano solo quelle quattro colonne; un campo oltre 64 KiB
+                    o un record oltre 1 MiB fa rifiutare l&apos;intero file,
+                    indicandone la riga
+  --dry-run         con --import: elenca cosa cambierebbe e le righe che
+                    verrebbero tralasciate, senza scrivere nulla
+  --export-copies FILE
+                    scrive ogni copia registrata di una carta (edizione,
+                    condizione, voto, acquisto, prezzo, nota) come CSV, una riga
+                    per copia identificata da C_SET e C_CARD_INDEX, con le
+                    regole di --export
+  --import-copies FILE
+                    rilegge un tale file: le carte che nomina hanno allora
+                    esattamente le sue copie. Tutto o niente: una riga rifiutata
+                    e non si scrive nulla, indicando ogni riga rifiutata. Con
+                    --dry-run dice solo cosa registrerebbe
+  --help            mostra questo testo
+  --version         mostra la versione del programma
+
+Stato di uscita: 0 fatto (per una prova: il file è stato letto, anche se alcune
+righe verrebbero tralasciate), 1 non riuscito (nulla scritto), 2 argomenti
+errati, 3 importato, ma alcune righe del file sono state tralasciate.
+</translation>
+    </message>
+    <message>
+        <source>%L1 rows refused:
+  %2</source>
+        <translation>%L1 righe rifiutate:
+  %2</translation>
+    </message>
+    <message>
+        <source>%1: %L2 copies of %L3 cards would be recorded (dry run: nothing was written)
+</source>
+        <translation>%1: verrebbero registrate %L2 copie di %L3 carte (prova: non è stato scritto nulla)
+</translation>
+    </message>
+    <message>
+        <source>%1: %L2 copies of %L3 cards recorded
+</source>
+        <translation>%1: registrate %L2 copie di %L3 carte
+</translation>
+    </message>
+    <message>
+        <source>The catalogue would gain a table of copies.
+</source>
+        <translation>Il catalogo avrebbe una tabella delle copie.
+</translation>
+    </message>
+    <message>
+        <source>The catalogue gained a table of copies.
+</source>
+        <translation>Il catalogo ha ora una tabella delle copie.
+</translation>
+    </message>
+    <message>
+        <source>%1: %L2 copies
+</source>
+        <translation>%1: %L2 copie
+</translation>
+    </message>
+    <message>
+        <source>%L1 copies of cards no longer in the catalogue were left out
+</source>
+        <translation>%L1 copie di carte non più nel catalogo sono state tralasciate
+</translation>
     </message>
 </context>
 </TS>

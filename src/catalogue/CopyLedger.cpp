@@ -8,6 +8,7 @@
 #include "catalogue/SqliteTransaction.h"
 
 #include <QCoreApplication>
+#include <QSet>
 
 #include <sqlite3.h>
 
@@ -168,7 +169,7 @@ CopyLedger::Outcome CopyLedger::add(CardCopy* copy, Consent consent, QString* er
 }
 
 CopyLedger::Outcome CopyLedger::addAll(QList<CardCopy>* copies, Consent consent, QString* error,
-                                       int* refusedAt)
+                                       int* refusedAt, ReplaceCards replace)
 {
     if (refusedAt)
         *refusedAt = -1;
@@ -204,6 +205,22 @@ CopyLedger::Outcome CopyLedger::addAll(QList<CardCopy>* copies, Consent consent,
             make.step();
             if (make.failed() || !make.isValid()) {
                 *error = make.error();
+                return Outcome::Failed;
+            }
+        }
+    }
+    if (present && replace == ReplaceCards::Yes) {
+        SqliteStatement erase(m_db.handle(), QStringLiteral("DELETE FROM tblCopies WHERE CARD_ROWID = ?"));
+        QSet<qint64> cards;
+        for (const CardCopy& copy : *copies) {
+            if (cards.contains(copy.card))
+                continue;
+            cards.insert(copy.card);
+            erase.reset();
+            erase.bindInt64(1, copy.card);
+            erase.step();
+            if (erase.failed() || !erase.isValid()) {
+                *error = erase.error();
                 return Outcome::Failed;
             }
         }

@@ -52,7 +52,11 @@ public:
 
     // Records copies in one transaction: all of them, or none (error names the first
     // refused, by its position in the list). Used by the import; the same rules as add.
-    Outcome addAll(QList<CardCopy>* copies, Consent consent, QString* error, int* refusedAt = nullptr);
+    // With ReplaceCards::Yes the copies recorded of the cards in the list go first, so
+    // those cards hold exactly the list's copies afterwards.
+    enum class ReplaceCards { No, Yes };
+    Outcome addAll(QList<CardCopy>* copies, Consent consent, QString* error, int* refusedAt = nullptr,
+                   ReplaceCards replace = ReplaceCards::No);
 
 private:
     // Inside a write transaction: whether the ledger is there, false when it is refused.

@@ -30,6 +30,7 @@ import subprocess
 import sys
 import time
 
+sys.dont_write_bytecode = True  # the shared module is read from the source tree, never compiled into it
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import a11y_bus_check as bus  # noqa: E402  (the private desktop is shared with that test)
 
@@ -218,8 +219,9 @@ def start_orca(processes, env, work, here):
         json.dump(SETTINGS, file, indent=1)
     shutil.copy(os.path.join(here, "orca", "orca-customizations.py"), prefs)
     debug_log = os.path.join(work, "orca-debug.out")
+    # Nothing is written into the source tree: no compiled copy of the speech server.
     orca_env = dict(env, PYTHONPATH=os.path.join(here, "orca"), GSETTINGS_BACKEND="memory",
-                    NO_AT_BRIDGE="1")
+                    NO_AT_BRIDGE="1", PYTHONDONTWRITEBYTECODE="1")
     orca = find_tool("orca")
     processes.start([sys.executable, os.path.join(here, "orca", "run_orca.py"), orca,
                      "--debug-file", debug_log, "-u", prefs], orca_env,

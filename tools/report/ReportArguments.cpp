@@ -31,8 +31,11 @@ ParseResult parseCommandLine(const QStringList& arguments)
     const QCommandLineOption setOption(QStringLiteral("set"), QString(), QStringLiteral("SET"));
     const QCommandLineOption catalogueOption(QStringLiteral("catalogue"), QString(), file);
     const QCommandLineOption dryRunOption(QStringLiteral("dry-run"));
+    const QCommandLineOption exportCopiesOption(QStringLiteral("export-copies"), QString(), file);
+    const QCommandLineOption importCopiesOption(QStringLiteral("import-copies"), QString(), file);
     QCommandLineParser parser;
-    parser.addOptions({exportOption, importOption, setOption, catalogueOption, dryRunOption});
+    parser.addOptions({exportOption, importOption, setOption, catalogueOption, dryRunOption,
+                       exportCopiesOption, importCopiesOption});
     QString error;
     if (!commandline::parse(&parser, arguments, &error))
         return fail(error);
@@ -41,6 +44,30 @@ ParseResult parseCommandLine(const QStringList& arguments)
     options.asked = commandline::asked(parser);
     if (options.asked != commandline::Asked::Work)
         return {options, QString()};
+
+    // The copies' exchange stands beside the cards' and goes with nothing else of it.
+    const bool exportCopiesGiven = parser.isSet(exportCopiesOption);
+    const bool importCopiesGiven = parser.isSet(importCopiesOption);
+    if (exportCopiesGiven || importCopiesGiven) {
+        const QCommandLineOption& given = exportCopiesGiven ? exportCopiesOption : importCopiesOption;
+        if ((exportCopiesGiven && importCopiesGiven) || parser.isSet(exportOption) ||
+            parser.isSet(importOption) || parser.isSet(setOption) ||
+            !parser.positionalArguments().isEmpty() || !singleValue(parser, given, &options.file))
+            return fail(QCoreApplication::translate(
+                "zelviro-report",
+                "--export-copies and --import-copies need one CSV file, and go with "
+                "--catalogue (and --import-copies with --dry-run) only"));
+        options.catalogue = catalogue::catalogueFileName;
+        if (!singleValue(parser, catalogueOption, &options.catalogue))
+            return fail(
+                QCoreApplication::translate("zelviro-report", "--catalogue needs one catalogue file"));
+        options.dryRun = parser.isSet(dryRunOption);
+        if (options.dryRun && exportCopiesGiven)
+            return fail(QCoreApplication::translate("zelviro-report",
+                                                    "--dry-run goes with --import or --import-copies only"));
+        options.action = exportCopiesGiven ? Action::ExportCopies : Action::ImportCopies;
+        return {options, QString()};
+    }
 
     const bool exportGiven = parser.isSet(exportOption);
     const bool importGiven = parser.isSet(importOption);
@@ -80,6 +107,8 @@ QString usageText()
         "Usage: zelviro-report [--catalogue FILE] [--set SET] [REPORT.html]\n"
         "       zelviro-report [--catalogue FILE] --export FILE.csv\n"
         "       zelviro-report [--catalogue FILE] --import FILE.csv [--dry-run]\n"
+        "       zelviro-report [--catalogue FILE] --export-copies FILE.csv\n"
+        "       zelviro-report [--catalogue FILE] --import-copies FILE.csv [--dry-run]\n"
         "\n"
         "Works on the catalogue Zelviro2.mdb of the working directory, or on FILE.\n"
         "\n"
@@ -101,6 +130,15 @@ QString usageText()
         "                    record over 1 MiB refuses the whole file, naming its line\n"
         "  --dry-run         with --import: list what would change and the rows that\n"
         "                    would be left out, write nothing\n"
+        "  --export-copies FILE\n"
+        "                    write every copy recorded of a card (edition, condition,\n"
+        "                    grade, acquired, paid, note) as CSV, one row a copy keyed\n"
+        "                    by C_SET and C_CARD_INDEX, with the rules of --export\n"
+        "  --import-copies FILE\n"
+        "                    read such a file back: the cards it names then hold exactly\n"
+        "                    its copies. All or nothing: one refused row and nothing is\n"
+        "                    written, every refused row named. With --dry-run, only say\n"
+        "                    what it would record\n"
         "  --help            show this text\n"
         "  --version         show the program's version\n"
         "\n"

@@ -10,7 +10,7 @@
 
 namespace reporttool {
 
-enum class Action { Report, Export, Import };
+enum class Action { Report, Export, Import, ExportCopies, ImportCopies };
 
 // What the user asked for on the command line.
 struct Options

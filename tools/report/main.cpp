@@ -6,6 +6,7 @@
 // The collection report of a Zelviro TCG catalogue, and the exchange of ticks and counts
 // with a spreadsheet through CSV. See usageText() for the options.
 #include "catalogue/CatalogueDatabase.h"
+#include "report/CopiesCsv.h"
 #include "report/CsvExport.h"
 #include "report/CsvImport.h"
 #include "report/HtmlReport.h"
@@ -92,6 +93,36 @@ int runImport(const Options& options, catalogue::CatalogueDatabase& db)
     return result.plan.leftOut == 0 ? exitDone : exitRowsLeftOut;
 }
 
+int runImportCopies(const Options& options, catalogue::CatalogueDatabase& db)
+{
+    QFile file(options.file);
+    if (!file.open(QIODevice::ReadOnly))
+        return failWith(QCoreApplication::translate("zelviro-report", "cannot read %1: %2")
+                            .arg(options.file, file.errorString()));
+    const report::CopiesImportResult result = report::importCopies(db, &file, options.dryRun);
+    if (!result.ok) {
+        QString message = result.error;
+        if (!result.refused.isEmpty())
+            message = QCoreApplication::translate("zelviro-report", "%L1 rows refused:\n  %2")
+                          .arg(result.refused.size())
+                          .arg(result.refused.join(QStringLiteral("\n  ")));
+        return failWith(QCoreApplication::translate("zelviro-report", "%1: %2 (nothing was changed)")
+                            .arg(options.file, message));
+    }
+    QString summary = options.dryRun
+        ? QCoreApplication::translate("zelviro-report",
+                                      "%1: %L2 copies of %L3 cards would be recorded (dry run: nothing was "
+                                      "written)\n")
+        : QCoreApplication::translate("zelviro-report", "%1: %L2 copies of %L3 cards recorded\n");
+    summary = summary.arg(options.file).arg(result.rows).arg(result.cards);
+    if (result.gainsLedger && result.rows > 0)
+        summary += options.dryRun
+            ? QCoreApplication::translate("zelviro-report", "The catalogue would gain a table of copies.\n")
+            : QCoreApplication::translate("zelviro-report", "The catalogue gained a table of copies.\n");
+    std::fputs(qPrintable(summary), stdout);
+    return exitDone;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -113,7 +144,8 @@ int main(int argc, char* argv[])
 
     // Only an import that applies its changes writes; the report, the export and a dry run
     // leave the file and anything beside it (a -wal, a -shm) as they were.
-    const bool writes = options.action == Action::Import && !options.dryRun;
+    const bool writes =
+        (options.action == Action::Import || options.action == Action::ImportCopies) && !options.dryRun;
     catalogue::OpenError openError;
     const auto db =
         catalogue::CatalogueDatabase::open(options.catalogue, &openError,
@@ -123,7 +155,7 @@ int main(int argc, char* argv[])
         return failWith(
             catalogue::openErrorMessage(QFileInfo(options.catalogue).absoluteFilePath(), openError));
     // The report and the export read the table in rowid order: a page is seldom wanted twice.
-    if (options.action != Action::Import)
+    if (options.action != Action::Import && options.action != Action::ImportCopies)
         db->setPageCacheLimit(pageCacheKiB);
 
     switch (options.action) {
@@ -161,6 +193,28 @@ int main(int argc, char* argv[])
     }
     case Action::Import:
         return runImport(options, *db);
+    case Action::ExportCopies: {
+        qint64 rows = 0;
+        qint64 leftOut = 0;
+        const int status = writeFile(options.file, *db, [&](QIODevice* out, QString* error) {
+            return report::exportCopies(*db, out, &rows, &leftOut, error);
+        });
+        if (status == exitDone) {
+            std::fputs(qPrintable(QCoreApplication::translate("zelviro-report", "%1: %L2 copies\n")
+                                      .arg(options.file)
+                                      .arg(rows)),
+                       stdout);
+            if (leftOut > 0)
+                std::fputs(qPrintable(QCoreApplication::translate(
+                                          "zelviro-report",
+                                          "%L1 copies of cards no longer in the catalogue were left out\n")
+                                          .arg(leftOut)),
+                           stdout);
+        }
+        return status;
+    }
+    case Action::ImportCopies:
+        return runImportCopies(options, *db);
     }
     return exitFailed;
 }
