@@ -276,22 +276,9 @@ bool CopyLedger::change(const CardCopy& copy, QString* error)
         bindFields(&update, copy);
         update.bindInt64(8, copy.id);
         update.bindInt64(9, copy.card);
-        update.step();
-        if (update.failed() || !update.isValid()) {
-            *error = update.error();
-            return false;
-        }
-        present = sqlite3_changes(m_db.handle()) == 1;
+        return writeOneCopy(&update, &write, error);
     }
-    if (!present) {
-        *error = QCoreApplication::translate(context, "The copy is no longer in the catalogue.");
-        return false;
-    }
-    if (!write.commit()) {
-        *error = write.error();
-        return false;
-    }
-    return true;
+    return writeOneCopy(nullptr, &write, error);
 }
 
 bool CopyLedger::remove(qint64 copyId, QString* error)
@@ -312,19 +299,28 @@ bool CopyLedger::remove(qint64 copyId, QString* error)
     if (present) {
         SqliteStatement erase(m_db.handle(), QStringLiteral("DELETE FROM tblCopies WHERE COPY_ID = ?"));
         erase.bindInt64(1, copyId);
-        erase.step();
-        if (erase.failed() || !erase.isValid()) {
-            *error = erase.error();
+        return writeOneCopy(&erase, &write, error);
+    }
+    return writeOneCopy(nullptr, &write, error);
+}
+
+bool CopyLedger::writeOneCopy(SqliteStatement* statement, SqliteTransaction* write, QString* error)
+{
+    bool changed = false;
+    if (statement) {
+        statement->step();
+        if (statement->failed() || !statement->isValid()) {
+            *error = statement->error();
             return false;
         }
-        present = sqlite3_changes(m_db.handle()) == 1;
+        changed = sqlite3_changes(m_db.handle()) == 1;
     }
-    if (!present) {
+    if (!changed) {
         *error = QCoreApplication::translate(context, "The copy is no longer in the catalogue.");
         return false;
     }
-    if (!write.commit()) {
-        *error = write.error();
+    if (!write->commit()) {
+        *error = write->error();
         return false;
     }
     return true;

@@ -11,6 +11,8 @@
 namespace catalogue {
 
 class CatalogueDatabase;
+class SqliteStatement;
+class SqliteTransaction;
 
 // The copies of cards the collector records, kept in the catalogue file beside the card
 // table (CopyTable.h). Reading never writes: a catalogue that has never had a copy stays
@@ -64,6 +66,10 @@ private:
     // Why copy cannot be written for its card, or an empty string; error set when the card
     // table cannot be read.
     QString refusedForCard(const CardCopy& copy, QString* error) const;
+    // Runs the change or removal of one copy (none when the ledger is not there) and commits
+    // only when exactly that one row changed: any other count is a copy another program
+    // removed meanwhile, and the transaction is left to roll back.
+    bool writeOneCopy(SqliteStatement* statement, SqliteTransaction* write, QString* error);
 
     CatalogueDatabase& m_db;
 };
