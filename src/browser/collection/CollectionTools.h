@@ -49,8 +49,6 @@ public:
 signals:
     // An import wrote changes: the cards a view keeps may be others.
     void catalogueChanged();
-    // An import recorded copies: what shows the copies of a card reads them again.
-    void copiesChanged();
 
 private:
     bool savePendingEdit();

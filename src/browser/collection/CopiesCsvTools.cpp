@@ -219,7 +219,6 @@ void CollectionTools::importCopiesFromCsv()
         refusedFile(applied, tr("The file %1 could not be imported:\n%2\n\nNothing was changed."));
         return;
     }
-    emit copiesChanged();
     platform::messageBoxes().inform(m_window,
                                     applied.result.rows == 1
                                         ? tr("1 copy recorded.")
