@@ -343,8 +343,12 @@ void runFinder(CardFinder* finder, CardFinder::Shared* shared)
                     fail(search.request.number, error);
                 searching = false;
             }
-            if (names->isComplete())
+            if (names->isComplete()) {
                 shared->allNamesRead = true;
+                // The pages the names were read from are read no more; a search reads a
+                // few rows by rowid.
+                sqlite3_db_release_memory(db);
+            }
         }
     }
     shown.reset();
