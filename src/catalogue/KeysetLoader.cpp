@@ -123,7 +123,7 @@ bool KeysetLoader::readFirstKeys(const QString& path, const QString& firstSql, i
         return false;
     }
     QString error;
-    QVector<qint64> keys;
+    Keyset keys;
     sqlite3* reader = CatalogueDatabase::openReader(path, &error);
     bool ok = reader != nullptr;
     if (ok) {
@@ -248,7 +248,7 @@ void KeysetLoader::run()
 void KeysetLoader::readAllKeys(sqlite3* reader)
 {
     QString error;
-    QVector<qint64> keys;
+    Keyset keys;
     const bool ok = readKeys(reader, m_allSql, m_query, true, &keys, &error);
     endRead(reader);
 #ifdef __GLIBC__
@@ -275,7 +275,7 @@ void KeysetLoader::readAllKeys(sqlite3* reader)
         this, [this] { emit allKeysRead(); }, Qt::QueuedConnection);
 }
 
-bool KeysetLoader::firstKeys(QVector<qint64>* keys, bool* complete, QString* error)
+bool KeysetLoader::firstKeys(Keyset* keys, bool* complete, QString* error)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_firstKeysIn) {
@@ -293,7 +293,7 @@ bool KeysetLoader::firstKeys(QVector<qint64>* keys, bool* complete, QString* err
     return true;
 }
 
-bool KeysetLoader::takeAllKeys(bool wait, QVector<qint64>* keys, QString* error)
+bool KeysetLoader::takeAllKeys(bool wait, Keyset* keys, QString* error)
 {
     {
         if (wait) {
