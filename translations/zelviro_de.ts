@@ -942,6 +942,191 @@ Nichts wurde geändert.</translation>
     </message>
 </context>
 <context>
+    <name>browser::collection::CopiesDialog</name>
+    <message>
+        <source>Copies of %1</source>
+        <translation>Exemplare von %1</translation>
+    </message>
+    <message>
+        <source>Cop&amp;ies recorded:</source>
+        <translation>Erfasste E&amp;xemplare:</translation>
+    </message>
+    <message>
+        <source>Copies recorded</source>
+        <translation>Erfasste Exemplare</translation>
+    </message>
+    <message>
+        <source>Edition</source>
+        <translation>Edition</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Bewertung</translation>
+    </message>
+    <message>
+        <source>Acquired</source>
+        <translation>Erworben</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Bezahlt</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Hinzufügen …</translation>
+    </message>
+    <message>
+        <source>&amp;Change…</source>
+        <translation>Ä&amp;ndern …</translation>
+    </message>
+    <message>
+        <source>&amp;Remove…</source>
+        <translation>&amp;Entfernen …</translation>
+    </message>
+    <message>
+        <source>The catalogue cannot be written: its copies are shown here, but none can be added, changed or removed.</source>
+        <translation>Der Katalog kann nicht geschrieben werden: Seine Exemplare werden hier gezeigt, aber keines kann hinzugefügt, geändert oder entfernt werden.</translation>
+    </message>
+    <message>
+        <source>No catalogue is open.</source>
+        <translation>Kein Katalog ist geöffnet.</translation>
+    </message>
+    <message>
+        <source>The copies could not be read.</source>
+        <translation>Die Exemplare konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>No copy of this card is recorded.</source>
+        <translation>Von dieser Karte ist kein Exemplar erfasst.</translation>
+    </message>
+    <message>
+        <source>1 copy of this card is recorded.</source>
+        <translation>1 Exemplar dieser Karte ist erfasst.</translation>
+    </message>
+    <message>
+        <source>%L1 copies of this card are recorded.</source>
+        <translation>%L1 Exemplare dieser Karte sind erfasst.</translation>
+    </message>
+    <message>
+        <source>Copies recorded: %L1. &quot;How Many?&quot; is empty.</source>
+        <translation>Erfasste Exemplare: %L1. „Wie viele?“ ist leer.</translation>
+    </message>
+    <message>
+        <source>Copies recorded: %L1. &quot;How Many?&quot; says %2.</source>
+        <translation>Erfasste Exemplare: %L1. „Wie viele?“ zeigt %2.</translation>
+    </message>
+    <message>
+        <source>Tick &quot;Caught it?&quot; in the window to set &quot;How Many?&quot;.</source>
+        <translation>Hake „Hab ich?“ im Fenster an, um „Wie viele?“ zu setzen.</translation>
+    </message>
+    <message>
+        <source>&amp;Set &quot;How Many?&quot; to %1</source>
+        <translation>„Wie viele?“ auf %1 &amp;setzen</translation>
+    </message>
+    <message>
+        <source>This is the first copy recorded in the catalogue &quot;%1&quot; in the folder &quot;%2&quot;. To keep it, the catalogue gains a table of copies beside its cards; the cards stay as they are, and earlier versions of the program still open the catalogue.
+
+Add the table of copies to the catalogue?</source>
+        <translation>Dies ist das erste Exemplar, das im Katalog „%1“ im Ordner „%2“ erfasst wird. Um es zu behalten, bekommt der Katalog neben seinen Karten eine Tabelle der Exemplare; die Karten bleiben, wie sie sind, und frühere Versionen des Programms öffnen den Katalog weiterhin.
+
+Soll der Katalog die Tabelle der Exemplare bekommen?</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved:
+%1</source>
+        <translation>Das Exemplar konnte nicht gespeichert werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Remove this copy (%1) from the copies of %2?</source>
+        <translation>Dieses Exemplar (%1) aus den Exemplaren von %2 entfernen?</translation>
+    </message>
+    <message>
+        <source>The copy could not be removed:
+%1</source>
+        <translation>Das Exemplar konnte nicht entfernt werden:
+%1</translation>
+    </message>
+    <message>
+        <source>&quot;How Many?&quot; now says %1; it is saved when you leave the card.</source>
+        <translation>„Wie viele?“ zeigt jetzt %1; gespeichert wird es, wenn du die Karte verlässt.</translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::CopiesTool</name>
+    <message>
+        <source>C&amp;opies of This Card…</source>
+        <translation>Exemplare dieser &amp;Karte …</translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::CopyEditor</name>
+    <message>
+        <source>Add a Copy of %1</source>
+        <translation>Exemplar von %1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Change a Copy of %1</source>
+        <translation>Exemplar von %1 ändern</translation>
+    </message>
+    <message>
+        <source>PSA, BGS, CGC…</source>
+        <translation>PSA, BGS, CGC …</translation>
+    </message>
+    <message>
+        <source>9, 9.5, 10…</source>
+        <translation>9; 9,5; 10 …</translation>
+    </message>
+    <message>
+        <source>for example %1</source>
+        <translation>zum Beispiel %1</translation>
+    </message>
+    <message>
+        <source>&amp;Edition:</source>
+        <translation>&amp;Edition:</translation>
+    </message>
+    <message>
+        <source>C&amp;ondition:</source>
+        <translation>Zu&amp;stand:</translation>
+    </message>
+    <message>
+        <source>&amp;Grading company:</source>
+        <translation>&amp;Bewertungsfirma:</translation>
+    </message>
+    <message>
+        <source>G&amp;rade:</source>
+        <translation>N&amp;ote:</translation>
+    </message>
+    <message>
+        <source>Ac&amp;quired on:</source>
+        <translation>E&amp;rworben am:</translation>
+    </message>
+    <message>
+        <source>&amp;Paid:</source>
+        <translation>Be&amp;zahlt:</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>No&amp;tiz:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date. Write it as %2.</source>
+        <translation>„%1“ ist kein Datum. Schreibe es so: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount of zero or more. Write it as %2, with at most four decimals.</source>
+        <translation>„%1“ ist kein Betrag von null oder mehr. Schreibe ihn so: %2, mit höchstens vier Nachkommastellen.</translation>
+    </message>
+</context>
+<context>
     <name>browser::collection::FindCardBox</name>
     <message>
         <source>Find Card</source>

@@ -942,6 +942,191 @@ No se ha cambiado nada.</translation>
     </message>
 </context>
 <context>
+    <name>browser::collection::CopiesDialog</name>
+    <message>
+        <source>Copies of %1</source>
+        <translation>Ejemplares de %1</translation>
+    </message>
+    <message>
+        <source>Cop&amp;ies recorded:</source>
+        <translation>E&amp;jemplares anotados:</translation>
+    </message>
+    <message>
+        <source>Copies recorded</source>
+        <translation>Ejemplares anotados</translation>
+    </message>
+    <message>
+        <source>Edition</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Acquired</source>
+        <translation>Adquirida</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Pagado</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Añadir…</translation>
+    </message>
+    <message>
+        <source>&amp;Change…</source>
+        <translation>&amp;Cambiar…</translation>
+    </message>
+    <message>
+        <source>&amp;Remove…</source>
+        <translation>&amp;Quitar…</translation>
+    </message>
+    <message>
+        <source>The catalogue cannot be written: its copies are shown here, but none can be added, changed or removed.</source>
+        <translation>El catálogo no se puede escribir: sus ejemplares se muestran aquí, pero no se puede añadir, cambiar ni quitar ninguno.</translation>
+    </message>
+    <message>
+        <source>No catalogue is open.</source>
+        <translation>No hay ningún catálogo abierto.</translation>
+    </message>
+    <message>
+        <source>The copies could not be read.</source>
+        <translation>No se pudieron leer los ejemplares.</translation>
+    </message>
+    <message>
+        <source>No copy of this card is recorded.</source>
+        <translation>No hay ningún ejemplar anotado de esta carta.</translation>
+    </message>
+    <message>
+        <source>1 copy of this card is recorded.</source>
+        <translation>Hay 1 ejemplar anotado de esta carta.</translation>
+    </message>
+    <message>
+        <source>%L1 copies of this card are recorded.</source>
+        <translation>Hay %L1 ejemplares anotados de esta carta.</translation>
+    </message>
+    <message>
+        <source>Copies recorded: %L1. &quot;How Many?&quot; is empty.</source>
+        <translation>Ejemplares anotados: %L1. «¿Cuántas?» está vacío.</translation>
+    </message>
+    <message>
+        <source>Copies recorded: %L1. &quot;How Many?&quot; says %2.</source>
+        <translation>Ejemplares anotados: %L1. «¿Cuántas?» dice %2.</translation>
+    </message>
+    <message>
+        <source>Tick &quot;Caught it?&quot; in the window to set &quot;How Many?&quot;.</source>
+        <translation>Marca «¿Tengo?» en la ventana para poner «¿Cuántas?».</translation>
+    </message>
+    <message>
+        <source>&amp;Set &quot;How Many?&quot; to %1</source>
+        <translation>&amp;Poner «¿Cuántas?» a %1</translation>
+    </message>
+    <message>
+        <source>This is the first copy recorded in the catalogue &quot;%1&quot; in the folder &quot;%2&quot;. To keep it, the catalogue gains a table of copies beside its cards; the cards stay as they are, and earlier versions of the program still open the catalogue.
+
+Add the table of copies to the catalogue?</source>
+        <translation>Es el primer ejemplar anotado en el catálogo «%1» de la carpeta «%2». Para guardarlo, el catálogo recibe una tabla de ejemplares junto a sus cartas; las cartas se quedan como están y las versiones anteriores del programa siguen abriendo el catálogo.
+
+¿Añadir la tabla de ejemplares al catálogo?</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved:
+%1</source>
+        <translation>No se pudo guardar el ejemplar:
+%1</translation>
+    </message>
+    <message>
+        <source>Remove this copy (%1) from the copies of %2?</source>
+        <translation>¿Quitar este ejemplar (%1) de los ejemplares de %2?</translation>
+    </message>
+    <message>
+        <source>The copy could not be removed:
+%1</source>
+        <translation>No se pudo quitar el ejemplar:
+%1</translation>
+    </message>
+    <message>
+        <source>&quot;How Many?&quot; now says %1; it is saved when you leave the card.</source>
+        <translation>«¿Cuántas?» dice ahora %1; se guarda cuando dejas la carta.</translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::CopiesTool</name>
+    <message>
+        <source>C&amp;opies of This Card…</source>
+        <translation>E&amp;jemplares de esta carta…</translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::CopyEditor</name>
+    <message>
+        <source>Add a Copy of %1</source>
+        <translation>Añadir un ejemplar de %1</translation>
+    </message>
+    <message>
+        <source>Change a Copy of %1</source>
+        <translation>Cambiar un ejemplar de %1</translation>
+    </message>
+    <message>
+        <source>PSA, BGS, CGC…</source>
+        <translation>PSA, BGS, CGC…</translation>
+    </message>
+    <message>
+        <source>9, 9.5, 10…</source>
+        <translation>9; 9,5; 10…</translation>
+    </message>
+    <message>
+        <source>for example %1</source>
+        <translation>por ejemplo %1</translation>
+    </message>
+    <message>
+        <source>&amp;Edition:</source>
+        <translation>&amp;Edición:</translation>
+    </message>
+    <message>
+        <source>C&amp;ondition:</source>
+        <translation>Es&amp;tado:</translation>
+    </message>
+    <message>
+        <source>&amp;Grading company:</source>
+        <translation>Empresa de &amp;gradación:</translation>
+    </message>
+    <message>
+        <source>G&amp;rade:</source>
+        <translation>&amp;Nota:</translation>
+    </message>
+    <message>
+        <source>Ac&amp;quired on:</source>
+        <translation>&amp;Adquirida el:</translation>
+    </message>
+    <message>
+        <source>&amp;Paid:</source>
+        <translation>&amp;Pagado:</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>&amp;Comentario:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date. Write it as %2.</source>
+        <translation>«%1» no es una fecha. Escríbela así: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount of zero or more. Write it as %2, with at most four decimals.</source>
+        <translation>«%1» no es un importe de cero o más. Escríbelo así: %2, con cuatro decimales como mucho.</translation>
+    </message>
+</context>
+<context>
     <name>browser::collection::FindCardBox</name>
     <message>
         <source>Find Card</source>

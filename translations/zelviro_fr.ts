@@ -942,6 +942,191 @@ Rien n&apos;a été changé.</translation>
     </message>
 </context>
 <context>
+    <name>browser::collection::CopiesDialog</name>
+    <message>
+        <source>Copies of %1</source>
+        <translation>Exemplaires de %1</translation>
+    </message>
+    <message>
+        <source>Cop&amp;ies recorded:</source>
+        <translation>E&amp;xemplaires enregistrés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Copies recorded</source>
+        <translation>Exemplaires enregistrés</translation>
+    </message>
+    <message>
+        <source>Edition</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Acquired</source>
+        <translation>Acquis le</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Payé</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Ajouter…</translation>
+    </message>
+    <message>
+        <source>&amp;Change…</source>
+        <translation>&amp;Modifier…</translation>
+    </message>
+    <message>
+        <source>&amp;Remove…</source>
+        <translation>&amp;Retirer…</translation>
+    </message>
+    <message>
+        <source>The catalogue cannot be written: its copies are shown here, but none can be added, changed or removed.</source>
+        <translation>Le catalogue ne peut pas être écrit&#xa0;: ses exemplaires sont affichés ici, mais aucun ne peut être ajouté, modifié ou retiré.</translation>
+    </message>
+    <message>
+        <source>No catalogue is open.</source>
+        <translation>Aucun catalogue n&apos;est ouvert.</translation>
+    </message>
+    <message>
+        <source>The copies could not be read.</source>
+        <translation>Les exemplaires n&apos;ont pas pu être lus.</translation>
+    </message>
+    <message>
+        <source>No copy of this card is recorded.</source>
+        <translation>Aucun exemplaire de cette carte n&apos;est enregistré.</translation>
+    </message>
+    <message>
+        <source>1 copy of this card is recorded.</source>
+        <translation>1 exemplaire de cette carte est enregistré.</translation>
+    </message>
+    <message>
+        <source>%L1 copies of this card are recorded.</source>
+        <translation>%L1 exemplaires de cette carte sont enregistrés.</translation>
+    </message>
+    <message>
+        <source>Copies recorded: %L1. &quot;How Many?&quot; is empty.</source>
+        <translation>Exemplaires enregistrés&#xa0;: %L1. «&#xa0;Combien&#xa0;?&#xa0;» est vide.</translation>
+    </message>
+    <message>
+        <source>Copies recorded: %L1. &quot;How Many?&quot; says %2.</source>
+        <translation>Exemplaires enregistrés&#xa0;: %L1. «&#xa0;Combien&#xa0;?&#xa0;» indique %2.</translation>
+    </message>
+    <message>
+        <source>Tick &quot;Caught it?&quot; in the window to set &quot;How Many?&quot;.</source>
+        <translation>Cochez «&#xa0;Attrapé&#xa0;?&#xa0;» dans la fenêtre pour régler «&#xa0;Combien&#xa0;?&#xa0;».</translation>
+    </message>
+    <message>
+        <source>&amp;Set &quot;How Many?&quot; to %1</source>
+        <translation>&amp;Passer «&#xa0;Combien&#xa0;?&#xa0;» à %1</translation>
+    </message>
+    <message>
+        <source>This is the first copy recorded in the catalogue &quot;%1&quot; in the folder &quot;%2&quot;. To keep it, the catalogue gains a table of copies beside its cards; the cards stay as they are, and earlier versions of the program still open the catalogue.
+
+Add the table of copies to the catalogue?</source>
+        <translation>C&apos;est le premier exemplaire enregistré dans le catalogue «&#xa0;%1&#xa0;» du dossier «&#xa0;%2&#xa0;». Pour le garder, le catalogue reçoit une table des exemplaires à côté de ses cartes&#xa0;; les cartes restent telles quelles, et les versions précédentes du programme ouvrent toujours le catalogue.
+
+Ajouter la table des exemplaires au catalogue&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved:
+%1</source>
+        <translation>L&apos;exemplaire n&apos;a pas pu être enregistré&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>Remove this copy (%1) from the copies of %2?</source>
+        <translation>Retirer cet exemplaire (%1) des exemplaires de %2&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The copy could not be removed:
+%1</source>
+        <translation>L&apos;exemplaire n&apos;a pas pu être retiré&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>&quot;How Many?&quot; now says %1; it is saved when you leave the card.</source>
+        <translation>«&#xa0;Combien&#xa0;?&#xa0;» indique maintenant %1&#xa0;; la valeur est enregistrée quand vous quittez la carte.</translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::CopiesTool</name>
+    <message>
+        <source>C&amp;opies of This Card…</source>
+        <translation>E&amp;xemplaires de cette carte…</translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::CopyEditor</name>
+    <message>
+        <source>Add a Copy of %1</source>
+        <translation>Ajouter un exemplaire de %1</translation>
+    </message>
+    <message>
+        <source>Change a Copy of %1</source>
+        <translation>Modifier un exemplaire de %1</translation>
+    </message>
+    <message>
+        <source>PSA, BGS, CGC…</source>
+        <translation>PSA, BGS, CGC…</translation>
+    </message>
+    <message>
+        <source>9, 9.5, 10…</source>
+        <translation>9&#xa0;; 9,5&#xa0;; 10…</translation>
+    </message>
+    <message>
+        <source>for example %1</source>
+        <translation>par exemple %1</translation>
+    </message>
+    <message>
+        <source>&amp;Edition:</source>
+        <translation>É&amp;dition&#xa0;:</translation>
+    </message>
+    <message>
+        <source>C&amp;ondition:</source>
+        <translation>É&amp;tat&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Grading company:</source>
+        <translation>&amp;Société de notation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>G&amp;rade:</source>
+        <translation>&amp;Note&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Ac&amp;quired on:</source>
+        <translation>Acq&amp;uis le&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Paid:</source>
+        <translation>&amp;Payé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>&amp;Remarque&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date. Write it as %2.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une date. Écrivez-la ainsi&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount of zero or more. Write it as %2, with at most four decimals.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un montant de zéro ou plus. Écrivez-le ainsi&#xa0;: %2, avec quatre décimales au plus.</translation>
+    </message>
+</context>
+<context>
     <name>browser::collection::FindCardBox</name>
     <message>
         <source>Find Card</source>

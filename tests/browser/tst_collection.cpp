@@ -155,14 +155,15 @@ void tst_Collection::menuStandsBetweenFileAndHelp()
     }
     QCOMPARE(items,
              QStringList({"&Find Card… Ctrl+F", "-", "Show &All Cards [x]", "Show &Caught Cards [ ]",
-                          "Show &Missing Cards [ ]", "-", "Collection &Report…", "&Export to CSV…",
-                          "&Import from CSV…"}));
-    // A tool for the card on screen goes in a group of its own before the collection's.
-    auto* copies = new QAction("Copies of This Card…", menu());
-    menu()->addCardTool(copies);
+                          "Show &Missing Cards [ ]", "-", "C&opies of This Card… Ctrl+K", "-",
+                          "Collection &Report…", "&Export to CSV…", "&Import from CSV…"}));
+    // A further tool for the card on screen goes in the same group, before the collection's.
+    auto* another = new QAction("Another Card Tool…", menu());
+    menu()->addCardTool(another);
     const auto actions = menu()->menu()->actions();
-    const qsizetype at = actions.indexOf(copies);
-    QVERIFY(actions[at - 1]->isSeparator() && actions[at + 1]->isSeparator());
+    const qsizetype at = actions.indexOf(another);
+    QCOMPARE(actions[at - 1]->text(), QStringLiteral("C&opies of This Card…"));
+    QVERIFY(actions[at - 2]->isSeparator() && actions[at + 1]->isSeparator());
     QCOMPARE(actions[at + 2], menu()->reportAction());
 }
 
