@@ -793,6 +793,14 @@ Deine Änderung trotzdem speichern? Ja speichert sie über die des anderen Progr
         <source>The card %1 is not among the cards shown now.</source>
         <translation>Die Karte %1 ist nicht unter den jetzt gezeigten Karten.</translation>
     </message>
+    <message>
+        <source>Export Co&amp;pies to CSV…</source>
+        <translation>E&amp;xemplare als CSV exportieren …</translation>
+    </message>
+    <message>
+        <source>Import Copie&amp;s from CSV…</source>
+        <translation>Exem&amp;plare aus CSV importieren …</translation>
+    </message>
 </context>
 <context>
     <name>browser::collection::CollectionTools</name>
@@ -939,6 +947,96 @@ Nichts wurde geändert.</translation>
     <message>
         <source>%1 cards changed.</source>
         <translation>%1 Karten geändert.</translation>
+    </message>
+    <message>
+        <source>1 row is refused:</source>
+        <translation>1 Zeile wird abgelehnt:</translation>
+    </message>
+    <message>
+        <source>%1 rows are refused:</source>
+        <translation>%1 Zeilen werden abgelehnt:</translation>
+    </message>
+    <message>
+        <source>The file %1 holds 1 copy.</source>
+        <translation>Die Datei %1 enthält 1 Exemplar.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds %2 copies of 1 card.</source>
+        <translation>Die Datei %1 enthält %2 Exemplare von 1 Karte.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds %2 copies of %3 cards.</source>
+        <translation>Die Datei %1 enthält %2 Exemplare von %3 Karten.</translation>
+    </message>
+    <message>
+        <source>The catalogue has no table of copies yet: it gains one beside the card table, which stays as it is.</source>
+        <translation>Der Katalog hat noch keine Tabelle der Exemplare: Er bekommt eine neben der Kartentabelle, die bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>No copies are recorded of these cards yet.</source>
+        <translation>Von diesen Karten sind noch keine Exemplare erfasst.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s copies take the place of the 1 copy recorded of these cards now.</source>
+        <translation>Die Exemplare der Datei ersetzen das 1 Exemplar, das von diesen Karten jetzt erfasst ist.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s copies take the place of the %1 copies recorded of these cards now.</source>
+        <translation>Die Exemplare der Datei ersetzen die %1 Exemplare, die von diesen Karten jetzt erfasst sind.</translation>
+    </message>
+    <message>
+        <source>The copies of other cards stay as they are.</source>
+        <translation>Die Exemplare anderer Karten bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Zelviro copies.csv</source>
+        <translation>Zelviro-Exemplare.csv</translation>
+    </message>
+    <message>
+        <source>Export Copies to CSV</source>
+        <translation>Exemplare als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>The copies could not be exported to %1:
+%2</source>
+        <translation>Die Exemplare konnten nicht nach %1 exportiert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>1 copy written to %1.</source>
+        <translation>1 Exemplar nach %1 geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 copies written to %2.</source>
+        <translation>%1 Exemplare nach %2 geschrieben.</translation>
+    </message>
+    <message>
+        <source>1 copy of a card no longer in the catalogue was left out.</source>
+        <translation>1 Exemplar einer Karte, die nicht mehr im Katalog ist, wurde ausgelassen.</translation>
+    </message>
+    <message>
+        <source>%1 copies of cards no longer in the catalogue were left out.</source>
+        <translation>%1 Exemplare von Karten, die nicht mehr im Katalog sind, wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Import Copies from CSV</source>
+        <translation>Exemplare aus CSV importieren</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no copies.</source>
+        <translation>Die Datei %1 enthält keine Exemplare.</translation>
+    </message>
+    <message>
+        <source>Record these copies in the catalogue?</source>
+        <translation>Diese Exemplare im Katalog erfassen?</translation>
+    </message>
+    <message>
+        <source>1 copy recorded.</source>
+        <translation>1 Exemplar erfasst.</translation>
+    </message>
+    <message>
+        <source>%1 copies recorded.</source>
+        <translation>%1 Exemplare erfasst.</translation>
     </message>
 </context>
 <context>

@@ -793,6 +793,14 @@ Save your change anyway? Yes saves it over the other program&apos;s; No keeps wh
         <source>The card %1 is not among the cards shown now.</source>
         <translation>La carta %1 no está entre las cartas que se muestran ahora.</translation>
     </message>
+    <message>
+        <source>Export Co&amp;pies to CSV…</source>
+        <translation>E&amp;xportar ejemplares a CSV…</translation>
+    </message>
+    <message>
+        <source>Import Copie&amp;s from CSV…</source>
+        <translation>Importar ejemplares &amp;de CSV…</translation>
+    </message>
 </context>
 <context>
     <name>browser::collection::CollectionTools</name>
@@ -939,6 +947,96 @@ No se ha cambiado nada.</translation>
     <message>
         <source>%1 cards changed.</source>
         <translation>%1 cartas cambiadas.</translation>
+    </message>
+    <message>
+        <source>1 row is refused:</source>
+        <translation>1 fila se rechaza:</translation>
+    </message>
+    <message>
+        <source>%1 rows are refused:</source>
+        <translation>%1 filas se rechazan:</translation>
+    </message>
+    <message>
+        <source>The file %1 holds 1 copy.</source>
+        <translation>El archivo %1 contiene 1 ejemplar.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds %2 copies of 1 card.</source>
+        <translation>El archivo %1 contiene %2 ejemplares de 1 carta.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds %2 copies of %3 cards.</source>
+        <translation>El archivo %1 contiene %2 ejemplares de %3 cartas.</translation>
+    </message>
+    <message>
+        <source>The catalogue has no table of copies yet: it gains one beside the card table, which stays as it is.</source>
+        <translation>El catálogo aún no tiene una tabla de ejemplares: tendrá una junto a la tabla de cartas, que queda como está.</translation>
+    </message>
+    <message>
+        <source>No copies are recorded of these cards yet.</source>
+        <translation>Aún no hay ejemplares registrados de estas cartas.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s copies take the place of the 1 copy recorded of these cards now.</source>
+        <translation>Los ejemplares del archivo sustituyen al único ejemplar registrado ahora de estas cartas.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s copies take the place of the %1 copies recorded of these cards now.</source>
+        <translation>Los ejemplares del archivo sustituyen a los %1 ejemplares registrados ahora de estas cartas.</translation>
+    </message>
+    <message>
+        <source>The copies of other cards stay as they are.</source>
+        <translation>Los ejemplares de otras cartas quedan como están.</translation>
+    </message>
+    <message>
+        <source>Zelviro copies.csv</source>
+        <translation>Ejemplares Zelviro.csv</translation>
+    </message>
+    <message>
+        <source>Export Copies to CSV</source>
+        <translation>Exportar ejemplares a CSV</translation>
+    </message>
+    <message>
+        <source>The copies could not be exported to %1:
+%2</source>
+        <translation>No se pudieron exportar los ejemplares a %1:
+%2</translation>
+    </message>
+    <message>
+        <source>1 copy written to %1.</source>
+        <translation>1 ejemplar escrito en %1.</translation>
+    </message>
+    <message>
+        <source>%1 copies written to %2.</source>
+        <translation>%1 ejemplares escritos en %2.</translation>
+    </message>
+    <message>
+        <source>1 copy of a card no longer in the catalogue was left out.</source>
+        <translation>Se dejó fuera 1 ejemplar de una carta que ya no está en el catálogo.</translation>
+    </message>
+    <message>
+        <source>%1 copies of cards no longer in the catalogue were left out.</source>
+        <translation>Se dejaron fuera %1 ejemplares de cartas que ya no están en el catálogo.</translation>
+    </message>
+    <message>
+        <source>Import Copies from CSV</source>
+        <translation>Importar ejemplares de CSV</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no copies.</source>
+        <translation>El archivo %1 no contiene ejemplares.</translation>
+    </message>
+    <message>
+        <source>Record these copies in the catalogue?</source>
+        <translation>¿Registrar estos ejemplares en el catálogo?</translation>
+    </message>
+    <message>
+        <source>1 copy recorded.</source>
+        <translation>1 ejemplar registrado.</translation>
+    </message>
+    <message>
+        <source>%1 copies recorded.</source>
+        <translation>%1 ejemplares registrados.</translation>
     </message>
 </context>
 <context>

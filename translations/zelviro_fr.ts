@@ -793,6 +793,14 @@ Enregistrer quand même votre modification&#xa0;? Oui l&apos;enregistre par-dess
         <source>The card %1 is not among the cards shown now.</source>
         <translation>La carte %1 n&apos;est pas parmi les cartes affichées.</translation>
     </message>
+    <message>
+        <source>Export Co&amp;pies to CSV…</source>
+        <translation>Exporter les exem&amp;plaires en CSV…</translation>
+    </message>
+    <message>
+        <source>Import Copie&amp;s from CSV…</source>
+        <translation>Importer les exemplaires &amp;du CSV…</translation>
+    </message>
 </context>
 <context>
     <name>browser::collection::CollectionTools</name>
@@ -939,6 +947,96 @@ Rien n&apos;a été changé.</translation>
     <message>
         <source>%1 cards changed.</source>
         <translation>%1 cartes changées.</translation>
+    </message>
+    <message>
+        <source>1 row is refused:</source>
+        <translation>1 ligne est refusée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 rows are refused:</source>
+        <translation>%1 lignes sont refusées&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The file %1 holds 1 copy.</source>
+        <translation>Le fichier %1 contient 1 exemplaire.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds %2 copies of 1 card.</source>
+        <translation>Le fichier %1 contient %2 exemplaires d&apos;une carte.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds %2 copies of %3 cards.</source>
+        <translation>Le fichier %1 contient %2 exemplaires de %3 cartes.</translation>
+    </message>
+    <message>
+        <source>The catalogue has no table of copies yet: it gains one beside the card table, which stays as it is.</source>
+        <translation>Le catalogue n&apos;a pas encore de table des exemplaires&#xa0;: il en reçoit une à côté de la table des cartes, qui reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>No copies are recorded of these cards yet.</source>
+        <translation>Aucun exemplaire de ces cartes n&apos;est encore enregistré.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s copies take the place of the 1 copy recorded of these cards now.</source>
+        <translation>Les exemplaires du fichier remplacent le seul exemplaire enregistré de ces cartes.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s copies take the place of the %1 copies recorded of these cards now.</source>
+        <translation>Les exemplaires du fichier remplacent les %1 exemplaires enregistrés de ces cartes.</translation>
+    </message>
+    <message>
+        <source>The copies of other cards stay as they are.</source>
+        <translation>Les exemplaires des autres cartes restent tels quels.</translation>
+    </message>
+    <message>
+        <source>Zelviro copies.csv</source>
+        <translation>Exemplaires Zelviro.csv</translation>
+    </message>
+    <message>
+        <source>Export Copies to CSV</source>
+        <translation>Exporter les exemplaires en CSV</translation>
+    </message>
+    <message>
+        <source>The copies could not be exported to %1:
+%2</source>
+        <translation>Les exemplaires n&apos;ont pas pu être exportés vers %1&#xa0;:
+%2</translation>
+    </message>
+    <message>
+        <source>1 copy written to %1.</source>
+        <translation>1 exemplaire écrit dans %1.</translation>
+    </message>
+    <message>
+        <source>%1 copies written to %2.</source>
+        <translation>%1 exemplaires écrits dans %2.</translation>
+    </message>
+    <message>
+        <source>1 copy of a card no longer in the catalogue was left out.</source>
+        <translation>1 exemplaire d&apos;une carte qui n&apos;est plus dans le catalogue a été laissé de côté.</translation>
+    </message>
+    <message>
+        <source>%1 copies of cards no longer in the catalogue were left out.</source>
+        <translation>%1 exemplaires de cartes qui ne sont plus dans le catalogue ont été laissés de côté.</translation>
+    </message>
+    <message>
+        <source>Import Copies from CSV</source>
+        <translation>Importer les exemplaires du CSV</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no copies.</source>
+        <translation>Le fichier %1 ne contient aucun exemplaire.</translation>
+    </message>
+    <message>
+        <source>Record these copies in the catalogue?</source>
+        <translation>Enregistrer ces exemplaires dans le catalogue&#xa0;?</translation>
+    </message>
+    <message>
+        <source>1 copy recorded.</source>
+        <translation>1 exemplaire enregistré.</translation>
+    </message>
+    <message>
+        <source>%1 copies recorded.</source>
+        <translation>%1 exemplaires enregistrés.</translation>
     </message>
 </context>
 <context>

@@ -793,6 +793,14 @@ Salvare comunque la tua modifica? Sì la salva sopra quella dell&apos;altro prog
         <source>The card %1 is not among the cards shown now.</source>
         <translation>La carta %1 non è tra le carte mostrate ora.</translation>
     </message>
+    <message>
+        <source>Export Co&amp;pies to CSV…</source>
+        <translation>Esporta le copie in CS&amp;V…</translation>
+    </message>
+    <message>
+        <source>Import Copie&amp;s from CSV…</source>
+        <translation>Importa le copie &amp;da CSV…</translation>
+    </message>
 </context>
 <context>
     <name>browser::collection::CollectionTools</name>
@@ -939,6 +947,96 @@ Non è cambiato nulla.</translation>
     <message>
         <source>%1 cards changed.</source>
         <translation>%1 carte cambiate.</translation>
+    </message>
+    <message>
+        <source>1 row is refused:</source>
+        <translation>1 riga viene rifiutata:</translation>
+    </message>
+    <message>
+        <source>%1 rows are refused:</source>
+        <translation>%1 righe vengono rifiutate:</translation>
+    </message>
+    <message>
+        <source>The file %1 holds 1 copy.</source>
+        <translation>Il file %1 contiene 1 copia.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds %2 copies of 1 card.</source>
+        <translation>Il file %1 contiene %2 copie di 1 carta.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds %2 copies of %3 cards.</source>
+        <translation>Il file %1 contiene %2 copie di %3 carte.</translation>
+    </message>
+    <message>
+        <source>The catalogue has no table of copies yet: it gains one beside the card table, which stays as it is.</source>
+        <translation>Il catalogo non ha ancora una tabella delle copie: ne riceve una accanto alla tabella delle carte, che resta com&apos;è.</translation>
+    </message>
+    <message>
+        <source>No copies are recorded of these cards yet.</source>
+        <translation>Di queste carte non è ancora registrata nessuna copia.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s copies take the place of the 1 copy recorded of these cards now.</source>
+        <translation>Le copie del file prendono il posto dell&apos;unica copia registrata ora di queste carte.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s copies take the place of the %1 copies recorded of these cards now.</source>
+        <translation>Le copie del file prendono il posto delle %1 copie registrate ora di queste carte.</translation>
+    </message>
+    <message>
+        <source>The copies of other cards stay as they are.</source>
+        <translation>Le copie delle altre carte restano come sono.</translation>
+    </message>
+    <message>
+        <source>Zelviro copies.csv</source>
+        <translation>Copie Zelviro.csv</translation>
+    </message>
+    <message>
+        <source>Export Copies to CSV</source>
+        <translation>Esporta le copie in CSV</translation>
+    </message>
+    <message>
+        <source>The copies could not be exported to %1:
+%2</source>
+        <translation>Non è stato possibile esportare le copie in %1:
+%2</translation>
+    </message>
+    <message>
+        <source>1 copy written to %1.</source>
+        <translation>1 copia scritta in %1.</translation>
+    </message>
+    <message>
+        <source>%1 copies written to %2.</source>
+        <translation>%1 copie scritte in %2.</translation>
+    </message>
+    <message>
+        <source>1 copy of a card no longer in the catalogue was left out.</source>
+        <translation>1 copia di una carta non più nel catalogo è stata tralasciata.</translation>
+    </message>
+    <message>
+        <source>%1 copies of cards no longer in the catalogue were left out.</source>
+        <translation>%1 copie di carte non più nel catalogo sono state tralasciate.</translation>
+    </message>
+    <message>
+        <source>Import Copies from CSV</source>
+        <translation>Importa le copie da CSV</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no copies.</source>
+        <translation>Il file %1 non contiene copie.</translation>
+    </message>
+    <message>
+        <source>Record these copies in the catalogue?</source>
+        <translation>Registrare queste copie nel catalogo?</translation>
+    </message>
+    <message>
+        <source>1 copy recorded.</source>
+        <translation>1 copia registrata.</translation>
+    </message>
+    <message>
+        <source>%1 copies recorded.</source>
+        <translation>%1 copie registrate.</translation>
     </message>
 </context>
 <context>
