@@ -243,10 +243,18 @@ void tst_CopiesDialog::menuItemOpensTheDialogForTheCardOnScreen()
     dialog->reject();
     QCOMPARE(m_f->catalogue.snapshot(), before);
     QVERIFY(!bar()->hasPendingEdit());
-    // Opened again on another card: that card's, read anew.
+    // Opened again on another card, by Ctrl+K in its count box (which keeps its text): that
+    // card's copies, read anew.
     recordCopies(m_f->catalogue, 1, {"Shadowless|Mint"});
     QVERIFY(goTo(1));
-    QCOMPARE(openDialog(), dialog);
+    countBox()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), countBox());
+    countBox()->setCursorPosition(0);
+    QTest::keyClick(countBox(), Qt::Key_K, Qt::ControlModifier);
+    QCOMPARE(tool()->dialog(), dialog);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(countBox()->text(), QStringLiteral("1"));
+    QVERIFY(!bar()->hasPendingEdit());
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Copies of Charizard — Base Set 4/102"));
     QCOMPARE(dialog->card().rowid, qint64(1));
     QCOMPARE(columnTexts(dialog->list(), 0), QStringList({"Shadowless", "Mint", "", "", "", ""}));
