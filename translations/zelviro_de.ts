@@ -489,6 +489,17 @@ Das Original ist unverändert.</translation>
     </message>
 </context>
 <context>
+    <name>StoredCountNotice</name>
+    <message>
+        <source>The card &quot;%1&quot; holds the count &quot;%2&quot; in the catalogue. The box is left empty; the stored count stays until you change it.</source>
+        <translation>Die Karte „%1“ hat im Katalog die Anzahl „%2“. Das Feld bleibt leer; die gespeicherte Anzahl bleibt, bis du sie änderst.</translation>
+    </message>
+    <message>
+        <source>The card &quot;%1&quot; (set %2, number %3) holds the count &quot;%4&quot; in the catalogue. The box is left empty; the stored count stays until you change it.</source>
+        <translation>Die Karte „%1“ (Set %2, Nummer %3) hat im Katalog die Anzahl „%4“. Das Feld bleibt leer; die gespeicherte Anzahl bleibt, bis du sie änderst.</translation>
+    </message>
+</context>
+<context>
     <name>TextViewer</name>
     <message>
         <source>The help file %1 was not found in the folder %2.</source>
@@ -724,6 +735,14 @@ Deine Änderung trotzdem speichern? Ja speichert sie über die des anderen Progr
         <source>The card %1 is not among the cards shown now.</source>
         <translation>Die Karte %1 ist nicht unter den jetzt gezeigten Karten.</translation>
     </message>
+    <message>
+        <source>Export Co&amp;pies to CSV…</source>
+        <translation>E&amp;xemplare als CSV exportieren …</translation>
+    </message>
+    <message>
+        <source>Import Copie&amp;s from CSV…</source>
+        <translation>Exem&amp;plare aus CSV importieren …</translation>
+    </message>
 </context>
 <context>
     <name>browser::collection::CollectionTools</name>
@@ -871,6 +890,281 @@ Nichts wurde geändert.</translation>
         <source>%1 cards changed.</source>
         <translation>%1 Karten geändert.</translation>
     </message>
+    <message>
+        <source>1 row is refused:</source>
+        <translation>1 Zeile wird abgelehnt:</translation>
+    </message>
+    <message>
+        <source>%1 rows are refused:</source>
+        <translation>%1 Zeilen werden abgelehnt:</translation>
+    </message>
+    <message>
+        <source>The file %1 holds 1 copy.</source>
+        <translation>Die Datei %1 enthält 1 Exemplar.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds %2 copies of 1 card.</source>
+        <translation>Die Datei %1 enthält %2 Exemplare von 1 Karte.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds %2 copies of %3 cards.</source>
+        <translation>Die Datei %1 enthält %2 Exemplare von %3 Karten.</translation>
+    </message>
+    <message>
+        <source>The catalogue has no table of copies yet: it gains one beside the card table, which stays as it is.</source>
+        <translation>Der Katalog hat noch keine Tabelle der Exemplare: Er bekommt eine neben der Kartentabelle, die bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>No copies are recorded of these cards yet.</source>
+        <translation>Von diesen Karten sind noch keine Exemplare erfasst.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s copies take the place of the 1 copy recorded of these cards now.</source>
+        <translation>Die Exemplare der Datei ersetzen das 1 Exemplar, das von diesen Karten jetzt erfasst ist.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s copies take the place of the %1 copies recorded of these cards now.</source>
+        <translation>Die Exemplare der Datei ersetzen die %1 Exemplare, die von diesen Karten jetzt erfasst sind.</translation>
+    </message>
+    <message>
+        <source>The copies of other cards stay as they are.</source>
+        <translation>Die Exemplare anderer Karten bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Zelviro copies.csv</source>
+        <translation>Zelviro-Exemplare.csv</translation>
+    </message>
+    <message>
+        <source>Export Copies to CSV</source>
+        <translation>Exemplare als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>The copies could not be exported to %1:
+%2</source>
+        <translation>Die Exemplare konnten nicht nach %1 exportiert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>1 copy written to %1.</source>
+        <translation>1 Exemplar nach %1 geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 copies written to %2.</source>
+        <translation>%1 Exemplare nach %2 geschrieben.</translation>
+    </message>
+    <message>
+        <source>1 copy of a card no longer in the catalogue was left out.</source>
+        <translation>1 Exemplar einer Karte, die nicht mehr im Katalog ist, wurde ausgelassen.</translation>
+    </message>
+    <message>
+        <source>%1 copies of cards no longer in the catalogue were left out.</source>
+        <translation>%1 Exemplare von Karten, die nicht mehr im Katalog sind, wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Import Copies from CSV</source>
+        <translation>Exemplare aus CSV importieren</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no copies.</source>
+        <translation>Die Datei %1 enthält keine Exemplare.</translation>
+    </message>
+    <message>
+        <source>Record these copies in the catalogue?</source>
+        <translation>Diese Exemplare im Katalog erfassen?</translation>
+    </message>
+    <message>
+        <source>1 copy recorded.</source>
+        <translation>1 Exemplar erfasst.</translation>
+    </message>
+    <message>
+        <source>%1 copies recorded.</source>
+        <translation>%1 Exemplare erfasst.</translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::CopiesDialog</name>
+    <message>
+        <source>Copies of %1</source>
+        <translation>Exemplare von %1</translation>
+    </message>
+    <message>
+        <source>Cop&amp;ies recorded:</source>
+        <translation>Erfasste E&amp;xemplare:</translation>
+    </message>
+    <message>
+        <source>Copies recorded</source>
+        <translation>Erfasste Exemplare</translation>
+    </message>
+    <message>
+        <source>Edition</source>
+        <translation>Edition</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Bewertung</translation>
+    </message>
+    <message>
+        <source>Acquired</source>
+        <translation>Erworben</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Bezahlt</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Hinzufügen …</translation>
+    </message>
+    <message>
+        <source>&amp;Change…</source>
+        <translation>Ä&amp;ndern …</translation>
+    </message>
+    <message>
+        <source>&amp;Remove…</source>
+        <translation>&amp;Entfernen …</translation>
+    </message>
+    <message>
+        <source>The catalogue cannot be written: its copies are shown here, but none can be added, changed or removed.</source>
+        <translation>Der Katalog kann nicht geschrieben werden: Seine Exemplare werden hier gezeigt, aber keines kann hinzugefügt, geändert oder entfernt werden.</translation>
+    </message>
+    <message>
+        <source>No catalogue is open.</source>
+        <translation>Kein Katalog ist geöffnet.</translation>
+    </message>
+    <message>
+        <source>The copies could not be read.</source>
+        <translation>Die Exemplare konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>No copy of this card is recorded.</source>
+        <translation>Von dieser Karte ist kein Exemplar erfasst.</translation>
+    </message>
+    <message>
+        <source>1 copy of this card is recorded.</source>
+        <translation>1 Exemplar dieser Karte ist erfasst.</translation>
+    </message>
+    <message>
+        <source>%L1 copies of this card are recorded.</source>
+        <translation>%L1 Exemplare dieser Karte sind erfasst.</translation>
+    </message>
+    <message>
+        <source>Copies recorded: %L1. &quot;How Many?&quot; is empty.</source>
+        <translation>Erfasste Exemplare: %L1. „Wie viele?“ ist leer.</translation>
+    </message>
+    <message>
+        <source>Copies recorded: %L1. &quot;How Many?&quot; says %2.</source>
+        <translation>Erfasste Exemplare: %L1. „Wie viele?“ zeigt %2.</translation>
+    </message>
+    <message>
+        <source>Tick &quot;Caught it?&quot; in the window to set &quot;How Many?&quot;.</source>
+        <translation>Hake „Hab ich?“ im Fenster an, um „Wie viele?“ zu setzen.</translation>
+    </message>
+    <message>
+        <source>&amp;Set &quot;How Many?&quot; to %1</source>
+        <translation>„Wie viele?“ auf %1 &amp;setzen</translation>
+    </message>
+    <message>
+        <source>This is the first copy recorded in the catalogue &quot;%1&quot; in the folder &quot;%2&quot;. To keep it, the catalogue gains a table of copies beside its cards; the cards stay as they are, and earlier versions of the program still open the catalogue.
+
+Add the table of copies to the catalogue?</source>
+        <translation>Dies ist das erste Exemplar, das im Katalog „%1“ im Ordner „%2“ erfasst wird. Um es zu behalten, bekommt der Katalog neben seinen Karten eine Tabelle der Exemplare; die Karten bleiben, wie sie sind, und frühere Versionen des Programms öffnen den Katalog weiterhin.
+
+Soll der Katalog die Tabelle der Exemplare bekommen?</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved:
+%1</source>
+        <translation>Das Exemplar konnte nicht gespeichert werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Remove this copy (%1) from the copies of %2?</source>
+        <translation>Dieses Exemplar (%1) aus den Exemplaren von %2 entfernen?</translation>
+    </message>
+    <message>
+        <source>The copy could not be removed:
+%1</source>
+        <translation>Das Exemplar konnte nicht entfernt werden:
+%1</translation>
+    </message>
+    <message>
+        <source>&quot;How Many?&quot; now says %1; it is saved when you leave the card.</source>
+        <translation>„Wie viele?“ zeigt jetzt %1; gespeichert wird es, wenn du die Karte verlässt.</translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::CopiesTool</name>
+    <message>
+        <source>C&amp;opies of This Card…</source>
+        <translation>Exemplare dieser &amp;Karte …</translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::CopyEditor</name>
+    <message>
+        <source>Add a Copy of %1</source>
+        <translation>Exemplar von %1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Change a Copy of %1</source>
+        <translation>Exemplar von %1 ändern</translation>
+    </message>
+    <message>
+        <source>PSA, BGS, CGC…</source>
+        <translation>PSA, BGS, CGC …</translation>
+    </message>
+    <message>
+        <source>9, 9.5, 10…</source>
+        <translation>9; 9,5; 10 …</translation>
+    </message>
+    <message>
+        <source>for example %1</source>
+        <translation>zum Beispiel %1</translation>
+    </message>
+    <message>
+        <source>&amp;Edition:</source>
+        <translation>&amp;Edition:</translation>
+    </message>
+    <message>
+        <source>C&amp;ondition:</source>
+        <translation>Zu&amp;stand:</translation>
+    </message>
+    <message>
+        <source>&amp;Grading company:</source>
+        <translation>&amp;Bewertungsfirma:</translation>
+    </message>
+    <message>
+        <source>G&amp;rade:</source>
+        <translation>N&amp;ote:</translation>
+    </message>
+    <message>
+        <source>Ac&amp;quired on:</source>
+        <translation>E&amp;rworben am:</translation>
+    </message>
+    <message>
+        <source>&amp;Paid:</source>
+        <translation>Be&amp;zahlt:</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>No&amp;tiz:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date. Write it as %2.</source>
+        <translation>„%1“ ist kein Datum. Schreibe es so: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount of zero or more. Write it as %2, with at most four decimals.</source>
+        <translation>„%1“ ist kein Betrag von null oder mehr. Schreibe ihn so: %2, mit höchstens vier Nachkommastellen.</translation>
+    </message>
 </context>
 <context>
     <name>browser::collection::FindCardBox</name>
@@ -960,14 +1254,6 @@ Nichts wurde geändert.</translation>
 </context>
 <context>
     <name>catalogue</name>
-    <message>
-        <source>no temporary folder to try the journal in</source>
-        <translation>kein temporärer Ordner, um das Journal darin zu erproben</translation>
-    </message>
-    <message>
-        <source>the journal cannot be tried on a copy of the catalogue</source>
-        <translation>das Journal kann nicht an einer Kopie des Katalogs erprobt werden</translation>
-    </message>
     <message>
         <source>the journal could not be played back</source>
         <translation>das Journal ließ sich nicht nachspielen</translation>

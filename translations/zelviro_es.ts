@@ -489,6 +489,17 @@ El original no ha cambiado.</translation>
     </message>
 </context>
 <context>
+    <name>StoredCountNotice</name>
+    <message>
+        <source>The card &quot;%1&quot; holds the count &quot;%2&quot; in the catalogue. The box is left empty; the stored count stays until you change it.</source>
+        <translation>La carta «%1» tiene la cantidad «%2» en el catálogo. La casilla queda vacía; la cantidad guardada se mantiene hasta que la cambies.</translation>
+    </message>
+    <message>
+        <source>The card &quot;%1&quot; (set %2, number %3) holds the count &quot;%4&quot; in the catalogue. The box is left empty; the stored count stays until you change it.</source>
+        <translation>La carta «%1» (expansión %2, número %3) tiene la cantidad «%4» en el catálogo. La casilla queda vacía; la cantidad guardada se mantiene hasta que la cambies.</translation>
+    </message>
+</context>
+<context>
     <name>TextViewer</name>
     <message>
         <source>The help file %1 was not found in the folder %2.</source>
@@ -724,6 +735,14 @@ Save your change anyway? Yes saves it over the other program&apos;s; No keeps wh
         <source>The card %1 is not among the cards shown now.</source>
         <translation>La carta %1 no está entre las cartas que se muestran ahora.</translation>
     </message>
+    <message>
+        <source>Export Co&amp;pies to CSV…</source>
+        <translation>E&amp;xportar ejemplares a CSV…</translation>
+    </message>
+    <message>
+        <source>Import Copie&amp;s from CSV…</source>
+        <translation>Importar ejemplares &amp;de CSV…</translation>
+    </message>
 </context>
 <context>
     <name>browser::collection::CollectionTools</name>
@@ -871,6 +890,281 @@ No se ha cambiado nada.</translation>
         <source>%1 cards changed.</source>
         <translation>%1 cartas cambiadas.</translation>
     </message>
+    <message>
+        <source>1 row is refused:</source>
+        <translation>1 fila se rechaza:</translation>
+    </message>
+    <message>
+        <source>%1 rows are refused:</source>
+        <translation>%1 filas se rechazan:</translation>
+    </message>
+    <message>
+        <source>The file %1 holds 1 copy.</source>
+        <translation>El archivo %1 contiene 1 ejemplar.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds %2 copies of 1 card.</source>
+        <translation>El archivo %1 contiene %2 ejemplares de 1 carta.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds %2 copies of %3 cards.</source>
+        <translation>El archivo %1 contiene %2 ejemplares de %3 cartas.</translation>
+    </message>
+    <message>
+        <source>The catalogue has no table of copies yet: it gains one beside the card table, which stays as it is.</source>
+        <translation>El catálogo aún no tiene una tabla de ejemplares: tendrá una junto a la tabla de cartas, que queda como está.</translation>
+    </message>
+    <message>
+        <source>No copies are recorded of these cards yet.</source>
+        <translation>Aún no hay ejemplares registrados de estas cartas.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s copies take the place of the 1 copy recorded of these cards now.</source>
+        <translation>Los ejemplares del archivo sustituyen al único ejemplar registrado ahora de estas cartas.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s copies take the place of the %1 copies recorded of these cards now.</source>
+        <translation>Los ejemplares del archivo sustituyen a los %1 ejemplares registrados ahora de estas cartas.</translation>
+    </message>
+    <message>
+        <source>The copies of other cards stay as they are.</source>
+        <translation>Los ejemplares de otras cartas quedan como están.</translation>
+    </message>
+    <message>
+        <source>Zelviro copies.csv</source>
+        <translation>Ejemplares Zelviro.csv</translation>
+    </message>
+    <message>
+        <source>Export Copies to CSV</source>
+        <translation>Exportar ejemplares a CSV</translation>
+    </message>
+    <message>
+        <source>The copies could not be exported to %1:
+%2</source>
+        <translation>No se pudieron exportar los ejemplares a %1:
+%2</translation>
+    </message>
+    <message>
+        <source>1 copy written to %1.</source>
+        <translation>1 ejemplar escrito en %1.</translation>
+    </message>
+    <message>
+        <source>%1 copies written to %2.</source>
+        <translation>%1 ejemplares escritos en %2.</translation>
+    </message>
+    <message>
+        <source>1 copy of a card no longer in the catalogue was left out.</source>
+        <translation>Se dejó fuera 1 ejemplar de una carta que ya no está en el catálogo.</translation>
+    </message>
+    <message>
+        <source>%1 copies of cards no longer in the catalogue were left out.</source>
+        <translation>Se dejaron fuera %1 ejemplares de cartas que ya no están en el catálogo.</translation>
+    </message>
+    <message>
+        <source>Import Copies from CSV</source>
+        <translation>Importar ejemplares de CSV</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no copies.</source>
+        <translation>El archivo %1 no contiene ejemplares.</translation>
+    </message>
+    <message>
+        <source>Record these copies in the catalogue?</source>
+        <translation>¿Registrar estos ejemplares en el catálogo?</translation>
+    </message>
+    <message>
+        <source>1 copy recorded.</source>
+        <translation>1 ejemplar registrado.</translation>
+    </message>
+    <message>
+        <source>%1 copies recorded.</source>
+        <translation>%1 ejemplares registrados.</translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::CopiesDialog</name>
+    <message>
+        <source>Copies of %1</source>
+        <translation>Ejemplares de %1</translation>
+    </message>
+    <message>
+        <source>Cop&amp;ies recorded:</source>
+        <translation>E&amp;jemplares anotados:</translation>
+    </message>
+    <message>
+        <source>Copies recorded</source>
+        <translation>Ejemplares anotados</translation>
+    </message>
+    <message>
+        <source>Edition</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Acquired</source>
+        <translation>Adquirida</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Pagado</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Añadir…</translation>
+    </message>
+    <message>
+        <source>&amp;Change…</source>
+        <translation>&amp;Cambiar…</translation>
+    </message>
+    <message>
+        <source>&amp;Remove…</source>
+        <translation>&amp;Quitar…</translation>
+    </message>
+    <message>
+        <source>The catalogue cannot be written: its copies are shown here, but none can be added, changed or removed.</source>
+        <translation>El catálogo no se puede escribir: sus ejemplares se muestran aquí, pero no se puede añadir, cambiar ni quitar ninguno.</translation>
+    </message>
+    <message>
+        <source>No catalogue is open.</source>
+        <translation>No hay ningún catálogo abierto.</translation>
+    </message>
+    <message>
+        <source>The copies could not be read.</source>
+        <translation>No se pudieron leer los ejemplares.</translation>
+    </message>
+    <message>
+        <source>No copy of this card is recorded.</source>
+        <translation>No hay ningún ejemplar anotado de esta carta.</translation>
+    </message>
+    <message>
+        <source>1 copy of this card is recorded.</source>
+        <translation>Hay 1 ejemplar anotado de esta carta.</translation>
+    </message>
+    <message>
+        <source>%L1 copies of this card are recorded.</source>
+        <translation>Hay %L1 ejemplares anotados de esta carta.</translation>
+    </message>
+    <message>
+        <source>Copies recorded: %L1. &quot;How Many?&quot; is empty.</source>
+        <translation>Ejemplares anotados: %L1. «¿Cuántas?» está vacío.</translation>
+    </message>
+    <message>
+        <source>Copies recorded: %L1. &quot;How Many?&quot; says %2.</source>
+        <translation>Ejemplares anotados: %L1. «¿Cuántas?» dice %2.</translation>
+    </message>
+    <message>
+        <source>Tick &quot;Caught it?&quot; in the window to set &quot;How Many?&quot;.</source>
+        <translation>Marca «¿Tengo?» en la ventana para poner «¿Cuántas?».</translation>
+    </message>
+    <message>
+        <source>&amp;Set &quot;How Many?&quot; to %1</source>
+        <translation>&amp;Poner «¿Cuántas?» a %1</translation>
+    </message>
+    <message>
+        <source>This is the first copy recorded in the catalogue &quot;%1&quot; in the folder &quot;%2&quot;. To keep it, the catalogue gains a table of copies beside its cards; the cards stay as they are, and earlier versions of the program still open the catalogue.
+
+Add the table of copies to the catalogue?</source>
+        <translation>Es el primer ejemplar anotado en el catálogo «%1» de la carpeta «%2». Para guardarlo, el catálogo recibe una tabla de ejemplares junto a sus cartas; las cartas se quedan como están y las versiones anteriores del programa siguen abriendo el catálogo.
+
+¿Añadir la tabla de ejemplares al catálogo?</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved:
+%1</source>
+        <translation>No se pudo guardar el ejemplar:
+%1</translation>
+    </message>
+    <message>
+        <source>Remove this copy (%1) from the copies of %2?</source>
+        <translation>¿Quitar este ejemplar (%1) de los ejemplares de %2?</translation>
+    </message>
+    <message>
+        <source>The copy could not be removed:
+%1</source>
+        <translation>No se pudo quitar el ejemplar:
+%1</translation>
+    </message>
+    <message>
+        <source>&quot;How Many?&quot; now says %1; it is saved when you leave the card.</source>
+        <translation>«¿Cuántas?» dice ahora %1; se guarda cuando dejas la carta.</translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::CopiesTool</name>
+    <message>
+        <source>C&amp;opies of This Card…</source>
+        <translation>E&amp;jemplares de esta carta…</translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::CopyEditor</name>
+    <message>
+        <source>Add a Copy of %1</source>
+        <translation>Añadir un ejemplar de %1</translation>
+    </message>
+    <message>
+        <source>Change a Copy of %1</source>
+        <translation>Cambiar un ejemplar de %1</translation>
+    </message>
+    <message>
+        <source>PSA, BGS, CGC…</source>
+        <translation>PSA, BGS, CGC…</translation>
+    </message>
+    <message>
+        <source>9, 9.5, 10…</source>
+        <translation>9; 9,5; 10…</translation>
+    </message>
+    <message>
+        <source>for example %1</source>
+        <translation>por ejemplo %1</translation>
+    </message>
+    <message>
+        <source>&amp;Edition:</source>
+        <translation>&amp;Edición:</translation>
+    </message>
+    <message>
+        <source>C&amp;ondition:</source>
+        <translation>Es&amp;tado:</translation>
+    </message>
+    <message>
+        <source>&amp;Grading company:</source>
+        <translation>Empresa de &amp;gradación:</translation>
+    </message>
+    <message>
+        <source>G&amp;rade:</source>
+        <translation>&amp;Nota:</translation>
+    </message>
+    <message>
+        <source>Ac&amp;quired on:</source>
+        <translation>&amp;Adquirida el:</translation>
+    </message>
+    <message>
+        <source>&amp;Paid:</source>
+        <translation>&amp;Pagado:</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>&amp;Comentario:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date. Write it as %2.</source>
+        <translation>«%1» no es una fecha. Escríbela así: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount of zero or more. Write it as %2, with at most four decimals.</source>
+        <translation>«%1» no es un importe de cero o más. Escríbelo así: %2, con cuatro decimales como mucho.</translation>
+    </message>
 </context>
 <context>
     <name>browser::collection::FindCardBox</name>
@@ -960,14 +1254,6 @@ No se ha cambiado nada.</translation>
 </context>
 <context>
     <name>catalogue</name>
-    <message>
-        <source>no temporary folder to try the journal in</source>
-        <translation>no hay carpeta temporal donde probar el diario</translation>
-    </message>
-    <message>
-        <source>the journal cannot be tried on a copy of the catalogue</source>
-        <translation>no se puede probar el diario en una copia del catálogo</translation>
-    </message>
     <message>
         <source>the journal could not be played back</source>
         <translation>no se pudo reproducir el diario</translation>

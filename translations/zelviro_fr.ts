@@ -489,6 +489,17 @@ L&apos;original n&apos;a pas changé.</translation>
     </message>
 </context>
 <context>
+    <name>StoredCountNotice</name>
+    <message>
+        <source>The card &quot;%1&quot; holds the count &quot;%2&quot; in the catalogue. The box is left empty; the stored count stays until you change it.</source>
+        <translation>La carte «&#xa0;%1&#xa0;» a le nombre «&#xa0;%2&#xa0;» dans le catalogue. La case reste vide&#xa0;; le nombre enregistré est conservé jusqu&apos;à ce que vous le modifiiez.</translation>
+    </message>
+    <message>
+        <source>The card &quot;%1&quot; (set %2, number %3) holds the count &quot;%4&quot; in the catalogue. The box is left empty; the stored count stays until you change it.</source>
+        <translation>La carte «&#xa0;%1&#xa0;» (extension %2, numéro %3) a le nombre «&#xa0;%4&#xa0;» dans le catalogue. La case reste vide&#xa0;; le nombre enregistré est conservé jusqu&apos;à ce que vous le modifiiez.</translation>
+    </message>
+</context>
+<context>
     <name>TextViewer</name>
     <message>
         <source>The help file %1 was not found in the folder %2.</source>
@@ -724,6 +735,14 @@ Enregistrer quand même votre modification&#xa0;? Oui l&apos;enregistre par-dess
         <source>The card %1 is not among the cards shown now.</source>
         <translation>La carte %1 n&apos;est pas parmi les cartes affichées.</translation>
     </message>
+    <message>
+        <source>Export Co&amp;pies to CSV…</source>
+        <translation>Exporter les exem&amp;plaires en CSV…</translation>
+    </message>
+    <message>
+        <source>Import Copie&amp;s from CSV…</source>
+        <translation>Importer les exemplaires &amp;du CSV…</translation>
+    </message>
 </context>
 <context>
     <name>browser::collection::CollectionTools</name>
@@ -871,6 +890,281 @@ Rien n&apos;a été changé.</translation>
         <source>%1 cards changed.</source>
         <translation>%1 cartes changées.</translation>
     </message>
+    <message>
+        <source>1 row is refused:</source>
+        <translation>1 ligne est refusée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 rows are refused:</source>
+        <translation>%1 lignes sont refusées&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The file %1 holds 1 copy.</source>
+        <translation>Le fichier %1 contient 1 exemplaire.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds %2 copies of 1 card.</source>
+        <translation>Le fichier %1 contient %2 exemplaires d&apos;une carte.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds %2 copies of %3 cards.</source>
+        <translation>Le fichier %1 contient %2 exemplaires de %3 cartes.</translation>
+    </message>
+    <message>
+        <source>The catalogue has no table of copies yet: it gains one beside the card table, which stays as it is.</source>
+        <translation>Le catalogue n&apos;a pas encore de table des exemplaires&#xa0;: il en reçoit une à côté de la table des cartes, qui reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>No copies are recorded of these cards yet.</source>
+        <translation>Aucun exemplaire de ces cartes n&apos;est encore enregistré.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s copies take the place of the 1 copy recorded of these cards now.</source>
+        <translation>Les exemplaires du fichier remplacent le seul exemplaire enregistré de ces cartes.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s copies take the place of the %1 copies recorded of these cards now.</source>
+        <translation>Les exemplaires du fichier remplacent les %1 exemplaires enregistrés de ces cartes.</translation>
+    </message>
+    <message>
+        <source>The copies of other cards stay as they are.</source>
+        <translation>Les exemplaires des autres cartes restent tels quels.</translation>
+    </message>
+    <message>
+        <source>Zelviro copies.csv</source>
+        <translation>Exemplaires Zelviro.csv</translation>
+    </message>
+    <message>
+        <source>Export Copies to CSV</source>
+        <translation>Exporter les exemplaires en CSV</translation>
+    </message>
+    <message>
+        <source>The copies could not be exported to %1:
+%2</source>
+        <translation>Les exemplaires n&apos;ont pas pu être exportés vers %1&#xa0;:
+%2</translation>
+    </message>
+    <message>
+        <source>1 copy written to %1.</source>
+        <translation>1 exemplaire écrit dans %1.</translation>
+    </message>
+    <message>
+        <source>%1 copies written to %2.</source>
+        <translation>%1 exemplaires écrits dans %2.</translation>
+    </message>
+    <message>
+        <source>1 copy of a card no longer in the catalogue was left out.</source>
+        <translation>1 exemplaire d&apos;une carte qui n&apos;est plus dans le catalogue a été laissé de côté.</translation>
+    </message>
+    <message>
+        <source>%1 copies of cards no longer in the catalogue were left out.</source>
+        <translation>%1 exemplaires de cartes qui ne sont plus dans le catalogue ont été laissés de côté.</translation>
+    </message>
+    <message>
+        <source>Import Copies from CSV</source>
+        <translation>Importer les exemplaires du CSV</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no copies.</source>
+        <translation>Le fichier %1 ne contient aucun exemplaire.</translation>
+    </message>
+    <message>
+        <source>Record these copies in the catalogue?</source>
+        <translation>Enregistrer ces exemplaires dans le catalogue&#xa0;?</translation>
+    </message>
+    <message>
+        <source>1 copy recorded.</source>
+        <translation>1 exemplaire enregistré.</translation>
+    </message>
+    <message>
+        <source>%1 copies recorded.</source>
+        <translation>%1 exemplaires enregistrés.</translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::CopiesDialog</name>
+    <message>
+        <source>Copies of %1</source>
+        <translation>Exemplaires de %1</translation>
+    </message>
+    <message>
+        <source>Cop&amp;ies recorded:</source>
+        <translation>E&amp;xemplaires enregistrés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Copies recorded</source>
+        <translation>Exemplaires enregistrés</translation>
+    </message>
+    <message>
+        <source>Edition</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Acquired</source>
+        <translation>Acquis le</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Payé</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Ajouter…</translation>
+    </message>
+    <message>
+        <source>&amp;Change…</source>
+        <translation>&amp;Modifier…</translation>
+    </message>
+    <message>
+        <source>&amp;Remove…</source>
+        <translation>&amp;Retirer…</translation>
+    </message>
+    <message>
+        <source>The catalogue cannot be written: its copies are shown here, but none can be added, changed or removed.</source>
+        <translation>Le catalogue ne peut pas être écrit&#xa0;: ses exemplaires sont affichés ici, mais aucun ne peut être ajouté, modifié ou retiré.</translation>
+    </message>
+    <message>
+        <source>No catalogue is open.</source>
+        <translation>Aucun catalogue n&apos;est ouvert.</translation>
+    </message>
+    <message>
+        <source>The copies could not be read.</source>
+        <translation>Les exemplaires n&apos;ont pas pu être lus.</translation>
+    </message>
+    <message>
+        <source>No copy of this card is recorded.</source>
+        <translation>Aucun exemplaire de cette carte n&apos;est enregistré.</translation>
+    </message>
+    <message>
+        <source>1 copy of this card is recorded.</source>
+        <translation>1 exemplaire de cette carte est enregistré.</translation>
+    </message>
+    <message>
+        <source>%L1 copies of this card are recorded.</source>
+        <translation>%L1 exemplaires de cette carte sont enregistrés.</translation>
+    </message>
+    <message>
+        <source>Copies recorded: %L1. &quot;How Many?&quot; is empty.</source>
+        <translation>Exemplaires enregistrés&#xa0;: %L1. «&#xa0;Combien&#xa0;?&#xa0;» est vide.</translation>
+    </message>
+    <message>
+        <source>Copies recorded: %L1. &quot;How Many?&quot; says %2.</source>
+        <translation>Exemplaires enregistrés&#xa0;: %L1. «&#xa0;Combien&#xa0;?&#xa0;» indique %2.</translation>
+    </message>
+    <message>
+        <source>Tick &quot;Caught it?&quot; in the window to set &quot;How Many?&quot;.</source>
+        <translation>Cochez «&#xa0;Attrapé&#xa0;?&#xa0;» dans la fenêtre pour régler «&#xa0;Combien&#xa0;?&#xa0;».</translation>
+    </message>
+    <message>
+        <source>&amp;Set &quot;How Many?&quot; to %1</source>
+        <translation>&amp;Passer «&#xa0;Combien&#xa0;?&#xa0;» à %1</translation>
+    </message>
+    <message>
+        <source>This is the first copy recorded in the catalogue &quot;%1&quot; in the folder &quot;%2&quot;. To keep it, the catalogue gains a table of copies beside its cards; the cards stay as they are, and earlier versions of the program still open the catalogue.
+
+Add the table of copies to the catalogue?</source>
+        <translation>C&apos;est le premier exemplaire enregistré dans le catalogue «&#xa0;%1&#xa0;» du dossier «&#xa0;%2&#xa0;». Pour le garder, le catalogue reçoit une table des exemplaires à côté de ses cartes&#xa0;; les cartes restent telles quelles, et les versions précédentes du programme ouvrent toujours le catalogue.
+
+Ajouter la table des exemplaires au catalogue&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved:
+%1</source>
+        <translation>L&apos;exemplaire n&apos;a pas pu être enregistré&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>Remove this copy (%1) from the copies of %2?</source>
+        <translation>Retirer cet exemplaire (%1) des exemplaires de %2&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The copy could not be removed:
+%1</source>
+        <translation>L&apos;exemplaire n&apos;a pas pu être retiré&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>&quot;How Many?&quot; now says %1; it is saved when you leave the card.</source>
+        <translation>«&#xa0;Combien&#xa0;?&#xa0;» indique maintenant %1&#xa0;; la valeur est enregistrée quand vous quittez la carte.</translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::CopiesTool</name>
+    <message>
+        <source>C&amp;opies of This Card…</source>
+        <translation>E&amp;xemplaires de cette carte…</translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::CopyEditor</name>
+    <message>
+        <source>Add a Copy of %1</source>
+        <translation>Ajouter un exemplaire de %1</translation>
+    </message>
+    <message>
+        <source>Change a Copy of %1</source>
+        <translation>Modifier un exemplaire de %1</translation>
+    </message>
+    <message>
+        <source>PSA, BGS, CGC…</source>
+        <translation>PSA, BGS, CGC…</translation>
+    </message>
+    <message>
+        <source>9, 9.5, 10…</source>
+        <translation>9&#xa0;; 9,5&#xa0;; 10…</translation>
+    </message>
+    <message>
+        <source>for example %1</source>
+        <translation>par exemple %1</translation>
+    </message>
+    <message>
+        <source>&amp;Edition:</source>
+        <translation>É&amp;dition&#xa0;:</translation>
+    </message>
+    <message>
+        <source>C&amp;ondition:</source>
+        <translation>É&amp;tat&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Grading company:</source>
+        <translation>&amp;Société de notation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>G&amp;rade:</source>
+        <translation>&amp;Note&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Ac&amp;quired on:</source>
+        <translation>Acq&amp;uis le&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Paid:</source>
+        <translation>&amp;Payé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>&amp;Remarque&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date. Write it as %2.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une date. Écrivez-la ainsi&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount of zero or more. Write it as %2, with at most four decimals.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un montant de zéro ou plus. Écrivez-le ainsi&#xa0;: %2, avec quatre décimales au plus.</translation>
+    </message>
 </context>
 <context>
     <name>browser::collection::FindCardBox</name>
@@ -960,14 +1254,6 @@ Rien n&apos;a été changé.</translation>
 </context>
 <context>
     <name>catalogue</name>
-    <message>
-        <source>no temporary folder to try the journal in</source>
-        <translation>aucun dossier temporaire où essayer le journal</translation>
-    </message>
-    <message>
-        <source>the journal cannot be tried on a copy of the catalogue</source>
-        <translation>le journal ne peut pas être essayé sur une copie du catalogue</translation>
-    </message>
     <message>
         <source>the journal could not be played back</source>
         <translation>le journal n&apos;a pas pu être rejoué</translation>

@@ -489,6 +489,17 @@ L&apos;originale non è cambiato.</translation>
     </message>
 </context>
 <context>
+    <name>StoredCountNotice</name>
+    <message>
+        <source>The card &quot;%1&quot; holds the count &quot;%2&quot; in the catalogue. The box is left empty; the stored count stays until you change it.</source>
+        <translation>La carta «%1» ha la quantità «%2» nel catalogo. La casella resta vuota; la quantità salvata resta finché non la cambi.</translation>
+    </message>
+    <message>
+        <source>The card &quot;%1&quot; (set %2, number %3) holds the count &quot;%4&quot; in the catalogue. The box is left empty; the stored count stays until you change it.</source>
+        <translation>La carta «%1» (espansione %2, numero %3) ha la quantità «%4» nel catalogo. La casella resta vuota; la quantità salvata resta finché non la cambi.</translation>
+    </message>
+</context>
+<context>
     <name>TextViewer</name>
     <message>
         <source>The help file %1 was not found in the folder %2.</source>
@@ -724,6 +735,14 @@ Salvare comunque la tua modifica? Sì la salva sopra quella dell&apos;altro prog
         <source>The card %1 is not among the cards shown now.</source>
         <translation>La carta %1 non è tra le carte mostrate ora.</translation>
     </message>
+    <message>
+        <source>Export Co&amp;pies to CSV…</source>
+        <translation>Esporta le copie in CS&amp;V…</translation>
+    </message>
+    <message>
+        <source>Import Copie&amp;s from CSV…</source>
+        <translation>Importa le copie &amp;da CSV…</translation>
+    </message>
 </context>
 <context>
     <name>browser::collection::CollectionTools</name>
@@ -871,6 +890,281 @@ Non è cambiato nulla.</translation>
         <source>%1 cards changed.</source>
         <translation>%1 carte cambiate.</translation>
     </message>
+    <message>
+        <source>1 row is refused:</source>
+        <translation>1 riga viene rifiutata:</translation>
+    </message>
+    <message>
+        <source>%1 rows are refused:</source>
+        <translation>%1 righe vengono rifiutate:</translation>
+    </message>
+    <message>
+        <source>The file %1 holds 1 copy.</source>
+        <translation>Il file %1 contiene 1 copia.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds %2 copies of 1 card.</source>
+        <translation>Il file %1 contiene %2 copie di 1 carta.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds %2 copies of %3 cards.</source>
+        <translation>Il file %1 contiene %2 copie di %3 carte.</translation>
+    </message>
+    <message>
+        <source>The catalogue has no table of copies yet: it gains one beside the card table, which stays as it is.</source>
+        <translation>Il catalogo non ha ancora una tabella delle copie: ne riceve una accanto alla tabella delle carte, che resta com&apos;è.</translation>
+    </message>
+    <message>
+        <source>No copies are recorded of these cards yet.</source>
+        <translation>Di queste carte non è ancora registrata nessuna copia.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s copies take the place of the 1 copy recorded of these cards now.</source>
+        <translation>Le copie del file prendono il posto dell&apos;unica copia registrata ora di queste carte.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s copies take the place of the %1 copies recorded of these cards now.</source>
+        <translation>Le copie del file prendono il posto delle %1 copie registrate ora di queste carte.</translation>
+    </message>
+    <message>
+        <source>The copies of other cards stay as they are.</source>
+        <translation>Le copie delle altre carte restano come sono.</translation>
+    </message>
+    <message>
+        <source>Zelviro copies.csv</source>
+        <translation>Copie Zelviro.csv</translation>
+    </message>
+    <message>
+        <source>Export Copies to CSV</source>
+        <translation>Esporta le copie in CSV</translation>
+    </message>
+    <message>
+        <source>The copies could not be exported to %1:
+%2</source>
+        <translation>Non è stato possibile esportare le copie in %1:
+%2</translation>
+    </message>
+    <message>
+        <source>1 copy written to %1.</source>
+        <translation>1 copia scritta in %1.</translation>
+    </message>
+    <message>
+        <source>%1 copies written to %2.</source>
+        <translation>%1 copie scritte in %2.</translation>
+    </message>
+    <message>
+        <source>1 copy of a card no longer in the catalogue was left out.</source>
+        <translation>1 copia di una carta non più nel catalogo è stata tralasciata.</translation>
+    </message>
+    <message>
+        <source>%1 copies of cards no longer in the catalogue were left out.</source>
+        <translation>%1 copie di carte non più nel catalogo sono state tralasciate.</translation>
+    </message>
+    <message>
+        <source>Import Copies from CSV</source>
+        <translation>Importa le copie da CSV</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no copies.</source>
+        <translation>Il file %1 non contiene copie.</translation>
+    </message>
+    <message>
+        <source>Record these copies in the catalogue?</source>
+        <translation>Registrare queste copie nel catalogo?</translation>
+    </message>
+    <message>
+        <source>1 copy recorded.</source>
+        <translation>1 copia registrata.</translation>
+    </message>
+    <message>
+        <source>%1 copies recorded.</source>
+        <translation>%1 copie registrate.</translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::CopiesDialog</name>
+    <message>
+        <source>Copies of %1</source>
+        <translation>Copie di %1</translation>
+    </message>
+    <message>
+        <source>Cop&amp;ies recorded:</source>
+        <translation>C&amp;opie registrate:</translation>
+    </message>
+    <message>
+        <source>Copies recorded</source>
+        <translation>Copie registrate</translation>
+    </message>
+    <message>
+        <source>Edition</source>
+        <translation>Edizione</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Condizione</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Voto</translation>
+    </message>
+    <message>
+        <source>Acquired</source>
+        <translation>Acquistata</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Pagato</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Aggiungi…</translation>
+    </message>
+    <message>
+        <source>&amp;Change…</source>
+        <translation>&amp;Modifica…</translation>
+    </message>
+    <message>
+        <source>&amp;Remove…</source>
+        <translation>&amp;Rimuovi…</translation>
+    </message>
+    <message>
+        <source>The catalogue cannot be written: its copies are shown here, but none can be added, changed or removed.</source>
+        <translation>Il catalogo non si può scrivere: le sue copie sono mostrate qui, ma nessuna si può aggiungere, modificare o rimuovere.</translation>
+    </message>
+    <message>
+        <source>No catalogue is open.</source>
+        <translation>Nessun catalogo è aperto.</translation>
+    </message>
+    <message>
+        <source>The copies could not be read.</source>
+        <translation>Non è stato possibile leggere le copie.</translation>
+    </message>
+    <message>
+        <source>No copy of this card is recorded.</source>
+        <translation>Nessuna copia di questa carta è registrata.</translation>
+    </message>
+    <message>
+        <source>1 copy of this card is recorded.</source>
+        <translation>1 copia di questa carta è registrata.</translation>
+    </message>
+    <message>
+        <source>%L1 copies of this card are recorded.</source>
+        <translation>%L1 copie di questa carta sono registrate.</translation>
+    </message>
+    <message>
+        <source>Copies recorded: %L1. &quot;How Many?&quot; is empty.</source>
+        <translation>Copie registrate: %L1. «Quante?» è vuoto.</translation>
+    </message>
+    <message>
+        <source>Copies recorded: %L1. &quot;How Many?&quot; says %2.</source>
+        <translation>Copie registrate: %L1. «Quante?» dice %2.</translation>
+    </message>
+    <message>
+        <source>Tick &quot;Caught it?&quot; in the window to set &quot;How Many?&quot;.</source>
+        <translation>Spunta «Ce l&apos;ho?» nella finestra per impostare «Quante?».</translation>
+    </message>
+    <message>
+        <source>&amp;Set &quot;How Many?&quot; to %1</source>
+        <translation>&amp;Porta «Quante?» a %1</translation>
+    </message>
+    <message>
+        <source>This is the first copy recorded in the catalogue &quot;%1&quot; in the folder &quot;%2&quot;. To keep it, the catalogue gains a table of copies beside its cards; the cards stay as they are, and earlier versions of the program still open the catalogue.
+
+Add the table of copies to the catalogue?</source>
+        <translation>È la prima copia registrata nel catalogo «%1» nella cartella «%2». Per conservarla, il catalogo riceve una tabella delle copie accanto alle sue carte; le carte restano come sono e le versioni precedenti del programma aprono ancora il catalogo.
+
+Aggiungere la tabella delle copie al catalogo?</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved:
+%1</source>
+        <translation>Non è stato possibile salvare la copia:
+%1</translation>
+    </message>
+    <message>
+        <source>Remove this copy (%1) from the copies of %2?</source>
+        <translation>Rimuovere questa copia (%1) dalle copie di %2?</translation>
+    </message>
+    <message>
+        <source>The copy could not be removed:
+%1</source>
+        <translation>Non è stato possibile rimuovere la copia:
+%1</translation>
+    </message>
+    <message>
+        <source>&quot;How Many?&quot; now says %1; it is saved when you leave the card.</source>
+        <translation>«Quante?» ora dice %1; si salva quando lasci la carta.</translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::CopiesTool</name>
+    <message>
+        <source>C&amp;opies of This Card…</source>
+        <translation>C&amp;opie di questa carta…</translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::CopyEditor</name>
+    <message>
+        <source>Add a Copy of %1</source>
+        <translation>Aggiungi una copia di %1</translation>
+    </message>
+    <message>
+        <source>Change a Copy of %1</source>
+        <translation>Modifica una copia di %1</translation>
+    </message>
+    <message>
+        <source>PSA, BGS, CGC…</source>
+        <translation>PSA, BGS, CGC…</translation>
+    </message>
+    <message>
+        <source>9, 9.5, 10…</source>
+        <translation>9; 9,5; 10…</translation>
+    </message>
+    <message>
+        <source>for example %1</source>
+        <translation>per esempio %1</translation>
+    </message>
+    <message>
+        <source>&amp;Edition:</source>
+        <translation>&amp;Edizione:</translation>
+    </message>
+    <message>
+        <source>C&amp;ondition:</source>
+        <translation>Con&amp;dizione:</translation>
+    </message>
+    <message>
+        <source>&amp;Grading company:</source>
+        <translation>&amp;Società di valutazione:</translation>
+    </message>
+    <message>
+        <source>G&amp;rade:</source>
+        <translation>&amp;Voto:</translation>
+    </message>
+    <message>
+        <source>Ac&amp;quired on:</source>
+        <translation>Acq&amp;uistata il:</translation>
+    </message>
+    <message>
+        <source>&amp;Paid:</source>
+        <translation>&amp;Pagato:</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>&amp;Nota:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date. Write it as %2.</source>
+        <translation>«%1» non è una data. Scrivila così: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount of zero or more. Write it as %2, with at most four decimals.</source>
+        <translation>«%1» non è un importo di zero o più. Scrivilo così: %2, con al massimo quattro decimali.</translation>
+    </message>
 </context>
 <context>
     <name>browser::collection::FindCardBox</name>
@@ -960,14 +1254,6 @@ Non è cambiato nulla.</translation>
 </context>
 <context>
     <name>catalogue</name>
-    <message>
-        <source>no temporary folder to try the journal in</source>
-        <translation>nessuna cartella temporanea in cui provare il journal</translation>
-    </message>
-    <message>
-        <source>the journal cannot be tried on a copy of the catalogue</source>
-        <translation>il journal non si può provare su una copia del catalogo</translation>
-    </message>
     <message>
         <source>the journal could not be played back</source>
         <translation>non è stato possibile riapplicare il journal</translation>

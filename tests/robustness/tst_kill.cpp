@@ -3,11 +3,16 @@
 // prints every write it has finished; it is killed with SIGKILL at random moments, and
 // after every kill the file must pass SQLite's integrity check, hold every finished write,
 // hold the write that was under way either whole or not at all, and hold every other
-// column of every card as it was. The same file goes on from kill to kill, so every run
+// column of every card as it was. The driver also writes the ledger of copies (adds,
+// changes, removals, many copies at once, the copies' import): after every kill the ledger
+// holds every finished write and the one under way whole or not at all, and is the
+// program's own table or not there. The same file goes on from kill to kill, so every run
 // also opens a file that the last kill may have left with a hot journal.
 //
 // ZELVIRO_KILLS sets the number of kills (300 by default), ZELVIRO_KILL_SEED the seed.
 #include "CatalogueFixture.h"
+#include "catalogue/CopyTable.h"
+#include "kill_ledger_model.h"
 #include "kill_log.h"
 
 #include <QCryptographicHash>
@@ -45,7 +50,14 @@ struct DriverRun
     QByteArray output;
     bool exited = false; // it stopped by itself before the kill
     int exitCode = 0;
+    qint64 readyAfterNs = -1; // from the start to its ready line, when it said it
 };
+
+// How long a driver may take to say it is ready before it counts as hung. The wait ends
+// the moment it says so (well under a second on a quiet machine); the bound is long only
+// so that a start slowed by a loaded machine or the sanitizers is not taken for a hang. A
+// driver that hangs in its start is still found, long before the test's own time limit.
+constexpr qint64 kReadyHangNs = 120'000'000'000;
 
 // Starts the driver, reads its output until it has said it is ready (when afterReady) and
 // then for delayNs more, and kills it with SIGKILL.
@@ -73,29 +85,31 @@ DriverRun runAndKill(const QString& folder, quint64 seed, bool afterReady, qint6
         ::_exit(127);
     }
     ::close(pipeFds[1]);
-    qint64 deadline = afterReady ? -1 : nowNs() + delayNs;
+    const qint64 started = nowNs();
+    // Until the driver says it is ready (or ends, or hangs), then delayNs more.
+    qint64 deadline = afterReady ? -1 : started + delayNs;
     char buffer[4096];
-    bool open = true;
-    while (open) {
+    while (true) {
         const qint64 now = nowNs();
         if (deadline >= 0 && now >= deadline)
             break;
+        if (deadline < 0 && now - started >= kReadyHangNs)
+            break; // never became ready: the output says so
         pollfd fd{pipeFds[0], POLLIN, 0};
-        const int timeoutMs = deadline < 0 ? 10'000 : int((deadline - now) / 1'000'000);
+        const qint64 until = deadline >= 0 ? deadline : started + kReadyHangNs;
+        const int timeoutMs = int(std::max<qint64>(1, (until - now + 999'999) / 1'000'000));
         const int ready = ::poll(&fd, 1, timeoutMs);
         if (ready < 0 && errno == EINTR)
             continue;
-        if (ready == 0 && deadline < 0)
-            break; // never became ready: the output says so
-        if (ready > 0) {
-            const ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer);
-            if (n <= 0) {
-                open = false;
-                break;
-            }
-            run.output.append(buffer, n);
-            if (deadline < 0 && run.output.startsWith(killlog::readyLine()))
-                deadline = nowNs() + delayNs;
+        if (ready <= 0)
+            continue;
+        const ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer);
+        if (n <= 0)
+            break; // the driver ended by itself
+        run.output.append(buffer, n);
+        if (deadline < 0 && run.output.startsWith(killlog::readyLine())) {
+            run.readyAfterNs = nowNs() - started;
+            deadline = nowNs() + delayNs;
         }
     }
     ::kill(pid, SIGKILL);
@@ -155,11 +169,12 @@ public:
         return rows;
     }
 
-    // Every other column of every card, and the schema, as one digest.
+    // Every other column of every card, and the card table's schema, as one digest.
     QByteArray otherColumnsDigest() const
     {
         QCryptographicHash hash(QCryptographicHash::Sha256);
-        for (const QString& line : column("SELECT sql FROM sqlite_schema ORDER BY name"))
+        for (const QString& line :
+             column("SELECT sql FROM sqlite_schema WHERE tbl_name = 'tblPokemon_Info' ORDER BY name"))
             hash.addData(line.toUtf8());
         const QStringList names = column("SELECT name FROM pragma_table_info('tblPokemon_Info') "
                                          "WHERE name NOT IN ('Caught', 'C_COUNT')");
@@ -173,9 +188,36 @@ public:
         return hash.result().toHex();
     }
 
+    // The schema of everything but the card table: nothing, or the ledger's own two
+    // statements, whole.
+    QStringList otherSchema() const
+    {
+        return column("SELECT sql FROM sqlite_schema WHERE tbl_name <> 'tblPokemon_Info' ORDER BY type DESC");
+    }
+
+    killledger::Ledger ledger() const
+    {
+        killledger::Ledger copies;
+        if (otherSchema().isEmpty())
+            return copies;
+        for (const QString& line : column(killlog::ledgerCopyTextSql().constData())) {
+            const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+            copies[line.left(tab).toLongLong()] = line.mid(tab + 1).toUtf8();
+        }
+        return copies;
+    }
+
 private:
     sqlite3* m_db = nullptr;
 };
+
+QString ledgerText(const killledger::Ledger& ledger)
+{
+    QStringList copies;
+    for (auto it = ledger.cbegin(); it != ledger.cend(); ++it)
+        copies << QString::number(it.key()) + QLatin1Char(':') + QString::fromUtf8(it.value().left(60));
+    return copies.join(QStringLiteral("; "));
+}
 
 int environmentNumber(const char* name, int fallback)
 {
@@ -201,12 +243,15 @@ private:
     std::unique_ptr<CatalogueFixture> m_fixture;
     QString m_errorFile;
     Rows m_expected;
+    killledger::Ledger m_ledger;
     QByteArray m_digest;
     int m_kills = 0;
     int m_seed = 1;
     std::mt19937_64 m_random;
     bool m_failed = false;
     int m_done = 0, m_finishedWrites = 0, m_killedInWrite = 0, m_killedBeforeReady = 0;
+    qint64 m_slowestReadyNs = 0;
+    int m_finishedLedgerWrites = 0, m_killedInLedgerWrite = 0, m_ledgerWhole = 0;
 };
 
 void tst_Kill::initTestCase()
@@ -261,14 +306,19 @@ void tst_Kill::finishedWritesSurviveKills()
         if (!log.problems.isEmpty() || (run.exited && run.exitCode != 0) || (afterReady && !log.ready)) {
             QFile err(m_errorFile);
             err.open(QIODevice::ReadOnly);
-            QFAIL(qPrintable(where + QStringLiteral(": the driver failed: ") + log.problems.join("; ") +
-                             QStringLiteral(" exit ") + QString::number(run.exitCode) + QStringLiteral("\n") +
-                             QString::fromUtf8(err.readAll())));
+            QFAIL(qPrintable(
+                where + QStringLiteral(": the driver failed: ") + log.problems.join("; ") +
+                QStringLiteral(" exit ") + QString::number(run.exitCode) +
+                (afterReady && run.readyAfterNs < 0 ? QStringLiteral(", never ready") : QString()) +
+                QStringLiteral("\n") + QString::fromUtf8(err.readAll())));
         }
         ++m_done;
+        m_slowestReadyNs = std::max(m_slowestReadyNs, run.readyAfterNs);
         m_finishedWrites += int(log.finished.size());
         m_killedInWrite += log.inFlight ? 1 : 0;
         m_killedBeforeReady += log.ready ? 0 : 1;
+        m_finishedLedgerWrites += int(log.finishedLedger.size());
+        m_killedInLedgerWrite += log.ledgerInFlight ? 1 : 0;
 
         for (const killlog::Write& write : log.finished) {
             for (auto field = write.fields.begin(); field != write.fields.end(); ++field)
@@ -309,6 +359,31 @@ void tst_Kill::finishedWritesSurviveKills()
                                       QString::fromUtf8(run.output.right(200)))));
         }
         QCOMPARE(reader.otherColumnsDigest(), m_digest);
+
+        // The ledger: the program's own table or none, every finished write, and the one
+        // under way whole or not at all.
+        const QStringList schema = reader.otherSchema();
+        QVERIFY2(schema.isEmpty() || schema == catalogue::copyTableStatements(),
+                 qPrintable(where + QStringLiteral(": the schema beside the cards: ") + schema.join("; ")));
+        for (const killlog::LedgerWrite& write : log.finishedLedger) {
+            QString why;
+            QVERIFY2(killledger::applyFinished(&m_ledger, write, &why),
+                     qPrintable(where + QStringLiteral(": ") + why));
+        }
+        const killledger::Ledger storedCopies = reader.ledger();
+        if (log.ledgerInFlight && storedCopies != m_ledger) {
+            QVERIFY2(killledger::wholeOrNone(m_ledger, storedCopies, *log.ledgerInFlight),
+                     qPrintable(QStringLiteral("%1: the ledger holds part of the %2 under way (write %3): "
+                                               "it holds %4, the finished writes say %5")
+                                    .arg(where, QString::fromUtf8(log.ledgerInFlight->op))
+                                    .arg(log.ledgerInFlight->seq)
+                                    .arg(ledgerText(storedCopies), ledgerText(m_ledger))));
+            ++m_ledgerWhole;
+            m_ledger = storedCopies;
+        }
+        QVERIFY2(storedCopies == m_ledger,
+                 qPrintable(QStringLiteral("%1: the ledger holds %2, the finished writes say %3")
+                                .arg(where, ledgerText(storedCopies), ledgerText(m_ledger))));
         // Rollback journal only: nothing of a write-ahead log ever sits beside the file.
         QVERIFY2(!QFile::exists(path + "-wal") && !QFile::exists(path + "-shm"), qPrintable(where));
     }
@@ -319,13 +394,18 @@ void tst_Kill::cleanupTestCase()
 {
     QFile::remove(m_errorFile);
     m_fixture.reset();
-    qInfo("%d kills: %d finished writes, %s; %d kills during a write, %d during start-up", m_done,
-          m_finishedWrites, m_failed ? "see the failure above" : "none lost", m_killedInWrite,
-          m_killedBeforeReady);
+    qInfo("%d kills: %d finished writes, %s; %d kills during a write, %d during start-up; the "
+          "slowest start took %lld ms",
+          m_done, m_finishedWrites, m_failed ? "see the failure above" : "none lost", m_killedInWrite,
+          m_killedBeforeReady, m_slowestReadyNs / 1'000'000);
+    qInfo("ledger: %d finished writes; %d kills during a write of it, %d of them found it written whole",
+          m_finishedLedgerWrites, m_killedInLedgerWrite, m_ledgerWhole);
     // The kills must have met writes, and many of them a write under way.
     if (!m_failed && m_done >= 100) {
         QVERIFY(m_finishedWrites > m_done);
         QVERIFY(m_killedInWrite > m_done / 4);
+        QVERIFY(m_finishedLedgerWrites > m_done / 4);
+        QVERIFY(m_killedInLedgerWrite > m_done / 20);
     }
 }
 

@@ -71,6 +71,12 @@ CollectionMenu::CollectionMenu(frmZelviro* window) : QObject(window), m_window(w
     m_import = m_menu->addAction(tr("&Import from CSV…"));
     m_import->setObjectName(QStringLiteral("mnuCImport"));
     connect(m_import, &QAction::triggered, m_tools, &CollectionTools::importFromCsv);
+    m_exportCopies = m_menu->addAction(tr("Export Co&pies to CSV…"));
+    m_exportCopies->setObjectName(QStringLiteral("mnuCExportCopies"));
+    connect(m_exportCopies, &QAction::triggered, m_tools, &CollectionTools::exportCopiesToCsv);
+    m_importCopies = m_menu->addAction(tr("Import Copie&s from CSV…"));
+    m_importCopies->setObjectName(QStringLiteral("mnuCImportCopies"));
+    connect(m_importCopies, &QAction::triggered, m_tools, &CollectionTools::importCopiesFromCsv);
     connect(m_tools, &CollectionTools::catalogueChanged, this, [this] {
         // The cards a view keeps may be others now.
         if (view() != CaughtView::All)
