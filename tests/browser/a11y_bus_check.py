@@ -399,7 +399,8 @@ def expected_controls():
         rows.append(("label", value, None, [], []))
     for name in ("Poke - Facts", "PokeMon Power or Attack", "Additional Attack"):
         rows.append(("text", name, None, ["read-only", "focusable"], []))
-    rows.append(("text", "How Many?", "Enter Number of Cards you have", ["focusable"], []))
+    # Greyed and empty on the first card: its caption names it, and it is unavailable.
+    rows.append(("text", "", "unavailable", ["focusable"], ["enabled"]))
     rows.append(("image", "Card picture", None, [], []))
     rows.append(("panel", "Pokemon Info", None, [], []))
     rows.append(("panel", "TCG Card Info", None, [], []))

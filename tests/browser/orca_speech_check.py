@@ -81,6 +81,22 @@ KEYS = [
     # Off it again: the count box is disabled and the focus goes back to the toolbar.
     row("text:How Many?", "alt+Left", "radio button:Full Zelviro",
         r"^notification Alakazam, 1 of 228"),
+    # The find box: its rows are heard as the text is typed and as the list is walked;
+    # Escape goes back to where the focus was, Enter to the card chosen.
+    row("radio button:Full Zelviro", "ctrl+f", "text:Name to find",
+        r"^Find Card dialog", r"^Name, or a part of it: text"),
+    row("text:Name to find", "p i k a", "text:Name to find",
+        r"^List with 2 items", r"^Pikachu — Base Set 58/102\.?$"),
+    row("text:Name to find", "Down", "text:Name to find", r"^Pikachu — Jungle 60/64\.?$"),
+    row("text:Name to find", "Up", "text:Name to find", r"^Pikachu — Base Set 58/102\.?$"),
+    row("text:Name to find", "Escape", "radio button:Full Zelviro",
+        r"^Zelviro TCG frame", r"^Full Zelviro"),
+    row("radio button:Full Zelviro", "ctrl+f", "text:Name to find",
+        r"^Find Card dialog", r"^Name, or a part of it: text"),
+    row("text:Name to find", "Down", "text:Name to find", r"^Pikachu — Jungle 60/64\.?$"),
+    # The card gone to is said once the window is back, not cut off by its return.
+    row("text:Name to find", "Return", "radio button:Full Zelviro",
+        r"^Zelviro TCG frame", r"^notification Pikachu, 162 of 228"),
     row("radio button:Full Zelviro", "Left Left Left Left", "radio button:Jungle Set",
         r"^Jungle Set", r"^not selected radio button"),
     # A selection: its button is heard checked, then the selection and its first card.
@@ -94,6 +110,16 @@ KEYS = [
     row("radio button:Jungle Set", "KP_Subtract KP_Prior KP_Prior KP_Prior KP_Prior KP_Subtract",
         "radio button:Jungle Set", r"^Entering flat review", r"^Name Card Set Hit Points$",
         r"^Pikachu JUNGLE 50$", r"^Leaving flat review"),
+    # The window's last lines, from its end upwards: the caught bar's arrows cannot be used
+    # and say so; the empty count box under its caption is read once, as unavailable.
+    row("radio button:Jungle Set", "KP_Subtract orca+KP_Prior KP_Home KP_Home KP_Home KP_Subtract",
+        "radio button:Jungle Set", r"^Entering flat review",
+        r"^First card of Caught Recordset, unavailable Previous card of Caught Recordset, "
+        r"unavailable Caught Recordset Next card of Caught Recordset, unavailable Last card of "
+        r"Caught Recordset, unavailable Exit$",
+        r" Pikachu Caught it\? not checked check box unavailable 60/64$",
+        r"^Evolves at Rarity Choose a Pokemon How Many\? Card Index$", r"^Leaving flat review",
+        absent=[r"How Many\?.*How Many\?"]),
     # The picker says the name it shows.
     row("radio button:Jungle Set", "Tab", "combo box:Pikachu",
         r"^Choose a Pokemon combo box", r"^Pikachu\.?$"),
@@ -350,7 +376,8 @@ class Keyboard:
     taken it: a chord's key reaches the program only after its modifier, however loaded
     the machine is (a bare Alt let go without its key would open the menu bar)."""
 
-    MODIFIERS = {"alt": "Alt_L", "shift": "Shift_L", "ctrl": "Control_L"}
+    # "orca": the screen reader's own modifier, the keypad's Insert.
+    MODIFIERS = {"alt": "Alt_L", "shift": "Shift_L", "ctrl": "Control_L", "orca": "KP_Insert"}
 
     def __init__(self, env, orca_log):
         self.env = env
