@@ -363,12 +363,81 @@ Das Original ist unverändert.</translation>
         <translation>%1 – fehlend</translation>
     </message>
     <message>
-        <source>%1 — caught (%2)</source>
-        <translation>%1 – gefangen (%2)</translation>
+        <source>Basic</source>
+        <extracomment>A selection&apos;s short name, at the start of the navigation bar&apos;s narrow caption (&quot;Jungle: missing (52)&quot;); the bar&apos;s box is about 100 pixels wide.</extracomment>
+        <translation>Basis</translation>
     </message>
     <message>
-        <source>%1 — missing (%2)</source>
-        <translation>%1 – fehlend (%2)</translation>
+        <source>Stage 1</source>
+        <translation>Phase 1</translation>
+    </message>
+    <message>
+        <source>Stage 2</source>
+        <translation>Phase 2</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Basis-Set</translation>
+    </message>
+    <message>
+        <source>Jungle</source>
+        <translation>Dschungel</translation>
+    </message>
+    <message>
+        <source>Fossil</source>
+        <translation>Fossil</translation>
+    </message>
+    <message>
+        <source>Trainer</source>
+        <translation>Trainer</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>%1: caught</source>
+        <translation>%1: gefangen</translation>
+    </message>
+    <message>
+        <source>Caught</source>
+        <translation>Gefangen</translation>
+    </message>
+    <message>
+        <source>%1: missing</source>
+        <translation>%1: fehlend</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Fehlend</translation>
+    </message>
+    <message>
+        <source>%1 — caught (%L2)</source>
+        <translation>%1 – gefangen (%L2)</translation>
+    </message>
+    <message>
+        <source>%1: caught (%L2)</source>
+        <translation>%1: gef. (%L2)</translation>
+    </message>
+    <message>
+        <source>Caught (%L1)</source>
+        <translation>Gefangen (%L1)</translation>
+    </message>
+    <message>
+        <source>%1 — missing (%L2)</source>
+        <translation>%1 – fehlend (%L2)</translation>
+    </message>
+    <message>
+        <source>%1: missing (%L2)</source>
+        <translation>%1: fehl. (%L2)</translation>
+    </message>
+    <message>
+        <source>Missing (%L1)</source>
+        <translation>Fehlend (%L1)</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Alle</translation>
     </message>
 </context>
 <context>
@@ -724,6 +793,14 @@ Deine Änderung trotzdem speichern? Ja speichert sie über die des anderen Progr
         <source>The card %1 is not among the cards shown now.</source>
         <translation>Die Karte %1 ist nicht unter den jetzt gezeigten Karten.</translation>
     </message>
+    <message>
+        <source>Export Co&amp;pies to CSV…</source>
+        <translation>E&amp;xemplare als CSV exportieren …</translation>
+    </message>
+    <message>
+        <source>Import Copie&amp;s from CSV…</source>
+        <translation>Exem&amp;plare aus CSV importieren …</translation>
+    </message>
 </context>
 <context>
     <name>browser::collection::CollectionTools</name>
@@ -870,6 +947,281 @@ Nichts wurde geändert.</translation>
     <message>
         <source>%1 cards changed.</source>
         <translation>%1 Karten geändert.</translation>
+    </message>
+    <message>
+        <source>1 row is refused:</source>
+        <translation>1 Zeile wird abgelehnt:</translation>
+    </message>
+    <message>
+        <source>%1 rows are refused:</source>
+        <translation>%1 Zeilen werden abgelehnt:</translation>
+    </message>
+    <message>
+        <source>The file %1 holds 1 copy.</source>
+        <translation>Die Datei %1 enthält 1 Exemplar.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds %2 copies of 1 card.</source>
+        <translation>Die Datei %1 enthält %2 Exemplare von 1 Karte.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds %2 copies of %3 cards.</source>
+        <translation>Die Datei %1 enthält %2 Exemplare von %3 Karten.</translation>
+    </message>
+    <message>
+        <source>The catalogue has no table of copies yet: it gains one beside the card table, which stays as it is.</source>
+        <translation>Der Katalog hat noch keine Tabelle der Exemplare: Er bekommt eine neben der Kartentabelle, die bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>No copies are recorded of these cards yet.</source>
+        <translation>Von diesen Karten sind noch keine Exemplare erfasst.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s copies take the place of the 1 copy recorded of these cards now.</source>
+        <translation>Die Exemplare der Datei ersetzen das 1 Exemplar, das von diesen Karten jetzt erfasst ist.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s copies take the place of the %1 copies recorded of these cards now.</source>
+        <translation>Die Exemplare der Datei ersetzen die %1 Exemplare, die von diesen Karten jetzt erfasst sind.</translation>
+    </message>
+    <message>
+        <source>The copies of other cards stay as they are.</source>
+        <translation>Die Exemplare anderer Karten bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Zelviro copies.csv</source>
+        <translation>Zelviro-Exemplare.csv</translation>
+    </message>
+    <message>
+        <source>Export Copies to CSV</source>
+        <translation>Exemplare als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>The copies could not be exported to %1:
+%2</source>
+        <translation>Die Exemplare konnten nicht nach %1 exportiert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>1 copy written to %1.</source>
+        <translation>1 Exemplar nach %1 geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 copies written to %2.</source>
+        <translation>%1 Exemplare nach %2 geschrieben.</translation>
+    </message>
+    <message>
+        <source>1 copy of a card no longer in the catalogue was left out.</source>
+        <translation>1 Exemplar einer Karte, die nicht mehr im Katalog ist, wurde ausgelassen.</translation>
+    </message>
+    <message>
+        <source>%1 copies of cards no longer in the catalogue were left out.</source>
+        <translation>%1 Exemplare von Karten, die nicht mehr im Katalog sind, wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Import Copies from CSV</source>
+        <translation>Exemplare aus CSV importieren</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no copies.</source>
+        <translation>Die Datei %1 enthält keine Exemplare.</translation>
+    </message>
+    <message>
+        <source>Record these copies in the catalogue?</source>
+        <translation>Diese Exemplare im Katalog erfassen?</translation>
+    </message>
+    <message>
+        <source>1 copy recorded.</source>
+        <translation>1 Exemplar erfasst.</translation>
+    </message>
+    <message>
+        <source>%1 copies recorded.</source>
+        <translation>%1 Exemplare erfasst.</translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::CopiesDialog</name>
+    <message>
+        <source>Copies of %1</source>
+        <translation>Exemplare von %1</translation>
+    </message>
+    <message>
+        <source>Cop&amp;ies recorded:</source>
+        <translation>Erfasste E&amp;xemplare:</translation>
+    </message>
+    <message>
+        <source>Copies recorded</source>
+        <translation>Erfasste Exemplare</translation>
+    </message>
+    <message>
+        <source>Edition</source>
+        <translation>Edition</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Bewertung</translation>
+    </message>
+    <message>
+        <source>Acquired</source>
+        <translation>Erworben</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Bezahlt</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Hinzufügen …</translation>
+    </message>
+    <message>
+        <source>&amp;Change…</source>
+        <translation>Ä&amp;ndern …</translation>
+    </message>
+    <message>
+        <source>&amp;Remove…</source>
+        <translation>&amp;Entfernen …</translation>
+    </message>
+    <message>
+        <source>The catalogue cannot be written: its copies are shown here, but none can be added, changed or removed.</source>
+        <translation>Der Katalog kann nicht geschrieben werden: Seine Exemplare werden hier gezeigt, aber keines kann hinzugefügt, geändert oder entfernt werden.</translation>
+    </message>
+    <message>
+        <source>No catalogue is open.</source>
+        <translation>Kein Katalog ist geöffnet.</translation>
+    </message>
+    <message>
+        <source>The copies could not be read.</source>
+        <translation>Die Exemplare konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>No copy of this card is recorded.</source>
+        <translation>Von dieser Karte ist kein Exemplar erfasst.</translation>
+    </message>
+    <message>
+        <source>1 copy of this card is recorded.</source>
+        <translation>1 Exemplar dieser Karte ist erfasst.</translation>
+    </message>
+    <message>
+        <source>%L1 copies of this card are recorded.</source>
+        <translation>%L1 Exemplare dieser Karte sind erfasst.</translation>
+    </message>
+    <message>
+        <source>Copies recorded: %L1. &quot;How Many?&quot; is empty.</source>
+        <translation>Erfasste Exemplare: %L1. „Wie viele?“ ist leer.</translation>
+    </message>
+    <message>
+        <source>Copies recorded: %L1. &quot;How Many?&quot; says %2.</source>
+        <translation>Erfasste Exemplare: %L1. „Wie viele?“ zeigt %2.</translation>
+    </message>
+    <message>
+        <source>Tick &quot;Caught it?&quot; in the window to set &quot;How Many?&quot;.</source>
+        <translation>Hake „Hab ich?“ im Fenster an, um „Wie viele?“ zu setzen.</translation>
+    </message>
+    <message>
+        <source>&amp;Set &quot;How Many?&quot; to %1</source>
+        <translation>„Wie viele?“ auf %1 &amp;setzen</translation>
+    </message>
+    <message>
+        <source>This is the first copy recorded in the catalogue &quot;%1&quot; in the folder &quot;%2&quot;. To keep it, the catalogue gains a table of copies beside its cards; the cards stay as they are, and earlier versions of the program still open the catalogue.
+
+Add the table of copies to the catalogue?</source>
+        <translation>Dies ist das erste Exemplar, das im Katalog „%1“ im Ordner „%2“ erfasst wird. Um es zu behalten, bekommt der Katalog neben seinen Karten eine Tabelle der Exemplare; die Karten bleiben, wie sie sind, und frühere Versionen des Programms öffnen den Katalog weiterhin.
+
+Soll der Katalog die Tabelle der Exemplare bekommen?</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved:
+%1</source>
+        <translation>Das Exemplar konnte nicht gespeichert werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Remove this copy (%1) from the copies of %2?</source>
+        <translation>Dieses Exemplar (%1) aus den Exemplaren von %2 entfernen?</translation>
+    </message>
+    <message>
+        <source>The copy could not be removed:
+%1</source>
+        <translation>Das Exemplar konnte nicht entfernt werden:
+%1</translation>
+    </message>
+    <message>
+        <source>&quot;How Many?&quot; now says %1; it is saved when you leave the card.</source>
+        <translation>„Wie viele?“ zeigt jetzt %1; gespeichert wird es, wenn du die Karte verlässt.</translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::CopiesTool</name>
+    <message>
+        <source>C&amp;opies of This Card…</source>
+        <translation>Exemplare dieser &amp;Karte …</translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::CopyEditor</name>
+    <message>
+        <source>Add a Copy of %1</source>
+        <translation>Exemplar von %1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Change a Copy of %1</source>
+        <translation>Exemplar von %1 ändern</translation>
+    </message>
+    <message>
+        <source>PSA, BGS, CGC…</source>
+        <translation>PSA, BGS, CGC …</translation>
+    </message>
+    <message>
+        <source>9, 9.5, 10…</source>
+        <translation>9; 9,5; 10 …</translation>
+    </message>
+    <message>
+        <source>for example %1</source>
+        <translation>zum Beispiel %1</translation>
+    </message>
+    <message>
+        <source>&amp;Edition:</source>
+        <translation>&amp;Edition:</translation>
+    </message>
+    <message>
+        <source>C&amp;ondition:</source>
+        <translation>Zu&amp;stand:</translation>
+    </message>
+    <message>
+        <source>&amp;Grading company:</source>
+        <translation>&amp;Bewertungsfirma:</translation>
+    </message>
+    <message>
+        <source>G&amp;rade:</source>
+        <translation>N&amp;ote:</translation>
+    </message>
+    <message>
+        <source>Ac&amp;quired on:</source>
+        <translation>E&amp;rworben am:</translation>
+    </message>
+    <message>
+        <source>&amp;Paid:</source>
+        <translation>Be&amp;zahlt:</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>No&amp;tiz:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date. Write it as %2.</source>
+        <translation>„%1“ ist kein Datum. Schreibe es so: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount of zero or more. Write it as %2, with at most four decimals.</source>
+        <translation>„%1“ ist kein Betrag von null oder mehr. Schreibe ihn so: %2, mit höchstens vier Nachkommastellen.</translation>
     </message>
 </context>
 <context>
@@ -1224,59 +1576,6 @@ Du kannst die Karten wie immer ansehen und speichern; die Exemplare bleiben, wie
 <context>
     <name>zelviro</name>
     <message>
-        <source>usage: zelviro [--help] [--version]
-       zelviro --ask-make-catalogue FOLDER | --launcher-message TEXT
-
-Opens the window of Zelviro TCG on the catalogue Zelviro2.mdb of the working
-directory. zelviro-launcher starts it in the collector&apos;s own folder,
-$XDG_DATA_HOME/zelviro (~/.local/share/zelviro when XDG_DATA_HOME is not set).
-
-  --help     show this text
-  --version  show the version
-  --ask-make-catalogue FOLDER
-             for zelviro-launcher: ask whether to make the sample catalogue in
-             FOLDER; exit status 0 yes, 1 no
-  --launcher-message TEXT
-             for zelviro-launcher: show TEXT in a message box
-
-Qt&apos;s own options (-platform, -style, -session, ...) are taken as well.
-
-SIGTERM, SIGINT and SIGHUP close the window as its close box does, saving the
-change on screen first; a change that cannot be saved then is said on standard
-error.
-
-Exit status: 0 when the window is closed, 1 when the catalogue cannot be opened,
-2 wrong arguments, 3 ended by a signal with a change that could not be saved.
-</source>
-        <translation>Aufruf: zelviro [--help] [--version]
-        zelviro --ask-make-catalogue ORDNER | --launcher-message TEXT
-
-Öffnet das Fenster von Zelviro TCG mit dem Katalog Zelviro2.mdb des
-Arbeitsverzeichnisses. zelviro-launcher startet es im eigenen Ordner des
-Sammlers, $XDG_DATA_HOME/zelviro (~/.local/share/zelviro, wenn XDG_DATA_HOME
-nicht gesetzt ist).
-
-  --help     diesen Text zeigen
-  --version  die Version zeigen
-  --ask-make-catalogue ORDNER
-             für zelviro-launcher: fragen, ob der Beispielkatalog in ORDNER
-             angelegt werden soll; Exit-Status 0 ja, 1 nein
-  --launcher-message TEXT
-             für zelviro-launcher: TEXT in einem Meldungsfenster zeigen
-
-Qts eigene Optionen (-platform, -style, -session, ...) werden ebenfalls
-angenommen.
-
-SIGTERM, SIGINT und SIGHUP schließen das Fenster wie sein Schließfeld und
-speichern vorher die Änderung auf dem Bildschirm; eine Änderung, die sich dann
-nicht speichern lässt, wird auf der Standardfehlerausgabe gemeldet.
-
-Exit-Status: 0, wenn das Fenster geschlossen wird, 1, wenn sich der Katalog
-nicht öffnen lässt, 2 falsche Argumente, 3 durch ein Signal beendet, mit einer
-Änderung, die nicht gespeichert werden konnte.
-</translation>
-    </message>
-    <message>
         <source>option &apos;%1&apos; takes one value and no other argument</source>
         <translation>Option „%1“ nimmt einen Wert und kein weiteres Argument</translation>
     </message>
@@ -1311,6 +1610,67 @@ Kartenbilder sind die von ORDNER.
         <source>zelviro: cannot enter the folder %1
 </source>
         <translation>zelviro: Der Ordner %1 lässt sich nicht betreten
+</translation>
+    </message>
+    <message>
+        <source>usage: zelviro [--help] [--version]
+       zelviro --ask-make-catalogue FOLDER | --launcher-message TEXT
+       zelviro --launcher-report FILE
+
+Opens the window of Zelviro TCG on the catalogue Zelviro2.mdb of the working
+directory. zelviro-launcher starts it in the collector&apos;s own folder,
+$XDG_DATA_HOME/zelviro (~/.local/share/zelviro when XDG_DATA_HOME is not set).
+
+  --help     show this text
+  --version  show the version
+  --ask-make-catalogue FOLDER
+             for zelviro-launcher: ask whether to make the sample catalogue in
+             FOLDER; exit status 0 yes, 1 no
+  --launcher-message TEXT
+             for zelviro-launcher: show TEXT in a message box
+  --launcher-report FILE
+             for zelviro-launcher: show the collection report FILE in the
+             desktop&apos;s browser, or in a window of the program&apos;s own
+
+Qt&apos;s own options (-platform, -style, -session, ...) are taken as well.
+
+SIGTERM, SIGINT and SIGHUP close the window as its close box does, saving the
+change on screen first; a change that cannot be saved then is said on standard
+error.
+
+Exit status: 0 when the window is closed, 1 when the catalogue cannot be opened,
+2 wrong arguments, 3 ended by a signal with a change that could not be saved.
+</source>
+        <translation>Aufruf: zelviro [--help] [--version]
+        zelviro --ask-make-catalogue ORDNER | --launcher-message TEXT
+        zelviro --launcher-report DATEI
+
+Öffnet das Fenster von Zelviro TCG mit dem Katalog Zelviro2.mdb des
+Arbeitsverzeichnisses. zelviro-launcher startet es im eigenen Ordner des
+Sammlers, $XDG_DATA_HOME/zelviro (~/.local/share/zelviro, wenn XDG_DATA_HOME
+nicht gesetzt ist).
+
+  --help     diesen Text zeigen
+  --version  die Version zeigen
+  --ask-make-catalogue ORDNER
+             für zelviro-launcher: fragen, ob der Beispielkatalog in ORDNER
+             angelegt werden soll; Exit-Status 0 ja, 1 nein
+  --launcher-message TEXT
+             für zelviro-launcher: TEXT in einem Meldungsfenster zeigen
+  --launcher-report DATEI
+             für zelviro-launcher: die Sammlungsübersicht DATEI im Browser des
+             Desktops zeigen, sonst in einem eigenen Fenster des Programms
+
+Qts eigene Optionen (-platform, -style, -session, ...) werden ebenfalls
+angenommen.
+
+SIGTERM, SIGINT und SIGHUP schließen das Fenster wie sein Schließfeld und
+speichern vorher die Änderung auf dem Bildschirm; eine Änderung, die sich dann
+nicht speichern lässt, wird auf der Standardfehlerausgabe gemeldet.
+
+Exit-Status: 0, wenn das Fenster geschlossen wird, 1, wenn sich der Katalog
+nicht öffnen lässt, 2 falsche Argumente, 3 durch ein Signal beendet, mit einer
+Änderung, die nicht gespeichert werden konnte.
 </translation>
     </message>
 </context>
@@ -1419,31 +1779,6 @@ Aufruffehler, 3 Zeitgrenze.
         <translation>Aufruf: zelviro-launcher [--report | --help | --version]</translation>
     </message>
     <message>
-        <source>Starts Zelviro TCG in the collector&apos;s catalogue folder,
-%1
-and, when no catalogue is there yet, offers to make the sample catalogue there.
-
-  --report   write the collection report of that catalogue, report.html in the
-             same folder, and open it in the desktop&apos;s browser
-  --help     show this text
-  --version  show the version
-
-Exit status: 0 done (or told not to make a catalogue), 1 failed (or no way to ask
-whether to make it: no display and no terminal), 2 wrong arguments.</source>
-        <translation>Startet Zelviro TCG im Katalogordner des Sammlers,
-%1
-und bietet an, dort den Beispielkatalog anzulegen, wenn noch keiner da ist.
-
-  --report   die Sammlungsübersicht dieses Katalogs schreiben, report.html im
-             selben Ordner, und sie im Browser des Desktops öffnen
-  --help     diesen Text zeigen
-  --version  die Version zeigen
-
-Exit-Status: 0 fertig (oder kein Katalog gewünscht), 1 fehlgeschlagen (oder
-keine Möglichkeit zu fragen, ob er angelegt werden soll: kein Display und kein
-Terminal), 2 falsche Argumente.</translation>
-    </message>
-    <message>
         <source>There is no Zelviro TCG catalogue in %1 yet.
 
 Make the sample catalogue there? It holds the 228 cards of the Base, Jungle and Fossil sets, with a drawn picture for every card.</source>
@@ -1498,6 +1833,37 @@ Dort den Beispielkatalog anlegen? Er enthält die 228 Karten der Sets Basis, Dsc
     <message>
         <source>The collection report is in %1, but no browser showed it (xdg-open ended with status %2: no browser is set, or it could not be started).</source>
         <translation>Die Sammlungsübersicht liegt in %1, aber kein Browser hat sie gezeigt (xdg-open endete mit Status %2: Kein Browser ist eingestellt, oder er ließ sich nicht starten).</translation>
+    </message>
+    <message>
+        <source>The collection report %1 cannot be read, and no browser showed it.</source>
+        <translation>Die Sammlungsübersicht %1 lässt sich nicht lesen, und kein Browser hat sie gezeigt.</translation>
+    </message>
+    <message>
+        <source>Starts Zelviro TCG in the collector&apos;s catalogue folder,
+%1
+and, when no catalogue is there yet, offers to make the sample catalogue there.
+
+  --report   write the collection report of that catalogue, report.html in the
+             same folder, and open it in the desktop&apos;s browser (in a window
+             of the program&apos;s own where no browser answers)
+  --help     show this text
+  --version  show the version
+
+Exit status: 0 done (or told not to make a catalogue), 1 failed (or no way to ask
+whether to make it: no display and no terminal), 2 wrong arguments.</source>
+        <translation>Startet Zelviro TCG im Katalogordner des Sammlers,
+%1
+und bietet an, dort den Beispielkatalog anzulegen, wenn noch keiner da ist.
+
+  --report   die Sammlungsübersicht dieses Katalogs schreiben, report.html im
+             selben Ordner, und sie im Browser des Desktops öffnen
+             (in einem Fenster des Programms, wenn kein Browser antwortet)
+  --help     diesen Text zeigen
+  --version  die Version zeigen
+
+Exit-Status: 0 fertig (oder kein Katalog gewünscht), 1 fehlgeschlagen (oder
+keine Möglichkeit zu fragen, ob er angelegt werden soll: kein Display und kein
+Terminal), 2 falsche Argumente.</translation>
     </message>
 </context>
 <context>

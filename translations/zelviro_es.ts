@@ -363,12 +363,81 @@ El original no ha cambiado.</translation>
         <translation>%1 – faltan</translation>
     </message>
     <message>
-        <source>%1 — caught (%2)</source>
-        <translation>%1 – conseguidas (%2)</translation>
+        <source>Basic</source>
+        <extracomment>A selection&apos;s short name, at the start of the navigation bar&apos;s narrow caption (&quot;Jungle: missing (52)&quot;); the bar&apos;s box is about 100 pixels wide.</extracomment>
+        <translation>Básicos</translation>
     </message>
     <message>
-        <source>%1 — missing (%2)</source>
-        <translation>%1 – faltan (%2)</translation>
+        <source>Stage 1</source>
+        <translation>Fase 1</translation>
+    </message>
+    <message>
+        <source>Stage 2</source>
+        <translation>Fase 2</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Básico</translation>
+    </message>
+    <message>
+        <source>Jungle</source>
+        <translation>Jungla</translation>
+    </message>
+    <message>
+        <source>Fossil</source>
+        <translation>Fósil</translation>
+    </message>
+    <message>
+        <source>Trainer</source>
+        <translation>Entrenador</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otras</translation>
+    </message>
+    <message>
+        <source>%1: caught</source>
+        <translation>%1: conseguidas</translation>
+    </message>
+    <message>
+        <source>Caught</source>
+        <translation>Conseguidas</translation>
+    </message>
+    <message>
+        <source>%1: missing</source>
+        <translation>%1: faltan</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Faltan</translation>
+    </message>
+    <message>
+        <source>%1 — caught (%L2)</source>
+        <translation>%1 – conseguidas (%L2)</translation>
+    </message>
+    <message>
+        <source>%1: caught (%L2)</source>
+        <translation>%1: conseg. (%L2)</translation>
+    </message>
+    <message>
+        <source>Caught (%L1)</source>
+        <translation>Conseg. (%L1)</translation>
+    </message>
+    <message>
+        <source>%1 — missing (%L2)</source>
+        <translation>%1 – faltan (%L2)</translation>
+    </message>
+    <message>
+        <source>%1: missing (%L2)</source>
+        <translation>%1: faltan (%L2)</translation>
+    </message>
+    <message>
+        <source>Missing (%L1)</source>
+        <translation>Faltan (%L1)</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Todo</translation>
     </message>
 </context>
 <context>
@@ -724,6 +793,14 @@ Save your change anyway? Yes saves it over the other program&apos;s; No keeps wh
         <source>The card %1 is not among the cards shown now.</source>
         <translation>La carta %1 no está entre las cartas que se muestran ahora.</translation>
     </message>
+    <message>
+        <source>Export Co&amp;pies to CSV…</source>
+        <translation>E&amp;xportar ejemplares a CSV…</translation>
+    </message>
+    <message>
+        <source>Import Copie&amp;s from CSV…</source>
+        <translation>Importar ejemplares &amp;de CSV…</translation>
+    </message>
 </context>
 <context>
     <name>browser::collection::CollectionTools</name>
@@ -870,6 +947,281 @@ No se ha cambiado nada.</translation>
     <message>
         <source>%1 cards changed.</source>
         <translation>%1 cartas cambiadas.</translation>
+    </message>
+    <message>
+        <source>1 row is refused:</source>
+        <translation>1 fila se rechaza:</translation>
+    </message>
+    <message>
+        <source>%1 rows are refused:</source>
+        <translation>%1 filas se rechazan:</translation>
+    </message>
+    <message>
+        <source>The file %1 holds 1 copy.</source>
+        <translation>El archivo %1 contiene 1 ejemplar.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds %2 copies of 1 card.</source>
+        <translation>El archivo %1 contiene %2 ejemplares de 1 carta.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds %2 copies of %3 cards.</source>
+        <translation>El archivo %1 contiene %2 ejemplares de %3 cartas.</translation>
+    </message>
+    <message>
+        <source>The catalogue has no table of copies yet: it gains one beside the card table, which stays as it is.</source>
+        <translation>El catálogo aún no tiene una tabla de ejemplares: tendrá una junto a la tabla de cartas, que queda como está.</translation>
+    </message>
+    <message>
+        <source>No copies are recorded of these cards yet.</source>
+        <translation>Aún no hay ejemplares registrados de estas cartas.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s copies take the place of the 1 copy recorded of these cards now.</source>
+        <translation>Los ejemplares del archivo sustituyen al único ejemplar registrado ahora de estas cartas.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s copies take the place of the %1 copies recorded of these cards now.</source>
+        <translation>Los ejemplares del archivo sustituyen a los %1 ejemplares registrados ahora de estas cartas.</translation>
+    </message>
+    <message>
+        <source>The copies of other cards stay as they are.</source>
+        <translation>Los ejemplares de otras cartas quedan como están.</translation>
+    </message>
+    <message>
+        <source>Zelviro copies.csv</source>
+        <translation>Ejemplares Zelviro.csv</translation>
+    </message>
+    <message>
+        <source>Export Copies to CSV</source>
+        <translation>Exportar ejemplares a CSV</translation>
+    </message>
+    <message>
+        <source>The copies could not be exported to %1:
+%2</source>
+        <translation>No se pudieron exportar los ejemplares a %1:
+%2</translation>
+    </message>
+    <message>
+        <source>1 copy written to %1.</source>
+        <translation>1 ejemplar escrito en %1.</translation>
+    </message>
+    <message>
+        <source>%1 copies written to %2.</source>
+        <translation>%1 ejemplares escritos en %2.</translation>
+    </message>
+    <message>
+        <source>1 copy of a card no longer in the catalogue was left out.</source>
+        <translation>Se dejó fuera 1 ejemplar de una carta que ya no está en el catálogo.</translation>
+    </message>
+    <message>
+        <source>%1 copies of cards no longer in the catalogue were left out.</source>
+        <translation>Se dejaron fuera %1 ejemplares de cartas que ya no están en el catálogo.</translation>
+    </message>
+    <message>
+        <source>Import Copies from CSV</source>
+        <translation>Importar ejemplares de CSV</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no copies.</source>
+        <translation>El archivo %1 no contiene ejemplares.</translation>
+    </message>
+    <message>
+        <source>Record these copies in the catalogue?</source>
+        <translation>¿Registrar estos ejemplares en el catálogo?</translation>
+    </message>
+    <message>
+        <source>1 copy recorded.</source>
+        <translation>1 ejemplar registrado.</translation>
+    </message>
+    <message>
+        <source>%1 copies recorded.</source>
+        <translation>%1 ejemplares registrados.</translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::CopiesDialog</name>
+    <message>
+        <source>Copies of %1</source>
+        <translation>Ejemplares de %1</translation>
+    </message>
+    <message>
+        <source>Cop&amp;ies recorded:</source>
+        <translation>E&amp;jemplares anotados:</translation>
+    </message>
+    <message>
+        <source>Copies recorded</source>
+        <translation>Ejemplares anotados</translation>
+    </message>
+    <message>
+        <source>Edition</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Acquired</source>
+        <translation>Adquirida</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Pagado</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Añadir…</translation>
+    </message>
+    <message>
+        <source>&amp;Change…</source>
+        <translation>&amp;Cambiar…</translation>
+    </message>
+    <message>
+        <source>&amp;Remove…</source>
+        <translation>&amp;Quitar…</translation>
+    </message>
+    <message>
+        <source>The catalogue cannot be written: its copies are shown here, but none can be added, changed or removed.</source>
+        <translation>El catálogo no se puede escribir: sus ejemplares se muestran aquí, pero no se puede añadir, cambiar ni quitar ninguno.</translation>
+    </message>
+    <message>
+        <source>No catalogue is open.</source>
+        <translation>No hay ningún catálogo abierto.</translation>
+    </message>
+    <message>
+        <source>The copies could not be read.</source>
+        <translation>No se pudieron leer los ejemplares.</translation>
+    </message>
+    <message>
+        <source>No copy of this card is recorded.</source>
+        <translation>No hay ningún ejemplar anotado de esta carta.</translation>
+    </message>
+    <message>
+        <source>1 copy of this card is recorded.</source>
+        <translation>Hay 1 ejemplar anotado de esta carta.</translation>
+    </message>
+    <message>
+        <source>%L1 copies of this card are recorded.</source>
+        <translation>Hay %L1 ejemplares anotados de esta carta.</translation>
+    </message>
+    <message>
+        <source>Copies recorded: %L1. &quot;How Many?&quot; is empty.</source>
+        <translation>Ejemplares anotados: %L1. «¿Cuántas?» está vacío.</translation>
+    </message>
+    <message>
+        <source>Copies recorded: %L1. &quot;How Many?&quot; says %2.</source>
+        <translation>Ejemplares anotados: %L1. «¿Cuántas?» dice %2.</translation>
+    </message>
+    <message>
+        <source>Tick &quot;Caught it?&quot; in the window to set &quot;How Many?&quot;.</source>
+        <translation>Marca «¿Tengo?» en la ventana para poner «¿Cuántas?».</translation>
+    </message>
+    <message>
+        <source>&amp;Set &quot;How Many?&quot; to %1</source>
+        <translation>&amp;Poner «¿Cuántas?» a %1</translation>
+    </message>
+    <message>
+        <source>This is the first copy recorded in the catalogue &quot;%1&quot; in the folder &quot;%2&quot;. To keep it, the catalogue gains a table of copies beside its cards; the cards stay as they are, and earlier versions of the program still open the catalogue.
+
+Add the table of copies to the catalogue?</source>
+        <translation>Es el primer ejemplar anotado en el catálogo «%1» de la carpeta «%2». Para guardarlo, el catálogo recibe una tabla de ejemplares junto a sus cartas; las cartas se quedan como están y las versiones anteriores del programa siguen abriendo el catálogo.
+
+¿Añadir la tabla de ejemplares al catálogo?</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved:
+%1</source>
+        <translation>No se pudo guardar el ejemplar:
+%1</translation>
+    </message>
+    <message>
+        <source>Remove this copy (%1) from the copies of %2?</source>
+        <translation>¿Quitar este ejemplar (%1) de los ejemplares de %2?</translation>
+    </message>
+    <message>
+        <source>The copy could not be removed:
+%1</source>
+        <translation>No se pudo quitar el ejemplar:
+%1</translation>
+    </message>
+    <message>
+        <source>&quot;How Many?&quot; now says %1; it is saved when you leave the card.</source>
+        <translation>«¿Cuántas?» dice ahora %1; se guarda cuando dejas la carta.</translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::CopiesTool</name>
+    <message>
+        <source>C&amp;opies of This Card…</source>
+        <translation>E&amp;jemplares de esta carta…</translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::CopyEditor</name>
+    <message>
+        <source>Add a Copy of %1</source>
+        <translation>Añadir un ejemplar de %1</translation>
+    </message>
+    <message>
+        <source>Change a Copy of %1</source>
+        <translation>Cambiar un ejemplar de %1</translation>
+    </message>
+    <message>
+        <source>PSA, BGS, CGC…</source>
+        <translation>PSA, BGS, CGC…</translation>
+    </message>
+    <message>
+        <source>9, 9.5, 10…</source>
+        <translation>9; 9,5; 10…</translation>
+    </message>
+    <message>
+        <source>for example %1</source>
+        <translation>por ejemplo %1</translation>
+    </message>
+    <message>
+        <source>&amp;Edition:</source>
+        <translation>&amp;Edición:</translation>
+    </message>
+    <message>
+        <source>C&amp;ondition:</source>
+        <translation>Es&amp;tado:</translation>
+    </message>
+    <message>
+        <source>&amp;Grading company:</source>
+        <translation>Empresa de &amp;gradación:</translation>
+    </message>
+    <message>
+        <source>G&amp;rade:</source>
+        <translation>&amp;Nota:</translation>
+    </message>
+    <message>
+        <source>Ac&amp;quired on:</source>
+        <translation>&amp;Adquirida el:</translation>
+    </message>
+    <message>
+        <source>&amp;Paid:</source>
+        <translation>&amp;Pagado:</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>&amp;Comentario:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date. Write it as %2.</source>
+        <translation>«%1» no es una fecha. Escríbela así: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount of zero or more. Write it as %2, with at most four decimals.</source>
+        <translation>«%1» no es un importe de cero o más. Escríbelo así: %2, con cuatro decimales como mucho.</translation>
     </message>
 </context>
 <context>
@@ -1224,59 +1576,6 @@ Puedes ver y guardar las cartas como siempre; los ejemplares se quedan como est�
 <context>
     <name>zelviro</name>
     <message>
-        <source>usage: zelviro [--help] [--version]
-       zelviro --ask-make-catalogue FOLDER | --launcher-message TEXT
-
-Opens the window of Zelviro TCG on the catalogue Zelviro2.mdb of the working
-directory. zelviro-launcher starts it in the collector&apos;s own folder,
-$XDG_DATA_HOME/zelviro (~/.local/share/zelviro when XDG_DATA_HOME is not set).
-
-  --help     show this text
-  --version  show the version
-  --ask-make-catalogue FOLDER
-             for zelviro-launcher: ask whether to make the sample catalogue in
-             FOLDER; exit status 0 yes, 1 no
-  --launcher-message TEXT
-             for zelviro-launcher: show TEXT in a message box
-
-Qt&apos;s own options (-platform, -style, -session, ...) are taken as well.
-
-SIGTERM, SIGINT and SIGHUP close the window as its close box does, saving the
-change on screen first; a change that cannot be saved then is said on standard
-error.
-
-Exit status: 0 when the window is closed, 1 when the catalogue cannot be opened,
-2 wrong arguments, 3 ended by a signal with a change that could not be saved.
-</source>
-        <translation>uso: zelviro [--help] [--version]
-     zelviro --ask-make-catalogue CARPETA | --launcher-message TEXTO
-
-Abre la ventana de Zelviro TCG con el catálogo Zelviro2.mdb del directorio de
-trabajo. zelviro-launcher lo inicia en la carpeta propia del coleccionista,
-$XDG_DATA_HOME/zelviro (~/.local/share/zelviro si XDG_DATA_HOME no está
-definida).
-
-  --help     mostrar este texto
-  --version  mostrar la versión
-  --ask-make-catalogue CARPETA
-             para zelviro-launcher: preguntar si crear el catálogo de ejemplo en
-             CARPETA; estado de salida 0 sí, 1 no
-  --launcher-message TEXTO
-             para zelviro-launcher: mostrar TEXTO en una ventana de mensaje
-
-También se aceptan las opciones propias de Qt (-platform, -style, -session,
-...).
-
-SIGTERM, SIGINT y SIGHUP cierran la ventana como su botón de cierre, guardando
-antes el cambio que hay en pantalla; un cambio que entonces no se pueda guardar
-se indica en la salida de error.
-
-Estado de salida: 0 cuando se cierra la ventana, 1 cuando no se puede abrir el
-catálogo, 2 argumentos erróneos, 3 terminado por una señal con un cambio que no
-se pudo guardar.
-</translation>
-    </message>
-    <message>
         <source>option &apos;%1&apos; takes one value and no other argument</source>
         <translation>la opción «%1» lleva un valor y ningún otro argumento</translation>
     </message>
@@ -1311,6 +1610,67 @@ imágenes de las cartas también son los de CARPETA.
         <source>zelviro: cannot enter the folder %1
 </source>
         <translation>zelviro: no se puede entrar en la carpeta %1
+</translation>
+    </message>
+    <message>
+        <source>usage: zelviro [--help] [--version]
+       zelviro --ask-make-catalogue FOLDER | --launcher-message TEXT
+       zelviro --launcher-report FILE
+
+Opens the window of Zelviro TCG on the catalogue Zelviro2.mdb of the working
+directory. zelviro-launcher starts it in the collector&apos;s own folder,
+$XDG_DATA_HOME/zelviro (~/.local/share/zelviro when XDG_DATA_HOME is not set).
+
+  --help     show this text
+  --version  show the version
+  --ask-make-catalogue FOLDER
+             for zelviro-launcher: ask whether to make the sample catalogue in
+             FOLDER; exit status 0 yes, 1 no
+  --launcher-message TEXT
+             for zelviro-launcher: show TEXT in a message box
+  --launcher-report FILE
+             for zelviro-launcher: show the collection report FILE in the
+             desktop&apos;s browser, or in a window of the program&apos;s own
+
+Qt&apos;s own options (-platform, -style, -session, ...) are taken as well.
+
+SIGTERM, SIGINT and SIGHUP close the window as its close box does, saving the
+change on screen first; a change that cannot be saved then is said on standard
+error.
+
+Exit status: 0 when the window is closed, 1 when the catalogue cannot be opened,
+2 wrong arguments, 3 ended by a signal with a change that could not be saved.
+</source>
+        <translation>uso: zelviro [--help] [--version]
+     zelviro --ask-make-catalogue CARPETA | --launcher-message TEXTO
+     zelviro --launcher-report ARCHIVO
+
+Abre la ventana de Zelviro TCG con el catálogo Zelviro2.mdb del directorio de
+trabajo. zelviro-launcher lo inicia en la carpeta propia del coleccionista,
+$XDG_DATA_HOME/zelviro (~/.local/share/zelviro si XDG_DATA_HOME no está
+definida).
+
+  --help     mostrar este texto
+  --version  mostrar la versión
+  --ask-make-catalogue CARPETA
+             para zelviro-launcher: preguntar si crear el catálogo de ejemplo en
+             CARPETA; estado de salida 0 sí, 1 no
+  --launcher-message TEXTO
+             para zelviro-launcher: mostrar TEXTO en una ventana de mensaje
+  --launcher-report ARCHIVO
+             para zelviro-launcher: mostrar el informe ARCHIVO en el navegador
+             del escritorio, o si no en una ventana del propio programa
+
+También se aceptan las opciones propias de Qt (-platform, -style, -session,
+...).
+
+SIGTERM, SIGINT y SIGHUP cierran la ventana como su botón de cierre, guardando
+antes el cambio que hay en pantalla; un cambio que entonces no se pueda guardar
+se indica en la salida de error.
+
+Estado de salida: 0 cuando se cierra la ventana, 1 cuando no se puede abrir el
+catálogo, 2 argumentos erróneos, 3 terminado por una señal con un cambio que no
+se pudo guardar.
 </translation>
     </message>
 </context>
@@ -1417,30 +1777,6 @@ de uso, 3 límite de tiempo.
         <translation>uso: zelviro-launcher [--report | --help | --version]</translation>
     </message>
     <message>
-        <source>Starts Zelviro TCG in the collector&apos;s catalogue folder,
-%1
-and, when no catalogue is there yet, offers to make the sample catalogue there.
-
-  --report   write the collection report of that catalogue, report.html in the
-             same folder, and open it in the desktop&apos;s browser
-  --help     show this text
-  --version  show the version
-
-Exit status: 0 done (or told not to make a catalogue), 1 failed (or no way to ask
-whether to make it: no display and no terminal), 2 wrong arguments.</source>
-        <translation>Inicia Zelviro TCG en la carpeta del catálogo del coleccionista,
-%1
-y, si todavía no hay catálogo allí, ofrece crear allí el catálogo de ejemplo.
-
-  --report   escribir el informe de la colección de ese catálogo, report.html en
-             la misma carpeta, y abrirlo en el navegador del escritorio
-  --help     mostrar este texto
-  --version  mostrar la versión
-
-Estado de salida: 0 hecho (o no se quiso crear el catálogo), 1 fallo (o no hay
-forma de preguntar si crearlo: ni pantalla ni terminal), 2 argumentos erróneos.</translation>
-    </message>
-    <message>
         <source>There is no Zelviro TCG catalogue in %1 yet.
 
 Make the sample catalogue there? It holds the 228 cards of the Base, Jungle and Fossil sets, with a drawn picture for every card.</source>
@@ -1495,6 +1831,36 @@ Make the sample catalogue there? It holds the 228 cards of the Base, Jungle and 
     <message>
         <source>The collection report is in %1, but no browser showed it (xdg-open ended with status %2: no browser is set, or it could not be started).</source>
         <translation>El informe de la colección está en %1, pero ningún navegador lo mostró (xdg-open terminó con el estado %2: no hay navegador configurado, o no se pudo iniciar).</translation>
+    </message>
+    <message>
+        <source>The collection report %1 cannot be read, and no browser showed it.</source>
+        <translation>No se puede leer el informe de la colección %1, y ningún navegador lo mostró.</translation>
+    </message>
+    <message>
+        <source>Starts Zelviro TCG in the collector&apos;s catalogue folder,
+%1
+and, when no catalogue is there yet, offers to make the sample catalogue there.
+
+  --report   write the collection report of that catalogue, report.html in the
+             same folder, and open it in the desktop&apos;s browser (in a window
+             of the program&apos;s own where no browser answers)
+  --help     show this text
+  --version  show the version
+
+Exit status: 0 done (or told not to make a catalogue), 1 failed (or no way to ask
+whether to make it: no display and no terminal), 2 wrong arguments.</source>
+        <translation>Inicia Zelviro TCG en la carpeta del catálogo del coleccionista,
+%1
+y, si todavía no hay catálogo allí, ofrece crear allí el catálogo de ejemplo.
+
+  --report   escribir el informe de la colección de ese catálogo, report.html en
+             la misma carpeta, y abrirlo en el navegador del escritorio
+             (o en una ventana del programa si ningún navegador responde)
+  --help     mostrar este texto
+  --version  mostrar la versión
+
+Estado de salida: 0 hecho (o no se quiso crear el catálogo), 1 fallo (o no hay
+forma de preguntar si crearlo: ni pantalla ni terminal), 2 argumentos erróneos.</translation>
     </message>
 </context>
 <context>

@@ -363,12 +363,81 @@ L&apos;original n&apos;a pas changé.</translation>
         <translation>%1 – manquantes</translation>
     </message>
     <message>
-        <source>%1 — caught (%2)</source>
-        <translation>%1 – attrapées (%2)</translation>
+        <source>Basic</source>
+        <extracomment>A selection&apos;s short name, at the start of the navigation bar&apos;s narrow caption (&quot;Jungle: missing (52)&quot;); the bar&apos;s box is about 100 pixels wide.</extracomment>
+        <translation>De base</translation>
     </message>
     <message>
-        <source>%1 — missing (%2)</source>
-        <translation>%1 – manquantes (%2)</translation>
+        <source>Stage 1</source>
+        <translation>Niveau 1</translation>
+    </message>
+    <message>
+        <source>Stage 2</source>
+        <translation>Niveau 2</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Jungle</source>
+        <translation>Jungle</translation>
+    </message>
+    <message>
+        <source>Fossil</source>
+        <translation>Fossile</translation>
+    </message>
+    <message>
+        <source>Trainer</source>
+        <translation>Dresseur</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>%1: caught</source>
+        <translation>%1&#xa0;: attrapées</translation>
+    </message>
+    <message>
+        <source>Caught</source>
+        <translation>Attrapées</translation>
+    </message>
+    <message>
+        <source>%1: missing</source>
+        <translation>%1&#xa0;: manquantes</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Manquantes</translation>
+    </message>
+    <message>
+        <source>%1 — caught (%L2)</source>
+        <translation>%1 – attrapées (%L2)</translation>
+    </message>
+    <message>
+        <source>%1: caught (%L2)</source>
+        <translation>%1&#xa0;: attrap. (%L2)</translation>
+    </message>
+    <message>
+        <source>Caught (%L1)</source>
+        <translation>Attrapées (%L1)</translation>
+    </message>
+    <message>
+        <source>%1 — missing (%L2)</source>
+        <translation>%1 – manquantes (%L2)</translation>
+    </message>
+    <message>
+        <source>%1: missing (%L2)</source>
+        <translation>%1&#xa0;: manq. (%L2)</translation>
+    </message>
+    <message>
+        <source>Missing (%L1)</source>
+        <translation>Manq. (%L1)</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Tout</translation>
     </message>
 </context>
 <context>
@@ -724,6 +793,14 @@ Enregistrer quand même votre modification&#xa0;? Oui l&apos;enregistre par-dess
         <source>The card %1 is not among the cards shown now.</source>
         <translation>La carte %1 n&apos;est pas parmi les cartes affichées.</translation>
     </message>
+    <message>
+        <source>Export Co&amp;pies to CSV…</source>
+        <translation>Exporter les exem&amp;plaires en CSV…</translation>
+    </message>
+    <message>
+        <source>Import Copie&amp;s from CSV…</source>
+        <translation>Importer les exemplaires &amp;du CSV…</translation>
+    </message>
 </context>
 <context>
     <name>browser::collection::CollectionTools</name>
@@ -870,6 +947,281 @@ Rien n&apos;a été changé.</translation>
     <message>
         <source>%1 cards changed.</source>
         <translation>%1 cartes changées.</translation>
+    </message>
+    <message>
+        <source>1 row is refused:</source>
+        <translation>1 ligne est refusée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 rows are refused:</source>
+        <translation>%1 lignes sont refusées&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The file %1 holds 1 copy.</source>
+        <translation>Le fichier %1 contient 1 exemplaire.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds %2 copies of 1 card.</source>
+        <translation>Le fichier %1 contient %2 exemplaires d&apos;une carte.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds %2 copies of %3 cards.</source>
+        <translation>Le fichier %1 contient %2 exemplaires de %3 cartes.</translation>
+    </message>
+    <message>
+        <source>The catalogue has no table of copies yet: it gains one beside the card table, which stays as it is.</source>
+        <translation>Le catalogue n&apos;a pas encore de table des exemplaires&#xa0;: il en reçoit une à côté de la table des cartes, qui reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>No copies are recorded of these cards yet.</source>
+        <translation>Aucun exemplaire de ces cartes n&apos;est encore enregistré.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s copies take the place of the 1 copy recorded of these cards now.</source>
+        <translation>Les exemplaires du fichier remplacent le seul exemplaire enregistré de ces cartes.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s copies take the place of the %1 copies recorded of these cards now.</source>
+        <translation>Les exemplaires du fichier remplacent les %1 exemplaires enregistrés de ces cartes.</translation>
+    </message>
+    <message>
+        <source>The copies of other cards stay as they are.</source>
+        <translation>Les exemplaires des autres cartes restent tels quels.</translation>
+    </message>
+    <message>
+        <source>Zelviro copies.csv</source>
+        <translation>Exemplaires Zelviro.csv</translation>
+    </message>
+    <message>
+        <source>Export Copies to CSV</source>
+        <translation>Exporter les exemplaires en CSV</translation>
+    </message>
+    <message>
+        <source>The copies could not be exported to %1:
+%2</source>
+        <translation>Les exemplaires n&apos;ont pas pu être exportés vers %1&#xa0;:
+%2</translation>
+    </message>
+    <message>
+        <source>1 copy written to %1.</source>
+        <translation>1 exemplaire écrit dans %1.</translation>
+    </message>
+    <message>
+        <source>%1 copies written to %2.</source>
+        <translation>%1 exemplaires écrits dans %2.</translation>
+    </message>
+    <message>
+        <source>1 copy of a card no longer in the catalogue was left out.</source>
+        <translation>1 exemplaire d&apos;une carte qui n&apos;est plus dans le catalogue a été laissé de côté.</translation>
+    </message>
+    <message>
+        <source>%1 copies of cards no longer in the catalogue were left out.</source>
+        <translation>%1 exemplaires de cartes qui ne sont plus dans le catalogue ont été laissés de côté.</translation>
+    </message>
+    <message>
+        <source>Import Copies from CSV</source>
+        <translation>Importer les exemplaires du CSV</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no copies.</source>
+        <translation>Le fichier %1 ne contient aucun exemplaire.</translation>
+    </message>
+    <message>
+        <source>Record these copies in the catalogue?</source>
+        <translation>Enregistrer ces exemplaires dans le catalogue&#xa0;?</translation>
+    </message>
+    <message>
+        <source>1 copy recorded.</source>
+        <translation>1 exemplaire enregistré.</translation>
+    </message>
+    <message>
+        <source>%1 copies recorded.</source>
+        <translation>%1 exemplaires enregistrés.</translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::CopiesDialog</name>
+    <message>
+        <source>Copies of %1</source>
+        <translation>Exemplaires de %1</translation>
+    </message>
+    <message>
+        <source>Cop&amp;ies recorded:</source>
+        <translation>E&amp;xemplaires enregistrés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Copies recorded</source>
+        <translation>Exemplaires enregistrés</translation>
+    </message>
+    <message>
+        <source>Edition</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Acquired</source>
+        <translation>Acquis le</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Payé</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Ajouter…</translation>
+    </message>
+    <message>
+        <source>&amp;Change…</source>
+        <translation>&amp;Modifier…</translation>
+    </message>
+    <message>
+        <source>&amp;Remove…</source>
+        <translation>&amp;Retirer…</translation>
+    </message>
+    <message>
+        <source>The catalogue cannot be written: its copies are shown here, but none can be added, changed or removed.</source>
+        <translation>Le catalogue ne peut pas être écrit&#xa0;: ses exemplaires sont affichés ici, mais aucun ne peut être ajouté, modifié ou retiré.</translation>
+    </message>
+    <message>
+        <source>No catalogue is open.</source>
+        <translation>Aucun catalogue n&apos;est ouvert.</translation>
+    </message>
+    <message>
+        <source>The copies could not be read.</source>
+        <translation>Les exemplaires n&apos;ont pas pu être lus.</translation>
+    </message>
+    <message>
+        <source>No copy of this card is recorded.</source>
+        <translation>Aucun exemplaire de cette carte n&apos;est enregistré.</translation>
+    </message>
+    <message>
+        <source>1 copy of this card is recorded.</source>
+        <translation>1 exemplaire de cette carte est enregistré.</translation>
+    </message>
+    <message>
+        <source>%L1 copies of this card are recorded.</source>
+        <translation>%L1 exemplaires de cette carte sont enregistrés.</translation>
+    </message>
+    <message>
+        <source>Copies recorded: %L1. &quot;How Many?&quot; is empty.</source>
+        <translation>Exemplaires enregistrés&#xa0;: %L1. «&#xa0;Combien&#xa0;?&#xa0;» est vide.</translation>
+    </message>
+    <message>
+        <source>Copies recorded: %L1. &quot;How Many?&quot; says %2.</source>
+        <translation>Exemplaires enregistrés&#xa0;: %L1. «&#xa0;Combien&#xa0;?&#xa0;» indique %2.</translation>
+    </message>
+    <message>
+        <source>Tick &quot;Caught it?&quot; in the window to set &quot;How Many?&quot;.</source>
+        <translation>Cochez «&#xa0;Attrapé&#xa0;?&#xa0;» dans la fenêtre pour régler «&#xa0;Combien&#xa0;?&#xa0;».</translation>
+    </message>
+    <message>
+        <source>&amp;Set &quot;How Many?&quot; to %1</source>
+        <translation>&amp;Passer «&#xa0;Combien&#xa0;?&#xa0;» à %1</translation>
+    </message>
+    <message>
+        <source>This is the first copy recorded in the catalogue &quot;%1&quot; in the folder &quot;%2&quot;. To keep it, the catalogue gains a table of copies beside its cards; the cards stay as they are, and earlier versions of the program still open the catalogue.
+
+Add the table of copies to the catalogue?</source>
+        <translation>C&apos;est le premier exemplaire enregistré dans le catalogue «&#xa0;%1&#xa0;» du dossier «&#xa0;%2&#xa0;». Pour le garder, le catalogue reçoit une table des exemplaires à côté de ses cartes&#xa0;; les cartes restent telles quelles, et les versions précédentes du programme ouvrent toujours le catalogue.
+
+Ajouter la table des exemplaires au catalogue&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved:
+%1</source>
+        <translation>L&apos;exemplaire n&apos;a pas pu être enregistré&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>Remove this copy (%1) from the copies of %2?</source>
+        <translation>Retirer cet exemplaire (%1) des exemplaires de %2&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The copy could not be removed:
+%1</source>
+        <translation>L&apos;exemplaire n&apos;a pas pu être retiré&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>&quot;How Many?&quot; now says %1; it is saved when you leave the card.</source>
+        <translation>«&#xa0;Combien&#xa0;?&#xa0;» indique maintenant %1&#xa0;; la valeur est enregistrée quand vous quittez la carte.</translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::CopiesTool</name>
+    <message>
+        <source>C&amp;opies of This Card…</source>
+        <translation>E&amp;xemplaires de cette carte…</translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::CopyEditor</name>
+    <message>
+        <source>Add a Copy of %1</source>
+        <translation>Ajouter un exemplaire de %1</translation>
+    </message>
+    <message>
+        <source>Change a Copy of %1</source>
+        <translation>Modifier un exemplaire de %1</translation>
+    </message>
+    <message>
+        <source>PSA, BGS, CGC…</source>
+        <translation>PSA, BGS, CGC…</translation>
+    </message>
+    <message>
+        <source>9, 9.5, 10…</source>
+        <translation>9&#xa0;; 9,5&#xa0;; 10…</translation>
+    </message>
+    <message>
+        <source>for example %1</source>
+        <translation>par exemple %1</translation>
+    </message>
+    <message>
+        <source>&amp;Edition:</source>
+        <translation>É&amp;dition&#xa0;:</translation>
+    </message>
+    <message>
+        <source>C&amp;ondition:</source>
+        <translation>É&amp;tat&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Grading company:</source>
+        <translation>&amp;Société de notation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>G&amp;rade:</source>
+        <translation>&amp;Note&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Ac&amp;quired on:</source>
+        <translation>Acq&amp;uis le&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Paid:</source>
+        <translation>&amp;Payé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>&amp;Remarque&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date. Write it as %2.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une date. Écrivez-la ainsi&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount of zero or more. Write it as %2, with at most four decimals.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un montant de zéro ou plus. Écrivez-le ainsi&#xa0;: %2, avec quatre décimales au plus.</translation>
     </message>
 </context>
 <context>
@@ -1224,59 +1576,6 @@ Vous pouvez parcourir et enregistrer les cartes comme toujours&#xa0;; les exempl
 <context>
     <name>zelviro</name>
     <message>
-        <source>usage: zelviro [--help] [--version]
-       zelviro --ask-make-catalogue FOLDER | --launcher-message TEXT
-
-Opens the window of Zelviro TCG on the catalogue Zelviro2.mdb of the working
-directory. zelviro-launcher starts it in the collector&apos;s own folder,
-$XDG_DATA_HOME/zelviro (~/.local/share/zelviro when XDG_DATA_HOME is not set).
-
-  --help     show this text
-  --version  show the version
-  --ask-make-catalogue FOLDER
-             for zelviro-launcher: ask whether to make the sample catalogue in
-             FOLDER; exit status 0 yes, 1 no
-  --launcher-message TEXT
-             for zelviro-launcher: show TEXT in a message box
-
-Qt&apos;s own options (-platform, -style, -session, ...) are taken as well.
-
-SIGTERM, SIGINT and SIGHUP close the window as its close box does, saving the
-change on screen first; a change that cannot be saved then is said on standard
-error.
-
-Exit status: 0 when the window is closed, 1 when the catalogue cannot be opened,
-2 wrong arguments, 3 ended by a signal with a change that could not be saved.
-</source>
-        <translation>usage&#xa0;: zelviro [--help] [--version]
-        zelviro --ask-make-catalogue DOSSIER | --launcher-message TEXTE
-
-Ouvre la fenêtre de Zelviro TCG sur le catalogue Zelviro2.mdb du répertoire de
-travail. zelviro-launcher la lance dans le dossier propre au collectionneur,
-$XDG_DATA_HOME/zelviro (~/.local/share/zelviro quand XDG_DATA_HOME n&apos;est pas
-défini).
-
-  --help     afficher ce texte
-  --version  afficher la version
-  --ask-make-catalogue DOSSIER
-             pour zelviro-launcher&#xa0;: demander s&apos;il faut créer le catalogue
-             d&apos;exemple dans DOSSIER&#xa0;; code de sortie 0 oui, 1 non
-  --launcher-message TEXTE
-             pour zelviro-launcher&#xa0;: afficher TEXTE dans une boîte de message
-
-Les options propres à Qt (-platform, -style, -session, ...) sont acceptées
-aussi.
-
-SIGTERM, SIGINT et SIGHUP ferment la fenêtre comme sa case de fermeture, en
-enregistrant d&apos;abord la modification à l&apos;écran&#xa0;; une modification qui ne peut
-alors pas être enregistrée est signalée sur la sortie d&apos;erreur.
-
-Code de sortie&#xa0;: 0 quand la fenêtre est fermée, 1 quand le catalogue ne peut pas
-être ouvert, 2 arguments erronés, 3 arrêt par un signal avec une modification
-qui n&apos;a pas pu être enregistrée.
-</translation>
-    </message>
-    <message>
         <source>option &apos;%1&apos; takes one value and no other argument</source>
         <translation>l&apos;option «&#xa0;%1&#xa0;» prend une valeur et aucun autre argument</translation>
     </message>
@@ -1311,6 +1610,67 @@ des cartes sont aussi ceux de DOSSIER.
         <source>zelviro: cannot enter the folder %1
 </source>
         <translation>zelviro&#xa0;: impossible d&apos;entrer dans le dossier %1
+</translation>
+    </message>
+    <message>
+        <source>usage: zelviro [--help] [--version]
+       zelviro --ask-make-catalogue FOLDER | --launcher-message TEXT
+       zelviro --launcher-report FILE
+
+Opens the window of Zelviro TCG on the catalogue Zelviro2.mdb of the working
+directory. zelviro-launcher starts it in the collector&apos;s own folder,
+$XDG_DATA_HOME/zelviro (~/.local/share/zelviro when XDG_DATA_HOME is not set).
+
+  --help     show this text
+  --version  show the version
+  --ask-make-catalogue FOLDER
+             for zelviro-launcher: ask whether to make the sample catalogue in
+             FOLDER; exit status 0 yes, 1 no
+  --launcher-message TEXT
+             for zelviro-launcher: show TEXT in a message box
+  --launcher-report FILE
+             for zelviro-launcher: show the collection report FILE in the
+             desktop&apos;s browser, or in a window of the program&apos;s own
+
+Qt&apos;s own options (-platform, -style, -session, ...) are taken as well.
+
+SIGTERM, SIGINT and SIGHUP close the window as its close box does, saving the
+change on screen first; a change that cannot be saved then is said on standard
+error.
+
+Exit status: 0 when the window is closed, 1 when the catalogue cannot be opened,
+2 wrong arguments, 3 ended by a signal with a change that could not be saved.
+</source>
+        <translation>usage&#xa0;: zelviro [--help] [--version]
+        zelviro --ask-make-catalogue DOSSIER | --launcher-message TEXTE
+        zelviro --launcher-report FICHIER
+
+Ouvre la fenêtre de Zelviro TCG sur le catalogue Zelviro2.mdb du répertoire de
+travail. zelviro-launcher la lance dans le dossier propre au collectionneur,
+$XDG_DATA_HOME/zelviro (~/.local/share/zelviro quand XDG_DATA_HOME n&apos;est pas
+défini).
+
+  --help     afficher ce texte
+  --version  afficher la version
+  --ask-make-catalogue DOSSIER
+             pour zelviro-launcher&#xa0;: demander s&apos;il faut créer le catalogue
+             d&apos;exemple dans DOSSIER&#xa0;; code de sortie 0 oui, 1 non
+  --launcher-message TEXTE
+             pour zelviro-launcher&#xa0;: afficher TEXTE dans une boîte de message
+  --launcher-report FICHIER
+             pour zelviro-launcher&#xa0;: afficher le bilan FICHIER dans le
+             navigateur du bureau, sinon dans une fenêtre du programme
+
+Les options propres à Qt (-platform, -style, -session, ...) sont acceptées
+aussi.
+
+SIGTERM, SIGINT et SIGHUP ferment la fenêtre comme sa case de fermeture, en
+enregistrant d&apos;abord la modification à l&apos;écran&#xa0;; une modification qui ne peut
+alors pas être enregistrée est signalée sur la sortie d&apos;erreur.
+
+Code de sortie&#xa0;: 0 quand la fenêtre est fermée, 1 quand le catalogue ne peut pas
+être ouvert, 2 arguments erronés, 3 arrêt par un signal avec une modification
+qui n&apos;a pas pu être enregistrée.
 </translation>
     </message>
 </context>
@@ -1418,30 +1778,6 @@ d&apos;usage, 3 limite de temps.
         <translation>usage&#xa0;: zelviro-launcher [--report | --help | --version]</translation>
     </message>
     <message>
-        <source>Starts Zelviro TCG in the collector&apos;s catalogue folder,
-%1
-and, when no catalogue is there yet, offers to make the sample catalogue there.
-
-  --report   write the collection report of that catalogue, report.html in the
-             same folder, and open it in the desktop&apos;s browser
-  --help     show this text
-  --version  show the version
-
-Exit status: 0 done (or told not to make a catalogue), 1 failed (or no way to ask
-whether to make it: no display and no terminal), 2 wrong arguments.</source>
-        <translation>Lance Zelviro TCG dans le dossier du catalogue du collectionneur,
-%1
-et, s&apos;il n&apos;y a pas encore de catalogue, propose d&apos;y créer le catalogue d&apos;exemple.
-
-  --report   écrire le bilan de la collection de ce catalogue, report.html dans
-             le même dossier, et l&apos;ouvrir dans le navigateur du bureau
-  --help     afficher ce texte
-  --version  afficher la version
-
-Code de sortie&#xa0;: 0 fait (ou pas de catalogue voulu), 1 échec (ou aucun moyen de
-demander s&apos;il faut le créer&#xa0;: ni écran ni terminal), 2 arguments erronés.</translation>
-    </message>
-    <message>
         <source>There is no Zelviro TCG catalogue in %1 yet.
 
 Make the sample catalogue there? It holds the 228 cards of the Base, Jungle and Fossil sets, with a drawn picture for every card.</source>
@@ -1496,6 +1832,36 @@ Y créer le catalogue d&apos;exemple&#xa0;? Il contient les 228 cartes des exten
     <message>
         <source>The collection report is in %1, but no browser showed it (xdg-open ended with status %2: no browser is set, or it could not be started).</source>
         <translation>Le bilan de la collection est dans %1, mais aucun navigateur ne l&apos;a affiché (xdg-open s&apos;est terminé avec le code %2&#xa0;: aucun navigateur n&apos;est configuré, ou il n&apos;a pas pu être lancé).</translation>
+    </message>
+    <message>
+        <source>The collection report %1 cannot be read, and no browser showed it.</source>
+        <translation>Le bilan de la collection %1 ne peut pas être lu, et aucun navigateur ne l&apos;a affiché.</translation>
+    </message>
+    <message>
+        <source>Starts Zelviro TCG in the collector&apos;s catalogue folder,
+%1
+and, when no catalogue is there yet, offers to make the sample catalogue there.
+
+  --report   write the collection report of that catalogue, report.html in the
+             same folder, and open it in the desktop&apos;s browser (in a window
+             of the program&apos;s own where no browser answers)
+  --help     show this text
+  --version  show the version
+
+Exit status: 0 done (or told not to make a catalogue), 1 failed (or no way to ask
+whether to make it: no display and no terminal), 2 wrong arguments.</source>
+        <translation>Lance Zelviro TCG dans le dossier du catalogue du collectionneur,
+%1
+et, s&apos;il n&apos;y a pas encore de catalogue, propose d&apos;y créer le catalogue d&apos;exemple.
+
+  --report   écrire le bilan de la collection de ce catalogue, report.html dans
+             le même dossier, et l&apos;ouvrir dans le navigateur du bureau
+             (ou dans une fenêtre du programme si aucun navigateur ne répond)
+  --help     afficher ce texte
+  --version  afficher la version
+
+Code de sortie&#xa0;: 0 fait (ou pas de catalogue voulu), 1 échec (ou aucun moyen de
+demander s&apos;il faut le créer&#xa0;: ni écran ni terminal), 2 arguments erronés.</translation>
     </message>
 </context>
 <context>

@@ -363,12 +363,81 @@ L&apos;originale non è cambiato.</translation>
         <translation>%1 – mancanti</translation>
     </message>
     <message>
-        <source>%1 — caught (%2)</source>
-        <translation>%1 – prese (%2)</translation>
+        <source>Basic</source>
+        <extracomment>A selection&apos;s short name, at the start of the navigation bar&apos;s narrow caption (&quot;Jungle: missing (52)&quot;); the bar&apos;s box is about 100 pixels wide.</extracomment>
+        <translation>Base</translation>
     </message>
     <message>
-        <source>%1 — missing (%2)</source>
-        <translation>%1 – mancanti (%2)</translation>
+        <source>Stage 1</source>
+        <translation>Fase 1</translation>
+    </message>
+    <message>
+        <source>Stage 2</source>
+        <translation>Fase 2</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Set Base</translation>
+    </message>
+    <message>
+        <source>Jungle</source>
+        <translation>Jungle</translation>
+    </message>
+    <message>
+        <source>Fossil</source>
+        <translation>Fossil</translation>
+    </message>
+    <message>
+        <source>Trainer</source>
+        <translation>Allenatore</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Altre</translation>
+    </message>
+    <message>
+        <source>%1: caught</source>
+        <translation>%1: prese</translation>
+    </message>
+    <message>
+        <source>Caught</source>
+        <translation>Prese</translation>
+    </message>
+    <message>
+        <source>%1: missing</source>
+        <translation>%1: mancanti</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Mancanti</translation>
+    </message>
+    <message>
+        <source>%1 — caught (%L2)</source>
+        <translation>%1 – prese (%L2)</translation>
+    </message>
+    <message>
+        <source>%1: caught (%L2)</source>
+        <translation>%1: prese (%L2)</translation>
+    </message>
+    <message>
+        <source>Caught (%L1)</source>
+        <translation>Prese (%L1)</translation>
+    </message>
+    <message>
+        <source>%1 — missing (%L2)</source>
+        <translation>%1 – mancanti (%L2)</translation>
+    </message>
+    <message>
+        <source>%1: missing (%L2)</source>
+        <translation>%1: manc. (%L2)</translation>
+    </message>
+    <message>
+        <source>Missing (%L1)</source>
+        <translation>Mancanti (%L1)</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Tutto</translation>
     </message>
 </context>
 <context>
@@ -724,6 +793,14 @@ Salvare comunque la tua modifica? Sì la salva sopra quella dell&apos;altro prog
         <source>The card %1 is not among the cards shown now.</source>
         <translation>La carta %1 non è tra le carte mostrate ora.</translation>
     </message>
+    <message>
+        <source>Export Co&amp;pies to CSV…</source>
+        <translation>Esporta le copie in CS&amp;V…</translation>
+    </message>
+    <message>
+        <source>Import Copie&amp;s from CSV…</source>
+        <translation>Importa le copie &amp;da CSV…</translation>
+    </message>
 </context>
 <context>
     <name>browser::collection::CollectionTools</name>
@@ -870,6 +947,281 @@ Non è cambiato nulla.</translation>
     <message>
         <source>%1 cards changed.</source>
         <translation>%1 carte cambiate.</translation>
+    </message>
+    <message>
+        <source>1 row is refused:</source>
+        <translation>1 riga viene rifiutata:</translation>
+    </message>
+    <message>
+        <source>%1 rows are refused:</source>
+        <translation>%1 righe vengono rifiutate:</translation>
+    </message>
+    <message>
+        <source>The file %1 holds 1 copy.</source>
+        <translation>Il file %1 contiene 1 copia.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds %2 copies of 1 card.</source>
+        <translation>Il file %1 contiene %2 copie di 1 carta.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds %2 copies of %3 cards.</source>
+        <translation>Il file %1 contiene %2 copie di %3 carte.</translation>
+    </message>
+    <message>
+        <source>The catalogue has no table of copies yet: it gains one beside the card table, which stays as it is.</source>
+        <translation>Il catalogo non ha ancora una tabella delle copie: ne riceve una accanto alla tabella delle carte, che resta com&apos;è.</translation>
+    </message>
+    <message>
+        <source>No copies are recorded of these cards yet.</source>
+        <translation>Di queste carte non è ancora registrata nessuna copia.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s copies take the place of the 1 copy recorded of these cards now.</source>
+        <translation>Le copie del file prendono il posto dell&apos;unica copia registrata ora di queste carte.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s copies take the place of the %1 copies recorded of these cards now.</source>
+        <translation>Le copie del file prendono il posto delle %1 copie registrate ora di queste carte.</translation>
+    </message>
+    <message>
+        <source>The copies of other cards stay as they are.</source>
+        <translation>Le copie delle altre carte restano come sono.</translation>
+    </message>
+    <message>
+        <source>Zelviro copies.csv</source>
+        <translation>Copie Zelviro.csv</translation>
+    </message>
+    <message>
+        <source>Export Copies to CSV</source>
+        <translation>Esporta le copie in CSV</translation>
+    </message>
+    <message>
+        <source>The copies could not be exported to %1:
+%2</source>
+        <translation>Non è stato possibile esportare le copie in %1:
+%2</translation>
+    </message>
+    <message>
+        <source>1 copy written to %1.</source>
+        <translation>1 copia scritta in %1.</translation>
+    </message>
+    <message>
+        <source>%1 copies written to %2.</source>
+        <translation>%1 copie scritte in %2.</translation>
+    </message>
+    <message>
+        <source>1 copy of a card no longer in the catalogue was left out.</source>
+        <translation>1 copia di una carta non più nel catalogo è stata tralasciata.</translation>
+    </message>
+    <message>
+        <source>%1 copies of cards no longer in the catalogue were left out.</source>
+        <translation>%1 copie di carte non più nel catalogo sono state tralasciate.</translation>
+    </message>
+    <message>
+        <source>Import Copies from CSV</source>
+        <translation>Importa le copie da CSV</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no copies.</source>
+        <translation>Il file %1 non contiene copie.</translation>
+    </message>
+    <message>
+        <source>Record these copies in the catalogue?</source>
+        <translation>Registrare queste copie nel catalogo?</translation>
+    </message>
+    <message>
+        <source>1 copy recorded.</source>
+        <translation>1 copia registrata.</translation>
+    </message>
+    <message>
+        <source>%1 copies recorded.</source>
+        <translation>%1 copie registrate.</translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::CopiesDialog</name>
+    <message>
+        <source>Copies of %1</source>
+        <translation>Copie di %1</translation>
+    </message>
+    <message>
+        <source>Cop&amp;ies recorded:</source>
+        <translation>C&amp;opie registrate:</translation>
+    </message>
+    <message>
+        <source>Copies recorded</source>
+        <translation>Copie registrate</translation>
+    </message>
+    <message>
+        <source>Edition</source>
+        <translation>Edizione</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Condizione</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Voto</translation>
+    </message>
+    <message>
+        <source>Acquired</source>
+        <translation>Acquistata</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Pagato</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Aggiungi…</translation>
+    </message>
+    <message>
+        <source>&amp;Change…</source>
+        <translation>&amp;Modifica…</translation>
+    </message>
+    <message>
+        <source>&amp;Remove…</source>
+        <translation>&amp;Rimuovi…</translation>
+    </message>
+    <message>
+        <source>The catalogue cannot be written: its copies are shown here, but none can be added, changed or removed.</source>
+        <translation>Il catalogo non si può scrivere: le sue copie sono mostrate qui, ma nessuna si può aggiungere, modificare o rimuovere.</translation>
+    </message>
+    <message>
+        <source>No catalogue is open.</source>
+        <translation>Nessun catalogo è aperto.</translation>
+    </message>
+    <message>
+        <source>The copies could not be read.</source>
+        <translation>Non è stato possibile leggere le copie.</translation>
+    </message>
+    <message>
+        <source>No copy of this card is recorded.</source>
+        <translation>Nessuna copia di questa carta è registrata.</translation>
+    </message>
+    <message>
+        <source>1 copy of this card is recorded.</source>
+        <translation>1 copia di questa carta è registrata.</translation>
+    </message>
+    <message>
+        <source>%L1 copies of this card are recorded.</source>
+        <translation>%L1 copie di questa carta sono registrate.</translation>
+    </message>
+    <message>
+        <source>Copies recorded: %L1. &quot;How Many?&quot; is empty.</source>
+        <translation>Copie registrate: %L1. «Quante?» è vuoto.</translation>
+    </message>
+    <message>
+        <source>Copies recorded: %L1. &quot;How Many?&quot; says %2.</source>
+        <translation>Copie registrate: %L1. «Quante?» dice %2.</translation>
+    </message>
+    <message>
+        <source>Tick &quot;Caught it?&quot; in the window to set &quot;How Many?&quot;.</source>
+        <translation>Spunta «Ce l&apos;ho?» nella finestra per impostare «Quante?».</translation>
+    </message>
+    <message>
+        <source>&amp;Set &quot;How Many?&quot; to %1</source>
+        <translation>&amp;Porta «Quante?» a %1</translation>
+    </message>
+    <message>
+        <source>This is the first copy recorded in the catalogue &quot;%1&quot; in the folder &quot;%2&quot;. To keep it, the catalogue gains a table of copies beside its cards; the cards stay as they are, and earlier versions of the program still open the catalogue.
+
+Add the table of copies to the catalogue?</source>
+        <translation>È la prima copia registrata nel catalogo «%1» nella cartella «%2». Per conservarla, il catalogo riceve una tabella delle copie accanto alle sue carte; le carte restano come sono e le versioni precedenti del programma aprono ancora il catalogo.
+
+Aggiungere la tabella delle copie al catalogo?</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved:
+%1</source>
+        <translation>Non è stato possibile salvare la copia:
+%1</translation>
+    </message>
+    <message>
+        <source>Remove this copy (%1) from the copies of %2?</source>
+        <translation>Rimuovere questa copia (%1) dalle copie di %2?</translation>
+    </message>
+    <message>
+        <source>The copy could not be removed:
+%1</source>
+        <translation>Non è stato possibile rimuovere la copia:
+%1</translation>
+    </message>
+    <message>
+        <source>&quot;How Many?&quot; now says %1; it is saved when you leave the card.</source>
+        <translation>«Quante?» ora dice %1; si salva quando lasci la carta.</translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::CopiesTool</name>
+    <message>
+        <source>C&amp;opies of This Card…</source>
+        <translation>C&amp;opie di questa carta…</translation>
+    </message>
+</context>
+<context>
+    <name>browser::collection::CopyEditor</name>
+    <message>
+        <source>Add a Copy of %1</source>
+        <translation>Aggiungi una copia di %1</translation>
+    </message>
+    <message>
+        <source>Change a Copy of %1</source>
+        <translation>Modifica una copia di %1</translation>
+    </message>
+    <message>
+        <source>PSA, BGS, CGC…</source>
+        <translation>PSA, BGS, CGC…</translation>
+    </message>
+    <message>
+        <source>9, 9.5, 10…</source>
+        <translation>9; 9,5; 10…</translation>
+    </message>
+    <message>
+        <source>for example %1</source>
+        <translation>per esempio %1</translation>
+    </message>
+    <message>
+        <source>&amp;Edition:</source>
+        <translation>&amp;Edizione:</translation>
+    </message>
+    <message>
+        <source>C&amp;ondition:</source>
+        <translation>Con&amp;dizione:</translation>
+    </message>
+    <message>
+        <source>&amp;Grading company:</source>
+        <translation>&amp;Società di valutazione:</translation>
+    </message>
+    <message>
+        <source>G&amp;rade:</source>
+        <translation>&amp;Voto:</translation>
+    </message>
+    <message>
+        <source>Ac&amp;quired on:</source>
+        <translation>Acq&amp;uistata il:</translation>
+    </message>
+    <message>
+        <source>&amp;Paid:</source>
+        <translation>&amp;Pagato:</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>&amp;Nota:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date. Write it as %2.</source>
+        <translation>«%1» non è una data. Scrivila così: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount of zero or more. Write it as %2, with at most four decimals.</source>
+        <translation>«%1» non è un importo di zero o più. Scrivilo così: %2, con al massimo quattro decimali.</translation>
     </message>
 </context>
 <context>
@@ -1224,59 +1576,6 @@ Puoi sfogliare e salvare le carte come sempre; le copie restano come sono.</tran
 <context>
     <name>zelviro</name>
     <message>
-        <source>usage: zelviro [--help] [--version]
-       zelviro --ask-make-catalogue FOLDER | --launcher-message TEXT
-
-Opens the window of Zelviro TCG on the catalogue Zelviro2.mdb of the working
-directory. zelviro-launcher starts it in the collector&apos;s own folder,
-$XDG_DATA_HOME/zelviro (~/.local/share/zelviro when XDG_DATA_HOME is not set).
-
-  --help     show this text
-  --version  show the version
-  --ask-make-catalogue FOLDER
-             for zelviro-launcher: ask whether to make the sample catalogue in
-             FOLDER; exit status 0 yes, 1 no
-  --launcher-message TEXT
-             for zelviro-launcher: show TEXT in a message box
-
-Qt&apos;s own options (-platform, -style, -session, ...) are taken as well.
-
-SIGTERM, SIGINT and SIGHUP close the window as its close box does, saving the
-change on screen first; a change that cannot be saved then is said on standard
-error.
-
-Exit status: 0 when the window is closed, 1 when the catalogue cannot be opened,
-2 wrong arguments, 3 ended by a signal with a change that could not be saved.
-</source>
-        <translation>uso: zelviro [--help] [--version]
-     zelviro --ask-make-catalogue CARTELLA | --launcher-message TESTO
-
-Apre la finestra di Zelviro TCG sul catalogo Zelviro2.mdb della cartella di
-lavoro. zelviro-launcher la avvia nella cartella del collezionista,
-$XDG_DATA_HOME/zelviro (~/.local/share/zelviro se XDG_DATA_HOME non è
-impostata).
-
-  --help     mostra questo testo
-  --version  mostra la versione
-  --ask-make-catalogue CARTELLA
-             per zelviro-launcher: chiede se creare il catalogo di esempio in
-             CARTELLA; stato di uscita 0 sì, 1 no
-  --launcher-message TESTO
-             per zelviro-launcher: mostra TESTO in una finestra di messaggio
-
-Sono accettate anche le opzioni proprie di Qt (-platform, -style, -session,
-...).
-
-SIGTERM, SIGINT e SIGHUP chiudono la finestra come il suo pulsante di chiusura,
-salvando prima la modifica sullo schermo; una modifica che allora non si può
-salvare viene segnalata sullo standard error.
-
-Stato di uscita: 0 quando la finestra viene chiusa, 1 quando il catalogo non si
-può aprire, 2 argomenti errati, 3 chiuso da un segnale con una modifica che non
-si è potuta salvare.
-</translation>
-    </message>
-    <message>
         <source>option &apos;%1&apos; takes one value and no other argument</source>
         <translation>l&apos;opzione «%1» richiede un valore e nessun altro argomento</translation>
     </message>
@@ -1311,6 +1610,67 @@ delle carte sono quelli di CARTELLA.
         <source>zelviro: cannot enter the folder %1
 </source>
         <translation>zelviro: impossibile entrare nella cartella %1
+</translation>
+    </message>
+    <message>
+        <source>usage: zelviro [--help] [--version]
+       zelviro --ask-make-catalogue FOLDER | --launcher-message TEXT
+       zelviro --launcher-report FILE
+
+Opens the window of Zelviro TCG on the catalogue Zelviro2.mdb of the working
+directory. zelviro-launcher starts it in the collector&apos;s own folder,
+$XDG_DATA_HOME/zelviro (~/.local/share/zelviro when XDG_DATA_HOME is not set).
+
+  --help     show this text
+  --version  show the version
+  --ask-make-catalogue FOLDER
+             for zelviro-launcher: ask whether to make the sample catalogue in
+             FOLDER; exit status 0 yes, 1 no
+  --launcher-message TEXT
+             for zelviro-launcher: show TEXT in a message box
+  --launcher-report FILE
+             for zelviro-launcher: show the collection report FILE in the
+             desktop&apos;s browser, or in a window of the program&apos;s own
+
+Qt&apos;s own options (-platform, -style, -session, ...) are taken as well.
+
+SIGTERM, SIGINT and SIGHUP close the window as its close box does, saving the
+change on screen first; a change that cannot be saved then is said on standard
+error.
+
+Exit status: 0 when the window is closed, 1 when the catalogue cannot be opened,
+2 wrong arguments, 3 ended by a signal with a change that could not be saved.
+</source>
+        <translation>uso: zelviro [--help] [--version]
+     zelviro --ask-make-catalogue CARTELLA | --launcher-message TESTO
+     zelviro --launcher-report FILE
+
+Apre la finestra di Zelviro TCG sul catalogo Zelviro2.mdb della cartella di
+lavoro. zelviro-launcher la avvia nella cartella del collezionista,
+$XDG_DATA_HOME/zelviro (~/.local/share/zelviro se XDG_DATA_HOME non è
+impostata).
+
+  --help     mostra questo testo
+  --version  mostra la versione
+  --ask-make-catalogue CARTELLA
+             per zelviro-launcher: chiede se creare il catalogo di esempio in
+             CARTELLA; stato di uscita 0 sì, 1 no
+  --launcher-message TESTO
+             per zelviro-launcher: mostra TESTO in una finestra di messaggio
+  --launcher-report FILE
+             per zelviro-launcher: mostra il resoconto FILE nel browser del
+             desktop, altrimenti in una finestra del programma stesso
+
+Sono accettate anche le opzioni proprie di Qt (-platform, -style, -session,
+...).
+
+SIGTERM, SIGINT e SIGHUP chiudono la finestra come il suo pulsante di chiusura,
+salvando prima la modifica sullo schermo; una modifica che allora non si può
+salvare viene segnalata sullo standard error.
+
+Stato di uscita: 0 quando la finestra viene chiusa, 1 quando il catalogo non si
+può aprire, 2 argomenti errati, 3 chiuso da un segnale con una modifica che non
+si è potuta salvare.
 </translation>
     </message>
 </context>
@@ -1418,30 +1778,6 @@ d&apos;uso, 3 limite di tempo.
         <translation>uso: zelviro-launcher [--report | --help | --version]</translation>
     </message>
     <message>
-        <source>Starts Zelviro TCG in the collector&apos;s catalogue folder,
-%1
-and, when no catalogue is there yet, offers to make the sample catalogue there.
-
-  --report   write the collection report of that catalogue, report.html in the
-             same folder, and open it in the desktop&apos;s browser
-  --help     show this text
-  --version  show the version
-
-Exit status: 0 done (or told not to make a catalogue), 1 failed (or no way to ask
-whether to make it: no display and no terminal), 2 wrong arguments.</source>
-        <translation>Avvia Zelviro TCG nella cartella del catalogo del collezionista,
-%1
-e, se lì non c&apos;è ancora un catalogo, propone di crearvi il catalogo di esempio.
-
-  --report   scrive il resoconto della collezione di quel catalogo, report.html
-             nella stessa cartella, e lo apre nel browser del desktop
-  --help     mostra questo testo
-  --version  mostra la versione
-
-Stato di uscita: 0 fatto (o catalogo non voluto), 1 non riuscito (o nessun modo
-di chiedere se crearlo: né schermo né terminale), 2 argomenti errati.</translation>
-    </message>
-    <message>
         <source>There is no Zelviro TCG catalogue in %1 yet.
 
 Make the sample catalogue there? It holds the 228 cards of the Base, Jungle and Fossil sets, with a drawn picture for every card.</source>
@@ -1496,6 +1832,36 @@ Creare lì il catalogo di esempio? Contiene le 228 carte delle espansioni Set Ba
     <message>
         <source>The collection report is in %1, but no browser showed it (xdg-open ended with status %2: no browser is set, or it could not be started).</source>
         <translation>Il resoconto della collezione è in %1, ma nessun browser l&apos;ha mostrato (xdg-open è terminato con stato %2: nessun browser è impostato, o non è stato possibile avviarlo).</translation>
+    </message>
+    <message>
+        <source>The collection report %1 cannot be read, and no browser showed it.</source>
+        <translation>Il resoconto della collezione %1 non si può leggere, e nessun browser l&apos;ha mostrato.</translation>
+    </message>
+    <message>
+        <source>Starts Zelviro TCG in the collector&apos;s catalogue folder,
+%1
+and, when no catalogue is there yet, offers to make the sample catalogue there.
+
+  --report   write the collection report of that catalogue, report.html in the
+             same folder, and open it in the desktop&apos;s browser (in a window
+             of the program&apos;s own where no browser answers)
+  --help     show this text
+  --version  show the version
+
+Exit status: 0 done (or told not to make a catalogue), 1 failed (or no way to ask
+whether to make it: no display and no terminal), 2 wrong arguments.</source>
+        <translation>Avvia Zelviro TCG nella cartella del catalogo del collezionista,
+%1
+e, se lì non c&apos;è ancora un catalogo, propone di crearvi il catalogo di esempio.
+
+  --report   scrive il resoconto della collezione di quel catalogo, report.html
+             nella stessa cartella, e lo apre nel browser del desktop
+             (o in una finestra del programma se nessun browser risponde)
+  --help     mostra questo testo
+  --version  mostra la versione
+
+Stato di uscita: 0 fatto (o catalogo non voluto), 1 non riuscito (o nessun modo
+di chiedere se crearlo: né schermo né terminale), 2 argomenti errati.</translation>
     </message>
 </context>
 <context>

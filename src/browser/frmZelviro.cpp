@@ -9,6 +9,7 @@
 #include "catalogue/CardTable.h"
 #include "catalogue/CountCheck.h"
 #include "browser/DataControl.h"
+#include "browser/collection/CopiesTool.h"
 #include "platform/FocusRing.h"
 #include "platform/MessageBoxes.h"
 #include "catalogue/LockWait.h"
@@ -56,6 +57,7 @@ frmZelviro::frmZelviro(QWidget* parent) : QMainWindow(parent)
     bindControls();
     connectHandlers();
     setTabOrder();
+    new collection::CopiesTool(this);
     browser::applyAccessibleNames(this, m_fields);
     // After the window's own handlers, so what is said is the card the window shows.
     new CardAnnouncer(this, datZelviro, Toolbar1);

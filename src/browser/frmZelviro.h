@@ -74,6 +74,8 @@ public:
     const QString& shownSelectionKey() const { return m_shownSelectionKey; }
     DataControl* navigationBar() const { return datZelviro; }
     collection::CollectionMenu* collectionMenu() const { return m_collection; }
+    // "How Many?": the copies dialog offers to type a count into it.
+    QLineEdit* countBox() const { return txtCount; }
 
     // The viewer Help Contents starts; tests put a program of their own in its place.
     void setHelpViewer(const platform::TextViewer& viewer) { m_helpViewer = viewer; }

@@ -247,6 +247,20 @@ CopiesImportResult importCopies(catalogue::CatalogueDatabase& db, QIODevice* in,
         return result;
     }
     const csv::ReadResult csvRead = csv::readRecords(in, onRecord, csv::Separator::FromFirstLine);
+    if (csvRead.ok && result.error.isEmpty() && result.refused.isEmpty() && present) {
+        // What the import replaces, counted in the same read as the cards were matched.
+        SqliteStatement recorded(db.handle(),
+                                 QStringLiteral("SELECT count(*) FROM tblCopies WHERE CARD_ROWID = ?"));
+        for (const qint64 rowid : std::as_const(cards)) {
+            recorded.reset();
+            recorded.bindInt64(1, rowid);
+            if (!recorded.step())
+                break;
+            result.replaced += recorded.int64(0);
+        }
+        if (recorded.failed() || !recorded.isValid())
+            result.error = recorded.error();
+    }
     read.commit();
     if (!csvRead.ok) {
         result.error = csvRead.error;

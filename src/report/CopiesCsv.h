@@ -31,6 +31,7 @@ struct CopiesImportResult
     QStringList refused; // each refused row, naming its line and why
     qsizetype rows = 0;
     qsizetype cards = 0; // the cards the file names
+    qsizetype replaced = 0; // copies recorded now of those cards: the file's take their place
     bool gainsLedger = false; // the catalogue has no ledger yet and gains one
     bool applied = false;
 };

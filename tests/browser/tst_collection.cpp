@@ -10,6 +10,7 @@
 #include "browser/collection/FindCardBox.h"
 #include "browser/collection/ReportWindow.h"
 #include "catalogue/CatalogueDatabase.h"
+#include "catalogue/CopyLedger.h"
 #include "platform/FileDialogs.h"
 #include "platform/PageOpener.h"
 #include "report/CollectionFigures.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTextBrowser>
@@ -61,6 +63,35 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+catalogue::CardCopy copyOf(qint64 card, const QString& edition, const QString& condition)
+{
+    catalogue::CardCopy copy;
+    copy.card = card;
+    copy.edition = edition;
+    copy.condition = condition;
+    return copy;
+}
+
+// The copies recorded of a card, without the ledger's own keys.
+QList<catalogue::CardCopy> copiesOf(const QString& cataloguePath, qint64 card)
+{
+    auto db = catalogue::CatalogueDatabase::open(cataloguePath, nullptr);
+    QList<catalogue::CardCopy> copies;
+    QString error;
+    if (!db || !catalogue::CopyLedger(*db).copiesOf(card, &copies, &error))
+        qWarning("copies of card %lld unreadable: %s", card, qPrintable(error));
+    for (catalogue::CardCopy& copy : copies)
+        copy.id = 0;
+    return copies;
+}
+
+// "BASE,58/102": the key of a card in the copies' file.
+QByteArray cardKey(const CatalogueFixture& catalogue, qint64 rowid)
+{
+    return catalogue.value(rowid, "C_SET").toByteArray() + "," +
+        catalogue.value(rowid, "C_CARD_INDEX").toByteArray();
+}
+
 } // namespace
 
 class tst_Collection : public QObject
@@ -88,6 +119,10 @@ private slots:
     void importFromSpreadsheetFiles();
     void importAnsweredNoChangesNothing();
     void cancelledImportLeavesTheFileAsItWas();
+    void exportCopiesWritesTheCommandLinesFile();
+    void importCopiesRoundTrip();
+    void refusedCopiesFileChangesNothing();
+    void importCopiesAnsweredNoChangesNothing();
 
 private:
     std::unique_ptr<WindowFixture> m_f;
@@ -155,14 +190,16 @@ void tst_Collection::menuStandsBetweenFileAndHelp()
     }
     QCOMPARE(items,
              QStringList({"&Find Card… Ctrl+F", "-", "Show &All Cards [x]", "Show &Caught Cards [ ]",
-                          "Show &Missing Cards [ ]", "-", "Collection &Report…", "&Export to CSV…",
-                          "&Import from CSV…"}));
-    // A tool for the card on screen goes in a group of its own before the collection's.
-    auto* copies = new QAction("Copies of This Card…", menu());
-    menu()->addCardTool(copies);
+                          "Show &Missing Cards [ ]", "-", "C&opies of This Card… Ctrl+K", "-",
+                          "Collection &Report…", "&Export to CSV…", "&Import from CSV…",
+                          "Export Co&pies to CSV…", "Import Copie&s from CSV…"}));
+    // A further tool for the card on screen goes in the same group, before the collection's.
+    auto* another = new QAction("Another Card Tool…", menu());
+    menu()->addCardTool(another);
     const auto actions = menu()->menu()->actions();
-    const qsizetype at = actions.indexOf(copies);
-    QVERIFY(actions[at - 1]->isSeparator() && actions[at + 1]->isSeparator());
+    const qsizetype at = actions.indexOf(another);
+    QCOMPARE(actions[at - 1]->text(), QStringLiteral("C&opies of This Card…"));
+    QVERIFY(actions[at - 2]->isSeparator() && actions[at + 1]->isSeparator());
     QCOMPARE(actions[at + 2], menu()->reportAction());
 }
 
@@ -540,6 +577,159 @@ void tst_Collection::cancelledImportLeavesTheFileAsItWas()
     QCOMPARE(readFile(m_f->catalogue.cataloguePath()), catalogueBefore);
     QCOMPARE(m_f->catalogue.snapshot(), before);
     QCOMPARE(m_f->catalogue.rowCount("Caught = 1"), 0);
+}
+
+void tst_Collection::exportCopiesWritesTheCommandLinesFile()
+{
+    {
+        auto db = catalogue::CatalogueDatabase::open(m_f->catalogue.cataloguePath(), nullptr);
+        QList<catalogue::CardCopy> copies = {copyOf(1, "Unlimited", "Near Mint"),
+                                             copyOf(1, "Unlimited", "Damaged"),
+                                             copyOf(7, "Unlimited", "Mint")};
+        copies[0].gradingCompany = "PSA";
+        copies[0].grade = "9";
+        copies[0].paid = "12.50";
+        copies[1].note = "=SUM(A1:A9)\nsecond line, é";
+        QString error;
+        QCOMPARE(
+            catalogue::CopyLedger(*db).addAll(&copies, catalogue::CopyLedger::Consent::UserAgreed, &error),
+            catalogue::CopyLedger::Outcome::Written);
+    }
+    QVERIFY(m_f->open());
+    platform::RecordingFileDialogs dialogs;
+    const QString path = m_f->catalogue.path("copies.csv");
+    dialogs.answers << path;
+    menu()->exportCopiesAction()->trigger();
+    QCOMPARE(dialogs.asked, QStringList{"Export Copies to CSV"});
+    QCOMPARE(m_f->boxes.messages, QStringList{"3 copies written to " + QDir::toNativeSeparators(path) + "."});
+
+    const QString byCommand = m_f->catalogue.path("by-command.csv");
+    QProcess tool;
+    tool.start(QStringLiteral(ZELVIRO_REPORT),
+               {"--catalogue", m_f->catalogue.cataloguePath(), "--export-copies", byCommand});
+    QVERIFY(tool.waitForFinished(60000));
+    QCOMPARE(tool.exitCode(), 0);
+    const QByteArray file = readFile(path);
+    QCOMPARE(file, readFile(byCommand));
+    QVERIFY2(file.contains("\"'=SUM(A1:A9)"), file.constData());
+    QCOMPARE(file.count('\n'), 5); // the header, three copies and the note's own line
+
+    // Cancelled in the dialog: nothing is written.
+    menu()->exportCopiesAction()->trigger();
+    QCOMPARE(m_f->boxes.messages.size(), 1);
+}
+
+void tst_Collection::importCopiesRoundTrip()
+{
+    QVERIFY(m_f->open());
+    platform::RecordingFileDialogs dialogs;
+    const QString path = m_f->catalogue.path("copies.csv");
+    // Columns in an order of their own, semicolons, a note over two lines.
+    QVERIFY(writeFile(path,
+                      "CONDITION;C_SET;C_CARD_INDEX;EDITION;NOTE\r\n"
+                      "Mint;" +
+                          cardKey(m_f->catalogue, 3).replace(',', ';') +
+                          ";Unlimited;\"binder\r\npage 2\"\r\n"
+                          "Damaged;" +
+                          cardKey(m_f->catalogue, 3).replace(',', ';') +
+                          ";Unlimited;\r\n"
+                          "Near Mint;" +
+                          cardKey(m_f->catalogue, 9).replace(',', ';') + ";Unlimited;\r\n"));
+    dialogs.answers << path;
+    m_f->boxes.answers << platform::Answer::Yes;
+    menu()->importCopiesAction()->trigger();
+    QCOMPARE(dialogs.asked, QStringList{"Import Copies from CSV"});
+    QCOMPARE(m_f->boxes.messages.size(), 2);
+    const QString question = m_f->boxes.messages[0];
+    QVERIFY2(question.startsWith("The file " + QDir::toNativeSeparators(path) +
+                                 " holds 3 copies of 2 cards.\n"
+                                 "The catalogue has no table of copies yet: it gains one"),
+             qPrintable(question));
+    QVERIFY(question.endsWith("Record these copies in the catalogue?"));
+    QCOMPARE(m_f->boxes.messages[1], QStringLiteral("3 copies recorded."));
+    QList<catalogue::CardCopy> three = {copyOf(3, "Unlimited", "Mint"), copyOf(3, "Unlimited", "Damaged")};
+    three[0].note = "binder\r\npage 2"; // the line break as the file has it
+    QCOMPARE(copiesOf(m_f->catalogue.cataloguePath(), 3), three);
+    QCOMPARE(copiesOf(m_f->catalogue.cataloguePath(), 9), QList{copyOf(9, "Unlimited", "Near Mint")});
+
+    // Out through the menu and back in: the same copies, none twice, and the same file again.
+    const QString exported = m_f->catalogue.path("exported.csv");
+    dialogs.answers << exported << exported;
+    menu()->exportCopiesAction()->trigger();
+    const QByteArray first = readFile(exported);
+    QVERIFY(first.startsWith("C_SET,C_CARD_INDEX,P_NAME,EDITION,CONDITION"));
+    m_f->boxes.messages.clear();
+    m_f->boxes.answers << platform::Answer::Yes;
+    menu()->importCopiesAction()->trigger();
+    QCOMPARE(m_f->boxes.messages.size(), 2);
+    QVERIFY2(
+        m_f->boxes.messages[0].contains("The file's copies take the place of the 3 copies recorded of these "
+                                        "cards now."),
+        qPrintable(m_f->boxes.messages[0]));
+    QCOMPARE(copiesOf(m_f->catalogue.cataloguePath(), 3), three);
+    QCOMPARE(copiesOf(m_f->catalogue.cataloguePath(), 9), QList{copyOf(9, "Unlimited", "Near Mint")});
+    dialogs.answers << exported;
+    menu()->exportCopiesAction()->trigger();
+    QCOMPARE(readFile(exported), first);
+}
+
+void tst_Collection::refusedCopiesFileChangesNothing()
+{
+    {
+        // A ledger that has a copy already, which the refused file must leave alone.
+        auto db = catalogue::CatalogueDatabase::open(m_f->catalogue.cataloguePath(), nullptr);
+        catalogue::CardCopy copy = copyOf(3, "Unlimited", "Mint");
+        QString error;
+        QCOMPARE(catalogue::CopyLedger(*db).add(&copy, catalogue::CopyLedger::Consent::UserAgreed, &error),
+                 catalogue::CopyLedger::Outcome::Written);
+    }
+    QVERIFY(m_f->open());
+    platform::RecordingFileDialogs dialogs;
+    const QString path = m_f->catalogue.path("copies.csv");
+    QVERIFY(writeFile(path,
+                      "C_SET,C_CARD_INDEX,EDITION,CONDITION\n" + cardKey(m_f->catalogue, 3) +
+                          ",Unlimited,Near Mint\n"
+                          "JUNGLE,99/64,Unlimited,Mint\n" +
+                          cardKey(m_f->catalogue, 9) + ",Unlimited,Like New\n"));
+    const QByteArray catalogueBefore = readFile(m_f->catalogue.cataloguePath());
+    const auto before = m_f->catalogue.snapshot();
+    dialogs.answers << path;
+    m_f->boxes.answers << platform::Answer::Yes;
+    menu()->importCopiesAction()->trigger();
+    // Told, not asked: no row of a refused file is written.
+    QCOMPARE(m_f->boxes.messages.size(), 1);
+    const QString told = m_f->boxes.messages[0];
+    QVERIFY2(
+        told.startsWith("The file " + QDir::toNativeSeparators(path) +
+                        " cannot be imported:\n2 rows are "
+                        "refused:\n  line 3: no card of set \"JUNGLE\" has card index \"99/64\"\n  line 4: "),
+        qPrintable(told));
+    QVERIFY(told.endsWith("\n\nNothing was changed."));
+    QCOMPARE(m_f->boxes.answers.size(), 1); // the question never came
+    QCOMPARE(readFile(m_f->catalogue.cataloguePath()), catalogueBefore);
+    QCOMPARE(m_f->catalogue.snapshot(), before);
+    QCOMPARE(copiesOf(m_f->catalogue.cataloguePath(), 3), QList{copyOf(3, "Unlimited", "Mint")});
+}
+
+void tst_Collection::importCopiesAnsweredNoChangesNothing()
+{
+    QVERIFY(m_f->open());
+    platform::RecordingFileDialogs dialogs;
+    const QString path = m_f->catalogue.path("copies.csv");
+    QVERIFY(writeFile(path,
+                      "C_SET,C_CARD_INDEX,EDITION,CONDITION\n" + cardKey(m_f->catalogue, 3) +
+                          ",Unlimited,Near Mint\n"));
+    const QByteArray catalogueBefore = readFile(m_f->catalogue.cataloguePath());
+    const auto before = m_f->catalogue.snapshot();
+    dialogs.answers << path;
+    m_f->boxes.answers << platform::Answer::No;
+    menu()->importCopiesAction()->trigger();
+    QCOMPARE(m_f->boxes.messages.size(), 1);
+    QVERIFY2(m_f->boxes.messages[0].contains("holds 1 copy.\nThe catalogue has no table of copies yet"),
+             qPrintable(m_f->boxes.messages[0]));
+    // No means no ledger: the catalogue is byte for byte what it was.
+    QCOMPARE(readFile(m_f->catalogue.cataloguePath()), catalogueBefore);
+    QCOMPARE(m_f->catalogue.snapshot(), before);
 }
 
 QTEST_MAIN(tst_Collection)

@@ -85,6 +85,7 @@ private slots:
     void dryRunWritesNothing();
     void importAppliesAndTellsLeftOutRows();
     void importOfABadFileWritesNothing();
+    void copiesExchange();
     void noCatalogueCreatesNothing();
     void wrongArguments_data();
     void wrongArguments();
@@ -265,6 +266,73 @@ void ReportToolTest::importOfABadFileWritesNothing()
     }
 }
 
+void ReportToolTest::copiesExchange()
+{
+    CatalogueFixture fixture;
+    fixture.createSample();
+    const QByteArray copies = "C_SET,C_CARD_INDEX,EDITION,CONDITION,GRADER,GRADE,PAID\n"
+                              "BASE,1/102,1st Edition,Near Mint,PSA,9,120.50\n"
+                              "BASE,1/102,Unlimited,Damaged,,,\n";
+    writeFile(fixture.path("copies.csv"), copies);
+    writeFile(fixture.path("refused.csv"),
+              QByteArray(copies).append("BASE,1/102x,Unlimited,Mint,,,\n"
+                                        "BASE,2/102,Unlimited,Like New,,,\n"));
+    const auto before = fixture.snapshot();
+
+    // A dry run and a refused file write nothing: no ledger, no journal, not a byte.
+    Run run = runTool(fixture.folder(), {"--import-copies", "copies.csv", "--dry-run"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out,
+             QStringLiteral("copies.csv: 2 copies of 1 cards would be recorded (dry run: nothing was "
+                            "written)\nThe catalogue would gain a table of copies.\n"));
+    QCOMPARE(fixture.snapshot(), before);
+    for (const bool dryRun : {true, false}) {
+        QStringList arguments{"--import-copies", "refused.csv"};
+        if (dryRun)
+            arguments << "--dry-run";
+        run = runTool(fixture.folder(), arguments);
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.out.isEmpty(), qPrintable(run.out));
+        QVERIFY2(run.err.startsWith(
+                     QLatin1String("zelviro-report: refused.csv: 2 rows refused:\n  line 4: no card of "
+                                   "set \"BASE\" has card index \"1/102x\"\n  line 5: ")),
+                 qPrintable(run.err));
+        QVERIFY2(run.err.endsWith(QLatin1String(" (nothing was changed)\n")), qPrintable(run.err));
+        QCOMPARE(fixture.snapshot(), before);
+    }
+    run = runTool(fixture.folder(), {"--export-copies", "none.csv"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QStringLiteral("none.csv: 0 copies\n"));
+    QCOMPARE(readFile(fixture.path("none.csv")),
+             QByteArray("C_SET,C_CARD_INDEX,P_NAME,EDITION,CONDITION,GRADER,GRADE,ACQUIRED,PAID,NOTE\n"));
+    QFile::remove(fixture.path("none.csv"));
+    QCOMPARE(fixture.snapshot(), before);
+
+    // Applied: the catalogue gains its ledger; out again, the copies as they went in.
+    run = runTool(fixture.folder(), {"--import-copies", "copies.csv"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out,
+             QStringLiteral(
+                 "copies.csv: 2 copies of 1 cards recorded\nThe catalogue gained a table of copies.\n"));
+    QVERIFY(fixture.snapshot().value(catalogueFileName) != before.value(catalogueFileName));
+    const auto withCopies = fixture.snapshot();
+    run = runTool(fixture.folder(), {"--export-copies", "out.csv"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QStringLiteral("out.csv: 2 copies\n"));
+    QCOMPARE(readFile(fixture.path("out.csv")),
+             QByteArray("C_SET,C_CARD_INDEX,P_NAME,EDITION,CONDITION,GRADER,GRADE,ACQUIRED,PAID,NOTE\n"
+                        "BASE,1/102,Alakazam,1st Edition,Near Mint,PSA,9,,120.50,\n"
+                        "BASE,1/102,Alakazam,Unlimited,Damaged,,,,,\n"));
+    QFile::remove(fixture.path("out.csv"));
+    QCOMPARE(fixture.snapshot(), withCopies);
+    // Imported again, the card holds the file's copies, not twice as many.
+    run = runTool(fixture.folder(), {"--import-copies", "copies.csv"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QStringLiteral("copies.csv: 2 copies of 1 cards recorded\n"));
+    run = runTool(fixture.folder(), {"--export-copies", "again.csv"});
+    QCOMPARE(run.out, QStringLiteral("again.csv: 2 copies\n"));
+}
+
 void ReportToolTest::noCatalogueCreatesNothing()
 {
     CatalogueFixture fixture; // an empty folder
@@ -288,6 +356,11 @@ void ReportToolTest::wrongArguments_data()
     QTest::newRow("set with export") << QStringList{"--set", "BASE", "--export", "a.csv"};
     QTest::newRow("name with import") << QStringList{"--import", "a.csv", "r.html"};
     QTest::newRow("empty set") << QStringList{"--set", ""};
+    QTest::newRow("dry run with copies' export") << QStringList{"--export-copies", "a.csv", "--dry-run"};
+    QTest::newRow("set with copies' import") << QStringList{"--set", "BASE", "--import-copies", "a.csv"};
+    QTest::newRow("copies' import without file") << QStringList{"--import-copies"};
+    QTest::newRow("copies' export and import")
+        << QStringList{"--export-copies", "a.csv", "--import-copies", "b.csv"};
 }
 
 void ReportToolTest::wrongArguments()

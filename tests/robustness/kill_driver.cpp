@@ -4,8 +4,9 @@
 // binds a caught box and a count box to the navigation bar as the window binds them, and
 // from a fixed seed makes random edits and leaves of the current card by every route the
 // window has. Before each write-back it prints what it is about to write and after the bar
-// has left the card that the write has finished (see kill_log.h). It runs until it is
-// killed.
+// has left the card that the write has finished (see kill_log.h). Between the edits it
+// writes the ledger of copies now and then, on one of the connections, as the copies' dialog
+// and the copies' import write it (kill_ledger_writer.h). It runs until it is killed.
 //
 //   kill_driver FOLDER SEED [STEPS]
 #include "catalogue/CardTable.h"
@@ -14,6 +15,7 @@
 #include "platform/MessageBoxes.h"
 #include "browser/UnsavedChange.h"
 #include "catalogue/Module1.h"
+#include "kill_ledger_writer.h"
 #include "kill_log.h"
 
 #include <QApplication>
@@ -154,6 +156,12 @@ int main(int argc, char** argv)
     const QStringList stages = distinctValues(module1.CatalogDB()->handle(), column::C_STAGE)
         << "No such stage";
     const QStringList sets = distinctValues(module1.CatalogDB()->handle(), column::C_SET);
+    LedgerWriter ledger;
+    QString ledgerError;
+    if (!ledger.readCards(*module1.CatalogDB(), &ledgerError)) {
+        std::fprintf(stderr, "kill_driver: %s\n", qPrintable(ledgerError));
+        return 2;
+    }
     print(killlog::readyLine());
 
     // A new recordset for the bar: a stage or set selection on CatalogDB, as the toolbar
@@ -182,6 +190,16 @@ int main(int argc, char** argv)
             auto next = newRecordset();
             if (!next || !datZelviro->setRecordset(next)) {
                 print(killlog::failedLine(seq, QStringLiteral("a selection failed: ") + boxes.last));
+                return 3;
+            }
+            continue;
+        }
+
+        if (chance(25)) {
+            // A write of the ledger, with no edit of the card pending.
+            auto& connection = chance(50) ? *module1.CatalogDB() : *ownConnection;
+            if (!ledger.write(seq, connection, random, &ledgerError)) {
+                print(killlog::failedLine(seq, ledgerError));
                 return 3;
             }
             continue;

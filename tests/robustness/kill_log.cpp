@@ -13,7 +13,30 @@ QByteArray beginLine(int seq, qint64 rowid, const Fields& fields)
     return line + '\n';
 }
 
-QByteArray finishedLine(int seq) { return "W " + QByteArray::number(seq) + '\n'; }
+QByteArray finishedLine(int seq, const QList<qint64>& ids)
+{
+    QByteArray line = "W " + QByteArray::number(seq);
+    for (const qint64 id : ids)
+        line += ' ' + QByteArray::number(id);
+    return line + '\n';
+}
+
+QByteArray ledgerBeginLine(int seq, const QByteArray& op, qint64 id, const QList<QByteArray>& copies)
+{
+    QByteArray line = "C " + QByteArray::number(seq) + ' ' + op + ' ' + QByteArray::number(id);
+    for (const QByteArray& copy : copies)
+        line += ' ' + copy.toBase64();
+    return line + '\n';
+}
+
+QByteArray ledgerCopyTextSql()
+{
+    return "SELECT COPY_ID, CARD_ROWID || '|' || EDITION || '|' || CONDITION || '|' || ifnull(GRADER, "
+           "'NULL') "
+           "|| '|' || ifnull(GRADE, 'NULL') || '|' || ifnull(ACQUIRED, 'NULL') || '|' || ifnull(PAID, "
+           "'NULL') "
+           "|| '|' || ifnull(NOTE, 'NULL') FROM tblCopies ORDER BY COPY_ID";
+}
 
 QByteArray failedLine(int seq, const QString& reason)
 {
@@ -46,12 +69,26 @@ Log parse(const QByteArray& output)
                                     QString::fromUtf8(words[i].mid(equals + 1)));
             }
             log.inFlight = write;
+        } else if (kind == "C" && words.size() >= 4 && !log.ledgerInFlight) {
+            LedgerWrite write;
+            write.seq = words[1].toInt();
+            write.op = words[2];
+            write.id = words[3].toLongLong();
+            for (int i = 4; i < words.size(); ++i)
+                write.copies << QByteArray::fromBase64(words[i]);
+            log.ledgerInFlight = write;
         } else if (kind == "W" && log.inFlight && words.value(1).toInt() == log.inFlight->seq) {
             log.finished << *log.inFlight;
             log.inFlight.reset();
+        } else if (kind == "W" && log.ledgerInFlight && words.value(1).toInt() == log.ledgerInFlight->seq) {
+            for (int i = 2; i < words.size(); ++i)
+                log.ledgerInFlight->ids << words[i].toLongLong();
+            log.finishedLedger << *log.ledgerInFlight;
+            log.ledgerInFlight.reset();
         } else if (kind == "F") {
             log.problems << QString::fromUtf8(line);
             log.inFlight.reset();
+            log.ledgerInFlight.reset();
         } else {
             log.problems << QStringLiteral("unexpected line: ") + QString::fromUtf8(line);
         }

@@ -16,7 +16,14 @@
 //
 //   R                                  the catalogue is open; edits begin
 //   B <seq> <rowid> <column>=<value>…  the write-back of these fields of one row begins
-//   W <seq>                            that write-back has finished: the bar left the card
+//   W <seq> [<id>…]                    that write has finished: the bar left the card, or
+//                                      the ledger's write committed (with the ids it gave)
+//   C <seq> <op> <id> <copy>…          a write of the ledger of copies begins: op is add,
+//                                      change, remove, all (many copies at once) or import
+//                                      (the copies' CSV import, which replaces the copies of
+//                                      the cards it names); id is the copy changed or removed
+//                                      (0 otherwise); each copy is its text (ledgerCopyText)
+//                                      in base64
 //   F <seq> <reason>                   it failed (the test counts that as a fault)
 //   D                                  the driver stopped by itself
 namespace killlog {
@@ -25,7 +32,8 @@ using Fields = QList<QPair<QString, QString>>;
 
 QByteArray readyLine();
 QByteArray beginLine(int seq, qint64 rowid, const Fields& fields);
-QByteArray finishedLine(int seq);
+QByteArray finishedLine(int seq, const QList<qint64>& ids = {});
+QByteArray ledgerBeginLine(int seq, const QByteArray& op, qint64 id, const QList<QByteArray>& copies);
 QByteArray failedLine(int seq, const QString& reason);
 QByteArray doneLine();
 
@@ -36,12 +44,29 @@ struct Write
     QMap<QString, QString> fields;
 };
 
+// A copy as the test compares it: its card's rowid and then its fields, as stored, with
+// NULL for a field left empty, separated by '|':
+//   57|Unlimited|Near Mint|PSA|9|2024-01-31|12.50|NULL
+// The SQL that reads the ledger in this form (for the copy's id and text).
+QByteArray ledgerCopyTextSql();
+
+struct LedgerWrite
+{
+    int seq = 0;
+    QByteArray op;
+    qint64 id = 0;
+    QList<QByteArray> copies; // their texts
+    QList<qint64> ids; // the ids recorded, once finished
+};
+
 struct Log
 {
     bool ready = false;
     bool done = false;
     QList<Write> finished; // every write the driver said it finished, in order
     std::optional<Write> inFlight; // begun and not said finished when the output ends
+    QList<LedgerWrite> finishedLedger; // every write of the ledger finished, in order
+    std::optional<LedgerWrite> ledgerInFlight;
     QStringList problems; // failed writes and lines that make no sense
 };
 

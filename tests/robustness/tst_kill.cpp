@@ -3,11 +3,16 @@
 // prints every write it has finished; it is killed with SIGKILL at random moments, and
 // after every kill the file must pass SQLite's integrity check, hold every finished write,
 // hold the write that was under way either whole or not at all, and hold every other
-// column of every card as it was. The same file goes on from kill to kill, so every run
+// column of every card as it was. The driver also writes the ledger of copies (adds,
+// changes, removals, many copies at once, the copies' import): after every kill the ledger
+// holds every finished write and the one under way whole or not at all, and is the
+// program's own table or not there. The same file goes on from kill to kill, so every run
 // also opens a file that the last kill may have left with a hot journal.
 //
 // ZELVIRO_KILLS sets the number of kills (300 by default), ZELVIRO_KILL_SEED the seed.
 #include "CatalogueFixture.h"
+#include "catalogue/CopyTable.h"
+#include "kill_ledger_model.h"
 #include "kill_log.h"
 
 #include <QCryptographicHash>
@@ -155,11 +160,12 @@ public:
         return rows;
     }
 
-    // Every other column of every card, and the schema, as one digest.
+    // Every other column of every card, and the card table's schema, as one digest.
     QByteArray otherColumnsDigest() const
     {
         QCryptographicHash hash(QCryptographicHash::Sha256);
-        for (const QString& line : column("SELECT sql FROM sqlite_schema ORDER BY name"))
+        for (const QString& line :
+             column("SELECT sql FROM sqlite_schema WHERE tbl_name = 'tblPokemon_Info' ORDER BY name"))
             hash.addData(line.toUtf8());
         const QStringList names = column("SELECT name FROM pragma_table_info('tblPokemon_Info') "
                                          "WHERE name NOT IN ('Caught', 'C_COUNT')");
@@ -173,9 +179,36 @@ public:
         return hash.result().toHex();
     }
 
+    // The schema of everything but the card table: nothing, or the ledger's own two
+    // statements, whole.
+    QStringList otherSchema() const
+    {
+        return column("SELECT sql FROM sqlite_schema WHERE tbl_name <> 'tblPokemon_Info' ORDER BY type DESC");
+    }
+
+    killledger::Ledger ledger() const
+    {
+        killledger::Ledger copies;
+        if (otherSchema().isEmpty())
+            return copies;
+        for (const QString& line : column(killlog::ledgerCopyTextSql().constData())) {
+            const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+            copies[line.left(tab).toLongLong()] = line.mid(tab + 1).toUtf8();
+        }
+        return copies;
+    }
+
 private:
     sqlite3* m_db = nullptr;
 };
+
+QString ledgerText(const killledger::Ledger& ledger)
+{
+    QStringList copies;
+    for (auto it = ledger.cbegin(); it != ledger.cend(); ++it)
+        copies << QString::number(it.key()) + QLatin1Char(':') + QString::fromUtf8(it.value().left(60));
+    return copies.join(QStringLiteral("; "));
+}
 
 int environmentNumber(const char* name, int fallback)
 {
@@ -201,12 +234,14 @@ private:
     std::unique_ptr<CatalogueFixture> m_fixture;
     QString m_errorFile;
     Rows m_expected;
+    killledger::Ledger m_ledger;
     QByteArray m_digest;
     int m_kills = 0;
     int m_seed = 1;
     std::mt19937_64 m_random;
     bool m_failed = false;
     int m_done = 0, m_finishedWrites = 0, m_killedInWrite = 0, m_killedBeforeReady = 0;
+    int m_finishedLedgerWrites = 0, m_killedInLedgerWrite = 0, m_ledgerWhole = 0;
 };
 
 void tst_Kill::initTestCase()
@@ -269,6 +304,8 @@ void tst_Kill::finishedWritesSurviveKills()
         m_finishedWrites += int(log.finished.size());
         m_killedInWrite += log.inFlight ? 1 : 0;
         m_killedBeforeReady += log.ready ? 0 : 1;
+        m_finishedLedgerWrites += int(log.finishedLedger.size());
+        m_killedInLedgerWrite += log.ledgerInFlight ? 1 : 0;
 
         for (const killlog::Write& write : log.finished) {
             for (auto field = write.fields.begin(); field != write.fields.end(); ++field)
@@ -309,6 +346,31 @@ void tst_Kill::finishedWritesSurviveKills()
                                       QString::fromUtf8(run.output.right(200)))));
         }
         QCOMPARE(reader.otherColumnsDigest(), m_digest);
+
+        // The ledger: the program's own table or none, every finished write, and the one
+        // under way whole or not at all.
+        const QStringList schema = reader.otherSchema();
+        QVERIFY2(schema.isEmpty() || schema == catalogue::copyTableStatements(),
+                 qPrintable(where + QStringLiteral(": the schema beside the cards: ") + schema.join("; ")));
+        for (const killlog::LedgerWrite& write : log.finishedLedger) {
+            QString why;
+            QVERIFY2(killledger::applyFinished(&m_ledger, write, &why),
+                     qPrintable(where + QStringLiteral(": ") + why));
+        }
+        const killledger::Ledger storedCopies = reader.ledger();
+        if (log.ledgerInFlight && storedCopies != m_ledger) {
+            QVERIFY2(killledger::wholeOrNone(m_ledger, storedCopies, *log.ledgerInFlight),
+                     qPrintable(QStringLiteral("%1: the ledger holds part of the %2 under way (write %3): "
+                                               "it holds %4, the finished writes say %5")
+                                    .arg(where, QString::fromUtf8(log.ledgerInFlight->op))
+                                    .arg(log.ledgerInFlight->seq)
+                                    .arg(ledgerText(storedCopies), ledgerText(m_ledger))));
+            ++m_ledgerWhole;
+            m_ledger = storedCopies;
+        }
+        QVERIFY2(storedCopies == m_ledger,
+                 qPrintable(QStringLiteral("%1: the ledger holds %2, the finished writes say %3")
+                                .arg(where, ledgerText(storedCopies), ledgerText(m_ledger))));
         // Rollback journal only: nothing of a write-ahead log ever sits beside the file.
         QVERIFY2(!QFile::exists(path + "-wal") && !QFile::exists(path + "-shm"), qPrintable(where));
     }
@@ -322,10 +384,14 @@ void tst_Kill::cleanupTestCase()
     qInfo("%d kills: %d finished writes, %s; %d kills during a write, %d during start-up", m_done,
           m_finishedWrites, m_failed ? "see the failure above" : "none lost", m_killedInWrite,
           m_killedBeforeReady);
+    qInfo("ledger: %d finished writes; %d kills during a write of it, %d of them found it written whole",
+          m_finishedLedgerWrites, m_killedInLedgerWrite, m_ledgerWhole);
     // The kills must have met writes, and many of them a write under way.
     if (!m_failed && m_done >= 100) {
         QVERIFY(m_finishedWrites > m_done);
         QVERIFY(m_killedInWrite > m_done / 4);
+        QVERIFY(m_finishedLedgerWrites > m_done / 4);
+        QVERIFY(m_killedInLedgerWrite > m_done / 20);
     }
 }
 

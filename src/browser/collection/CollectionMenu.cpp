@@ -71,6 +71,12 @@ CollectionMenu::CollectionMenu(frmZelviro* window) : QObject(window), m_window(w
     m_import = m_menu->addAction(tr("&Import from CSV…"));
     m_import->setObjectName(QStringLiteral("mnuCImport"));
     connect(m_import, &QAction::triggered, m_tools, &CollectionTools::importFromCsv);
+    m_exportCopies = m_menu->addAction(tr("Export Co&pies to CSV…"));
+    m_exportCopies->setObjectName(QStringLiteral("mnuCExportCopies"));
+    connect(m_exportCopies, &QAction::triggered, m_tools, &CollectionTools::exportCopiesToCsv);
+    m_importCopies = m_menu->addAction(tr("Import Copie&s from CSV…"));
+    m_importCopies->setObjectName(QStringLiteral("mnuCImportCopies"));
+    connect(m_importCopies, &QAction::triggered, m_tools, &CollectionTools::importCopiesFromCsv);
     connect(m_tools, &CollectionTools::catalogueChanged, this, [this] {
         // The cards a view keeps may be others now.
         if (view() != CaughtView::All)
@@ -149,20 +155,21 @@ void CollectionMenu::showViewInCaption()
     if (!recordset)
         return;
     const QString selection = bar->caption();
+    const QString key = m_window->shownSelectionKey();
     if (recordset->hasAllKeys()) {
-        bar->setCaption(viewCaption(selection, shown, recordset->recordCount()));
+        bar->setCaptionForms(viewCaptionForms(selection, key, shown, recordset->recordCount()));
         return;
     }
     // Counted once the keys are in; nothing waits for them here.
-    bar->setCaption(viewCaption(selection, shown, -1));
+    bar->setCaptionForms(viewCaptionForms(selection, key, shown, -1));
     const std::weak_ptr<catalogue::Recordset> counted = recordset;
-    auto showCount = [this, bar, selection, shown, counted] {
+    auto showCount = [this, bar, selection, key, shown, counted] {
         const auto keys = counted.lock();
         if (!keys || keys != bar->recordset() || !keys->hasAllKeys())
             return;
         QObject::disconnect(m_countArrival);
         QObject::disconnect(m_countArrivalAll);
-        bar->setCaption(viewCaption(selection, shown, keys->recordCount()));
+        bar->setCaptionForms(viewCaptionForms(selection, key, shown, keys->recordCount()));
     };
     m_countArrival = connect(recordset->keysetLoader(), &catalogue::KeysetLoader::keysAdded, this, showCount);
     m_countArrivalAll =

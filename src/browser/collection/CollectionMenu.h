@@ -59,6 +59,8 @@ public:
     QAction* reportAction() const { return m_report; }
     QAction* exportAction() const { return m_export; }
     QAction* importAction() const { return m_import; }
+    QAction* exportCopiesAction() const { return m_exportCopies; }
+    QAction* importCopiesAction() const { return m_importCopies; }
 
     void openFindBox();
 
@@ -83,6 +85,8 @@ private:
     QAction* m_report = nullptr;
     QAction* m_export = nullptr;
     QAction* m_import = nullptr;
+    QAction* m_exportCopies = nullptr;
+    QAction* m_importCopies = nullptr;
     QPointer<FindCardBox> m_findBox;
     CollectionTools* m_tools = nullptr;
     QMetaObject::Connection m_countArrival;

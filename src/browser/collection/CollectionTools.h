@@ -13,8 +13,9 @@ namespace browser::collection {
 
 class ReportWindow;
 
-// The collection's tools in the window: the report, the CSV export and the CSV import, each
-// on a connection and a thread of its own behind a progress dialog that can be cancelled.
+// The collection's tools in the window: the report, and the CSV export and import of the
+// cards and of their copies, each on a connection and a thread of its own behind a progress
+// dialog that can be cancelled.
 // Each writes the pending edit of the card on screen first, so what it reads or changes is
 // what the window shows; a write that fails stops it before it began.
 class CollectionTools : public QObject
@@ -33,6 +34,12 @@ public:
     // Asks for a CSV file, shows what a dry run of it found and asks before writing it; a
     // cancelled or failed import changes nothing.
     void importFromCsv();
+    // The same for the ledger of copies, in the form of zelviro-report --export-copies. The
+    // import names every refused row and then changes nothing; a file without refusals is
+    // shown, and written only when the user says yes; into a catalogue without a ledger,
+    // that yes is the agreement to its gaining one.
+    void exportCopiesToCsv();
+    void importCopiesFromCsv();
 
     // Where the report is written.
     static QString reportPath();
