@@ -74,6 +74,14 @@ KEYS = [
     # card is said.
     row("radio button:Full Zelviro", "alt+Right", "text:How Many?",
         r"^How Many\? text", r"^3\.?$", r"^notification Blastoise, 2 of 228"),
+    # The copies of the card: the dialog says whose copies it lists, its list and buttons
+    # are heard, and Escape goes back to the count box with its count.
+    row("text:How Many?", "ctrl+k", "tree:Copies recorded",
+        r"^Copies of Blastoise — Base Set 2/102 dialog", r"^Copies recorded tree",
+        r"^No copy of this card is recorded"),
+    row("tree:Copies recorded", "Tab", "push button:Add…", r"^Add… push button"),
+    row("push button:Add…", "Escape", "text:How Many?",
+        r"^Zelviro TCG frame", r"^How Many\? text", r"^3\.?$"),
     # The caught box is read once, by its caption.
     row("text:How Many?", "shift+Tab", "check box:",
         r"^Caught it\? check box checked", absent=[r"Caught it\?.*Caught it\?"]),
