@@ -237,7 +237,10 @@ def start_desktop(processes, work):
 
     xvfb = find_tool("Xvfb")
     read_end, write_end = os.pipe()
-    processes.start([xvfb, "-displayfd", str(write_end), "-nolisten", "tcp",
+    # No key repeats: on a loaded machine a key held down between the steps of a chord
+    # would repeat, and its repeats reach a screen reader as the key let go (orca's own
+    # modifier, the keypad's Insert, is no X modifier and repeats).
+    processes.start([xvfb, "-displayfd", str(write_end), "-nolisten", "tcp", "-r",
                      "-screen", "0", "1024x768x24"],
                     env, pass_fds=(write_end,), stdout=subprocess.DEVNULL,
                     stderr=subprocess.DEVNULL)
