@@ -2,12 +2,16 @@
 #pragma once
 
 #include "browser/CardFields.h"
+#include "catalogue/CountCheck.h"
 #include "catalogue/Module1.h"
 #include "platform/TextViewer.h"
 
 #include <QList>
 #include <QMainWindow>
 #include <QString>
+
+#include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -71,6 +75,14 @@ public:
     // Shows the selection of a toolbar button's key as a click on the button does, the
     // button pressed; false, with the selection shown before kept, when it cannot be made.
     bool showSelection(const QString& key);
+    // The query the selection of key runs now, narrowed to the view chosen; nullopt for a
+    // key no button has.
+    std::optional<catalogue::CardQuery> selectionQuery(const QString& key) const;
+    // Shows the selection of key as showSelection does, from opened, a recordset of its
+    // selectionQuery() opened off the window's thread; when opened is null, tells why
+    // (openError) as a selection that cannot be made is told, the cards before staying.
+    bool showOpenedSelection(const QString& key, std::shared_ptr<catalogue::Recordset> opened,
+                             const QString& openError);
     const QString& shownSelectionKey() const { return m_shownSelectionKey; }
     DataControl* navigationBar() const { return datZelviro; }
     collection::CollectionMenu* collectionMenu() const { return m_collection; }
@@ -95,6 +107,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();
@@ -114,9 +127,18 @@ private:
     void showCurrentCard();
     // The name picker's part of it: the current card's entry selected.
     void showCurrentName();
+    // The count check's message about a count the card brought from the catalogue, once
+    // the whole card is on screen (and the window is), naming the card.
+    void reportStoredCount();
     // Writes a pending edit before the window goes; asks what to do when that fails.
     bool saveBeforeClosing(bool mayAsk);
-    bool applySelection(const QString& key);
+    // A selection's recordset opened before it is shown, or why it could not be.
+    struct OpenedSelection
+    {
+        std::shared_ptr<catalogue::Recordset> recordset;
+        QString error;
+    };
+    bool applySelection(const QString& key, const OpenedSelection* opened = nullptr);
 
     QWidget* m_client = nullptr;
     // The catalogue of the working folder, found when the window is made.
@@ -127,6 +149,14 @@ private:
     QString m_shownSelectionKey = QStringLiteral("Full");
     // The name of the card the picker is jumping to, while the jump is made.
     QString m_jumpTarget;
+    // A count the check turned away while the bar filled the boxes with a card, to be said
+    // once that card is on screen: the verdict and the text it was given.
+    struct StoredCount
+    {
+        catalogue::CountVerdict verdict;
+        QString text;
+    };
+    std::optional<StoredCount> m_storedCount;
     platform::TextViewer m_helpViewer;
     // What is behind Image1: the current card's picture and its neighbours', decoded off
     // the window's thread.
