@@ -290,6 +290,21 @@ L&apos;original n&apos;a pas changé.</translation>
     </message>
 </context>
 <context>
+    <name>CardSetNames</name>
+    <message>
+        <source>Base Set</source>
+        <translation>Set de base</translation>
+    </message>
+    <message>
+        <source>Jungle</source>
+        <translation>Jungle</translation>
+    </message>
+    <message>
+        <source>Fossil</source>
+        <translation>Fossile</translation>
+    </message>
+</context>
+<context>
     <name>CatalogueError</name>
     <message>
         <source>There is no catalogue file of that name in this folder. Start the program in the folder that holds your catalogue. zelviro-launcher keeps your own catalogue in &quot;%1&quot;: run zelviro-launcher to open it there, or to make the sample catalogue there when there is none.</source>
@@ -555,6 +570,17 @@ L&apos;original n&apos;a pas changé.</translation>
     <message>
         <source>Show All Pokemon Cards</source>
         <translation>Afficher toutes les cartes Pokémon</translation>
+    </message>
+</context>
+<context>
+    <name>StoredCountNotice</name>
+    <message>
+        <source>The card &quot;%1&quot; holds the count &quot;%2&quot; in the catalogue. The box is left empty; the stored count stays until you change it.</source>
+        <translation>La carte «&#xa0;%1&#xa0;» a le nombre «&#xa0;%2&#xa0;» dans le catalogue. La case reste vide&#xa0;; le nombre enregistré est conservé jusqu&apos;à ce que vous le modifiiez.</translation>
+    </message>
+    <message>
+        <source>The card &quot;%1&quot; (set %2, number %3) holds the count &quot;%4&quot; in the catalogue. The box is left empty; the stored count stays until you change it.</source>
+        <translation>La carte «&#xa0;%1&#xa0;» (extension %2, numéro %3) a le nombre «&#xa0;%4&#xa0;» dans le catalogue. La case reste vide&#xa0;; le nombre enregistré est conservé jusqu&apos;à ce que vous le modifiiez.</translation>
     </message>
 </context>
 <context>
@@ -1043,7 +1069,7 @@ Rien n&apos;a été changé.</translation>
     <name>browser::collection::CopiesDialog</name>
     <message>
         <source>Copies of %1</source>
-        <translation>Exemplaires de %1</translation>
+        <translation>Exemplaires de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Cop&amp;ies recorded:</source>
@@ -1145,7 +1171,7 @@ Ajouter la table des exemplaires au catalogue&#xa0;?</translation>
     </message>
     <message>
         <source>Remove this copy (%1) from the copies of %2?</source>
-        <translation>Retirer cet exemplaire (%1) des exemplaires de %2&#xa0;?</translation>
+        <translation>Retirer cet exemplaire (%1) des exemplaires de «&#xa0;%2&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>The copy could not be removed:
@@ -1169,11 +1195,11 @@ Ajouter la table des exemplaires au catalogue&#xa0;?</translation>
     <name>browser::collection::CopyEditor</name>
     <message>
         <source>Add a Copy of %1</source>
-        <translation>Ajouter un exemplaire de %1</translation>
+        <translation>Ajouter un exemplaire de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Change a Copy of %1</source>
-        <translation>Modifier un exemplaire de %1</translation>
+        <translation>Modifier un exemplaire de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>PSA, BGS, CGC…</source>
@@ -1312,14 +1338,6 @@ Ajouter la table des exemplaires au catalogue&#xa0;?</translation>
 </context>
 <context>
     <name>catalogue</name>
-    <message>
-        <source>no temporary folder to try the journal in</source>
-        <translation>aucun dossier temporaire où essayer le journal</translation>
-    </message>
-    <message>
-        <source>the journal cannot be tried on a copy of the catalogue</source>
-        <translation>le journal ne peut pas être essayé sur une copie du catalogue</translation>
-    </message>
     <message>
         <source>the journal could not be played back</source>
         <translation>le journal n&apos;a pas pu être rejoué</translation>
