@@ -1437,6 +1437,30 @@ Soll der Katalog die Tabelle der Exemplare bekommen?</translation>
         <source>Damaged</source>
         <translation>Beschädigt</translation>
     </message>
+    <message>
+        <source>The edition of the copy is missing.</source>
+        <translation>Die Edition des Exemplars fehlt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an edition of the set %2.</source>
+        <translation>„%1“ ist keine Edition des Sets %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a condition this program knows.</source>
+        <translation>„%1“ ist kein Zustand, den dieses Programm kennt.</translation>
+    </message>
+    <message>
+        <source>A grade needs both the grading company and the grade.</source>
+        <translation>Eine Bewertung braucht die Bewertungsfirma und die Note.</translation>
+    </message>
+    <message>
+        <source>The amount paid is not a number of zero or more.</source>
+        <translation>Der bezahlte Betrag ist keine Zahl von null oder mehr.</translation>
+    </message>
+    <message>
+        <source>A text of the copy is longer than %1 characters.</source>
+        <translation>Ein Text des Exemplars ist länger als %1 Zeichen.</translation>
+    </message>
 </context>
 <context>
     <name>catalogue::CopyTable</name>
