@@ -2524,6 +2524,10 @@ Zeile, ein Schreibfehler), 2 falsche Argumente.
         <translation>„%1“ ist kein Datum der Form JJJJ-MM-TT</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is not an amount of the form 1234.50 (a point, no grouping)</source>
+        <translation>„%1“ ist kein Betrag der Form 1234.50 (mit Punkt, ohne Tausendertrennung)</translation>
+    </message>
+    <message>
         <source>--export-copies and --import-copies need one CSV file, and go with --catalogue (and --import-copies with --dry-run) only</source>
         <translation>--export-copies und --import-copies brauchen eine CSV-Datei und gehen nur mit --catalogue (und --import-copies mit --dry-run)</translation>
     </message>

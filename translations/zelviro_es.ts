@@ -2521,6 +2521,10 @@ errónea, un fallo de escritura), 2 argumentos erróneos.
         <translation>«%1» no es una fecha de la forma AAAA-MM-DD</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is not an amount of the form 1234.50 (a point, no grouping)</source>
+        <translation>«%1» no es un importe de la forma 1234.50 (con punto, sin separador de miles)</translation>
+    </message>
+    <message>
         <source>--export-copies and --import-copies need one CSV file, and go with --catalogue (and --import-copies with --dry-run) only</source>
         <translation>--export-copies y --import-copies necesitan un archivo CSV y solo van con --catalogue (e --import-copies con --dry-run)</translation>
     </message>

@@ -2522,6 +2522,10 @@ un échec d&apos;écriture), 2 arguments erronés.
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas une date de la forme AAAA-MM-JJ</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is not an amount of the form 1234.50 (a point, no grouping)</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un montant de la forme 1234.50 (un point, sans séparateur de milliers)</translation>
+    </message>
+    <message>
         <source>--export-copies and --import-copies need one CSV file, and go with --catalogue (and --import-copies with --dry-run) only</source>
         <translation>--export-copies et --import-copies demandent un fichier CSV et ne vont qu&apos;avec --catalogue (et --import-copies avec --dry-run)</translation>
     </message>

@@ -2520,6 +2520,10 @@ un errore di scrittura), 2 argomenti errati.
         <translation>«%1» non è una data della forma AAAA-MM-GG</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is not an amount of the form 1234.50 (a point, no grouping)</source>
+        <translation>«%1» non è un importo della forma 1234.50 (con il punto, senza separatore delle migliaia)</translation>
+    </message>
+    <message>
         <source>--export-copies and --import-copies need one CSV file, and go with --catalogue (and --import-copies with --dry-run) only</source>
         <translation>--export-copies e --import-copies richiedono un file CSV e vanno solo con --catalogue (e --import-copies con --dry-run)</translation>
     </message>
