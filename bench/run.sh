@@ -7,7 +7,8 @@
 # picker in the open window; the peak memory, and the memory after 200 switches; all in
 # interleaved rounds, as ratios within this one run. Then the in-process figures of Google
 # Benchmark (medians of 5 repetitions), the report and export tool against sqlite3 at
-# 100,000, and the CSV import against sqlite3 at 1,000,000 rows. The machine's load
+# 100,000, and the CSV import against sqlite3 at 1,000,000 rows; and 1,000,000 cards with
+# 1,000,000 copies against the same cards without them (copies-at-scale.sh). The machine's load
 # average is printed before and after: the ratios hold only as far as the load let them.
 #   bench/run.sh [ROUNDS]     (15 rounds unless told)
 set -euo pipefail
@@ -16,7 +17,7 @@ build="$top/build-bench"
 rounds=${1:-15}
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target bench_browser bench_memory bench_startup bench_switch bench_picture_lookup \
-  zelviro-make-catalogue zelviro-report -j "$(( $(nproc) < 6 ? $(nproc) : 6 ))" >/dev/null
+  bench_copies zelviro-make-catalogue zelviro-report -j "$(( $(nproc) < 6 ? $(nproc) : 6 ))" >/dev/null
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 scratch=$(mktemp -d)
 xvfb=
@@ -77,5 +78,6 @@ done
   --benchmark_min_time=0.2 2>/dev/null | grep -E '^Benchmark|_median'
 "$top/bench/report-and-export.sh" "$build/bin" "$scratch/100000"
 rm -rf "${scratch:?}/10000000" # 3 GB
+"$top/bench/copies-at-scale.sh" "$build" "$(( (rounds + 2) / 3 ))" "$scratch/1000000"
 "$top/bench/csv-import.sh" "$build/bin" "$(( (rounds + 2) / 3 ))"
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
