@@ -123,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 abort();
         } else {
             QString reason;
-            QVector<qint64> keys;
+            catalogue::Keyset keys;
             catalogue::selectKeys(*db, catalogue::CardQuery{}, &keys, &reason);
             QVector<QVariant> row;
             for (int i = 0; i < keys.size() && i < 4; ++i)

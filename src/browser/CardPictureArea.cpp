@@ -82,7 +82,7 @@ CardPictureArea::neighbourRequests(const std::shared_ptr<catalogue::Recordset>& 
     // never waiting for another program's lock: without it, a neighbour is not made.
     sqlite3_busy_timeout(db.handle(), 0);
     // The keys read so far only: a neighbour's picture never waits for the rest of them.
-    const QVector<qint64>& keys = recordset->keysSoFar();
+    const catalogue::Keyset& keys = recordset->keysSoFar();
     const int position = recordset->position();
     for (const int neighbour : {position + 1, position - 1}) {
         if (neighbour < 0 || neighbour >= keys.size())

@@ -5,9 +5,13 @@
 #include "catalogue/Module1.h"
 #include "platform/TextViewer.h"
 
+#include "catalogue/CountCheck.h"
+
 #include <QList>
 #include <QMainWindow>
 #include <QString>
+
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -95,6 +99,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();
@@ -114,6 +119,9 @@ private:
     void showCurrentCard();
     // The name picker's part of it: the current card's entry selected.
     void showCurrentName();
+    // The count check's message about a count the card brought from the catalogue, once
+    // the whole card is on screen (and the window is), naming the card.
+    void reportStoredCount();
     // Writes a pending edit before the window goes; asks what to do when that fails.
     bool saveBeforeClosing(bool mayAsk);
     bool applySelection(const QString& key);
@@ -127,6 +135,14 @@ private:
     QString m_shownSelectionKey = QStringLiteral("Full");
     // The name of the card the picker is jumping to, while the jump is made.
     QString m_jumpTarget;
+    // A count the check turned away while the bar filled the boxes with a card, to be said
+    // once that card is on screen: the verdict and the text it was given.
+    struct StoredCount
+    {
+        catalogue::CountVerdict verdict;
+        QString text;
+    };
+    std::optional<StoredCount> m_storedCount;
     platform::TextViewer m_helpViewer;
     // What is behind Image1: the current card's picture and its neighbours', decoded off
     // the window's thread.

@@ -39,7 +39,7 @@ struct Request
 {
     quint64 number = 0;
     QByteArray key;
-    std::optional<QVector<qint64>> within;
+    std::optional<Keyset> within;
 };
 
 // One search over the index as far as it has been read.
@@ -72,18 +72,10 @@ struct Search
     // in rowid order, so a small selection of a large catalogue is galloped through.
     bool inSelection(qint64 rowid)
     {
-        const QVector<qint64>& keys = *request.within;
-        qsizetype step = 1;
-        qsizetype low = key;
-        while (low + step < keys.size() && keys[low + step] < rowid) {
-            low += step;
-            step *= 2;
-        }
-        const auto first = keys.cbegin() + low;
-        const auto last = keys.cbegin() + std::min(keys.size(), low + step + 1);
-        const auto at = std::lower_bound(first, last, rowid);
-        const bool there = at != keys.cend() && *at == rowid;
-        key = qsizetype(at - keys.cbegin()) + (there ? 1 : 0);
+        const Keyset& keys = *request.within;
+        const qsizetype at = keys.lowerBound(rowid, key);
+        const bool there = at < keys.size() && keys.at(at) == rowid;
+        key = at + (there ? 1 : 0);
         return there;
     }
 
@@ -94,7 +86,7 @@ struct Search
             done = true; // an empty text finds nothing
             return;
         }
-        const QVector<qint64>* keys = request.within ? &*request.within : nullptr;
+        const Keyset* keys = request.within ? &*request.within : nullptr;
         if (keys && card == 0 && !keys->isEmpty())
             card = index.lowerBound(keys->first(), 0);
         // A step ends once it has found a report's worth, so those are read and shown at once.
@@ -247,7 +239,7 @@ CardFinder::~CardFinder()
     m_shared->thread.join();
 }
 
-quint64 CardFinder::find(const QString& text, std::optional<QVector<qint64>> within)
+quint64 CardFinder::find(const QString& text, std::optional<Keyset> within)
 {
     quint64 number = 0;
     {
@@ -354,14 +346,10 @@ void runFinder(CardFinder* finder, CardFinder::Shared* shared)
 
 int positionOfKey(const Recordset& recordset, qint64 rowid)
 {
-    auto lookIn = [rowid](const QVector<qint64>& keys) {
-        const auto at = std::lower_bound(keys.cbegin(), keys.cend(), rowid);
-        return at != keys.cend() && *at == rowid ? int(at - keys.cbegin()) : -1;
-    };
-    const int soFar = lookIn(recordset.keysSoFar());
+    const int soFar = int(recordset.keysSoFar().indexOf(rowid));
     if (soFar >= 0 || recordset.hasAllKeys())
         return soFar;
-    return lookIn(recordset.keys());
+    return int(recordset.keys().indexOf(rowid));
 }
 
 } // namespace catalogue

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "catalogue/Keyset.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -47,7 +49,7 @@ public:
     // the ascending rowids of a selection, or in the whole catalogue when within is empty.
     // Any earlier search is dropped and reports nothing more. An empty text finds nothing.
     // Returns the number the search's signals carry.
-    quint64 find(const QString& text, std::optional<QVector<qint64>> within);
+    quint64 find(const QString& text, std::optional<Keyset> within);
 
     // True once every card's name has been read into the index.
     bool hasReadAllNames() const;

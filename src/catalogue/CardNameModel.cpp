@@ -89,7 +89,7 @@ const QVector<QVariant>& CardNameModel::page(int pageIndex) const
 {
     if (const QVector<QVariant>* cached = m_pages.object(pageIndex))
         return *cached;
-    const QVector<qint64>& keys = m_recordset->keysSoFar();
+    const Keyset& keys = m_recordset->keysSoFar();
     const int from = pageIndex * pageSize;
     const int to = std::min<int>(from + pageSize, m_rows);
     auto names = std::make_unique<QVector<QVariant>>();

@@ -563,7 +563,7 @@ bool CatalogueDatabase::readValueStart(qint64 key, const QString& column, QVaria
     return true;
 }
 
-bool CatalogueDatabase::readColumn(const QString& column, const QVector<qint64>& keys, int from, int to,
+bool CatalogueDatabase::readColumn(const QString& column, const Keyset& keys, int from, int to,
                                    int maxCharacters, QVector<QVariant>* values, QString* error)
 {
     values->clear();
@@ -578,9 +578,8 @@ bool CatalogueDatabase::readColumn(const QString& column, const QVector<qint64>&
     return readColumn(m_db, column, keys, from, to, maxCharacters, values, error);
 }
 
-bool CatalogueDatabase::readColumn(sqlite3* connection, const QString& column, const QVector<qint64>& keys,
-                                   int from, int to, int maxCharacters, QVector<QVariant>* values,
-                                   QString* error)
+bool CatalogueDatabase::readColumn(sqlite3* connection, const QString& column, const Keyset& keys, int from,
+                                   int to, int maxCharacters, QVector<QVariant>* values, QString* error)
 {
     values->clear();
     if (from >= to)
@@ -598,12 +597,16 @@ bool CatalogueDatabase::readColumn(sqlite3* connection, const QString& column, c
     statement.bind(2, QVariant(qlonglong(keys[to - 1])));
     statement.bind(3, QVariant(qlonglong(std::max(0, maxCharacters))));
     int next = from;
+    qint64 key = keys[from];
     while (next < to && statement.step()) {
         const qint64 rowid = statement.int64(0);
-        while (next < to && keys[next] < rowid)
-            ++next;
-        if (next < to && keys[next] == rowid)
+        while (key < rowid && ++next < to)
+            key = keys[next];
+        if (next < to && key == rowid) {
             (*values)[next++ - from] = statement.value(1);
+            if (next < to)
+                key = keys[next];
+        }
     }
     if (statement.failed() || !statement.isValid()) {
         if (error)

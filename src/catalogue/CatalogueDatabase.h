@@ -3,6 +3,7 @@
 
 #include "catalogue/CardQuery.h"
 #include "catalogue/CatalogueError.h"
+#include "catalogue/Keyset.h"
 
 #include <QHash>
 #include <QList>
@@ -98,12 +99,12 @@ public:
     // entry per key, null where a row has gone. A text or blob is cut to its first
     // maxCharacters characters (bytes for a blob) by SQLite, so a long value never comes
     // here whole.
-    bool readColumn(const QString& column, const QVector<qint64>& keys, int from, int to, int maxCharacters,
+    bool readColumn(const QString& column, const Keyset& keys, int from, int to, int maxCharacters,
                     QVector<QVariant>* values, QString* error);
     // The same on another connection to the catalogue (one of openReader's, on another
     // thread); the column is not checked against the card table's.
-    static bool readColumn(sqlite3* connection, const QString& column, const QVector<qint64>& keys, int from,
-                           int to, int maxCharacters, QVector<QVariant>* values, QString* error);
+    static bool readColumn(sqlite3* connection, const QString& column, const Keyset& keys, int from, int to,
+                           int maxCharacters, QVector<QVariant>* values, QString* error);
 
     // What another program stored in the fields a write would change, since they were
     // read: found is false when there was no such change.

@@ -73,7 +73,7 @@ KeysetLoader::KeysetLoader(const CatalogueDatabase& db, const CardQuery& query, 
     // The first keys are read here, on the thread that waits for them: handed over from
     // the loader's thread, they would wake this one on the processor the loader goes on
     // using, where the first card would then be drawn in the loader's time slices.
-    QVector<qint64> keys;
+    Keyset keys;
     sqlite3* reader = CatalogueDatabase::openReader(db.filePath(), &error);
     bool ok = reader != nullptr;
     if (ok) {
@@ -192,7 +192,7 @@ void KeysetLoader::run()
 void KeysetLoader::readAllKeys(sqlite3* reader)
 {
     QString error;
-    QVector<qint64> keys;
+    Keyset keys;
     const bool ok = readKeys(reader, m_allSql, m_query, true, &keys, &error);
     endRead(reader);
 #ifdef __GLIBC__
@@ -219,7 +219,7 @@ void KeysetLoader::readAllKeys(sqlite3* reader)
         this, [this] { emit allKeysRead(); }, Qt::QueuedConnection);
 }
 
-bool KeysetLoader::firstKeys(QVector<qint64>* keys, bool* complete, QString* error)
+bool KeysetLoader::firstKeys(Keyset* keys, bool* complete, QString* error)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_firstKeys.isEmpty() && m_failed) {
@@ -232,7 +232,7 @@ bool KeysetLoader::firstKeys(QVector<qint64>* keys, bool* complete, QString* err
     return true;
 }
 
-bool KeysetLoader::takeAllKeys(bool wait, QVector<qint64>* keys, QString* error)
+bool KeysetLoader::takeAllKeys(bool wait, Keyset* keys, QString* error)
 {
     {
         if (wait) {

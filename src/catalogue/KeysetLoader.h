@@ -2,10 +2,10 @@
 #pragma once
 
 #include "catalogue/CardQuery.h"
+#include "catalogue/Keyset.h"
 
 #include <QObject>
 #include <QString>
-#include <QVector>
 
 #include <atomic>
 #include <condition_variable>
@@ -40,13 +40,13 @@ public:
     // The first keys: at most first of them, in rowid order; complete when they are all
     // the query selects (no thread was started then). False with error when the query
     // failed.
-    bool firstKeys(QVector<qint64>* keys, bool* complete, QString* error);
+    bool firstKeys(Keyset* keys, bool* complete, QString* error);
 
     // Takes every key, in rowid order, once they are in; with wait, waits for them, or
     // reads them on this thread if the loader's thread has not begun. False when they are
     // not in yet, or were taken already. When the read failed, keys is left
     // empty and error says why.
-    bool takeAllKeys(bool wait, QVector<qint64>* keys, QString* error);
+    bool takeAllKeys(bool wait, Keyset* keys, QString* error);
 
     // Tests only: while held, loaders that have read their keys wait before handing them
     // over, as they would on a slow disk; releasing lets them all go on. The read itself
@@ -88,9 +88,9 @@ private:
     std::condition_variable m_changed;
     // Guarded by m_mutex, as is everything up to m_cancelled.
     Stage m_stage = Stage::FirstKeys;
-    QVector<qint64> m_firstKeys;
+    Keyset m_firstKeys;
     bool m_complete = false;
-    QVector<qint64> m_allKeys;
+    Keyset m_allKeys;
     bool m_failed = false; // at the stage reached
     QString m_error;
     bool m_mayRead = false;

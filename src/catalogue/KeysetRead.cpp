@@ -47,8 +47,9 @@ void putInRowidOrder(QVector<qint64>* keys)
 }
 
 // A keyset is put in rowid order through a bitmap of the table's rowid range when that
-// range is not too sparse: one bit a rowid, so it costs an eighth of a byte a card on top
-// of the keys themselves, where merging the index's runs would need a second copy of them.
+// range is not too sparse: one bit a rowid, an eighth of a byte a card, read out in order
+// straight into the compact keyset, where merging the index's runs would need every key
+// at eight bytes first.
 constexpr quint64 mostRowidsInABitmap = quint64(1) << 26; // a bitmap of 8 MiB
 
 bool rowidBounds(sqlite3* connection, qint64* low, qint64* high)
@@ -66,9 +67,10 @@ bool rowidBounds(sqlite3* connection, qint64* low, qint64* high)
 
 } // namespace
 
-bool readKeys(sqlite3* connection, const QString& sql, const CardQuery& query, bool sort,
-              QVector<qint64>* keys, QString* error)
+bool readKeys(sqlite3* connection, const QString& sql, const CardQuery& query, bool sort, Keyset* keys,
+              QString* error)
 {
+    *keys = Keyset();
     qint64 low = 0;
     qint64 high = 0;
     const bool bitmap = sort && rowidBounds(connection, &low, &high);
@@ -79,50 +81,55 @@ bool readKeys(sqlite3* connection, const QString& sql, const CardQuery& query, b
     if (!query.filterColumn.isEmpty())
         statement.bind(1, query.filterValue);
     std::vector<quint64> bits(bitmap ? size_t((quint64(high) - quint64(low)) / 64 + 1) : 0);
-    QVector<qint64> outside; // rows added outside the range since it was taken
-    qsizetype inBits = 0;
+    // Without a bitmap, every key; with one, the rows added outside its range since it was
+    // taken.
+    QVector<qint64> listed;
+    Keyset::Builder inOrder;
     while (statement.step()) {
         const qint64 key = statement.int64(0);
         if (!bitmap) {
-            keys->append(key);
+            if (sort)
+                listed.append(key);
+            else
+                inOrder.append(key);
         } else if (key < low || key > high) {
-            outside.append(key);
+            listed.append(key);
         } else {
             const quint64 offset = quint64(key) - quint64(low);
-            quint64& word = bits[size_t(offset / 64)];
-            const quint64 bit = quint64(1) << (offset % 64);
-            inBits += (word & bit) == 0;
-            word |= bit;
+            bits[size_t(offset / 64)] |= quint64(1) << (offset % 64);
         }
     }
     if (statement.failed() || !statement.isValid()) {
         if (error)
             *error = statement.error();
-        keys->clear();
         return false;
     }
     if (!bitmap) {
-        if (sort)
-            putInRowidOrder(keys);
+        if (sort) {
+            putInRowidOrder(&listed);
+            *keys = Keyset::fromAscending(listed);
+        } else {
+            *keys = inOrder.take();
+        }
         return true;
     }
-    std::sort(outside.begin(), outside.end());
-    keys->reserve(keys->size() + inBits + outside.size());
-    auto next = outside.cbegin();
-    while (next != outside.cend() && *next < low)
-        keys->append(*next++);
+    std::sort(listed.begin(), listed.end());
+    auto next = listed.cbegin();
+    while (next != listed.cend() && *next < low)
+        inOrder.append(*next++);
     for (size_t w = 0; w < bits.size(); ++w) {
         for (quint64 word = bits[w]; word != 0; word &= word - 1)
-            keys->append(qint64(quint64(low) + w * 64 + quint64(std::countr_zero(word))));
+            inOrder.append(qint64(quint64(low) + w * 64 + quint64(std::countr_zero(word))));
     }
-    while (next != outside.cend())
-        keys->append(*next++);
+    while (next != listed.cend())
+        inOrder.append(*next++);
+    *keys = inOrder.take();
     return true;
 }
 
-bool selectKeys(CatalogueDatabase& db, const CardQuery& query, QVector<qint64>* keys, QString* error)
+bool selectKeys(CatalogueDatabase& db, const CardQuery& query, Keyset* keys, QString* error)
 {
-    keys->clear();
+    *keys = Keyset();
     QString firstSql;
     QString allSql;
     if (!db.keyStatements(query, 1, &firstSql, &allSql, error))

@@ -33,8 +33,7 @@ NameSearch::~NameSearch()
         m_thread.join();
 }
 
-quint64 NameSearch::start(const QString& path, const QVector<qint64>& keys, int rows, int from,
-                          const QString& text)
+quint64 NameSearch::start(const QString& path, const Keyset& keys, int rows, int from, const QString& text)
 {
     const quint64 id = ++m_latest;
     {

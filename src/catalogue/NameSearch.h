@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "catalogue/Keyset.h"
+
 #include <QObject>
 #include <QString>
 #include <QVector>
@@ -30,7 +32,7 @@ public:
     // Searches the first rows rows of keys (a selection's rowids, ascending) of the
     // catalogue at path from row from on; a search still running is dropped. Returns the
     // search's number, which found() carries.
-    quint64 start(const QString& path, const QVector<qint64>& keys, int rows, int from, const QString& text);
+    quint64 start(const QString& path, const Keyset& keys, int rows, int from, const QString& text);
     // Drops the search still running, if any: found() is not raised for it.
     void cancel();
 
@@ -49,7 +51,7 @@ private:
     {
         quint64 id = 0;
         QString path;
-        QVector<qint64> keys;
+        Keyset keys;
         int rows = 0;
         int from = 0;
         QString text;

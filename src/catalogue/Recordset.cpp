@@ -34,7 +34,7 @@ std::shared_ptr<Recordset> Recordset::open(std::shared_ptr<CatalogueDatabase> db
         if (!rs->m_db->selectFirstKey(query, &first, &found, error))
             return nullptr;
         if (found) {
-            rs->m_keys = {first};
+            rs->m_keys = Keyset{first};
             rs->m_keysComplete = false;
         }
     } else {
@@ -67,7 +67,7 @@ std::shared_ptr<Recordset> Recordset::open(std::shared_ptr<CatalogueDatabase> db
 namespace {
 
 // Frees a keyset on a pooled thread, and gives back what the allocator kept of it.
-void freeOnAnotherThread(QVector<qint64> keys)
+void freeOnAnotherThread(Keyset keys)
 {
     QThreadPool::globalInstance()->start([keys = std::move(keys)]() mutable {
         keys = {};
@@ -81,12 +81,13 @@ void freeOnAnotherThread(QVector<qint64> keys)
 
 Recordset::~Recordset()
 {
-    // Giving back the pages of a keyset of millions of rows takes milliseconds, and while
-    // another thread gives them back the kernel holds up every page the window's thread
-    // touches for the first time: so it is done once the events posted before it (the
-    // paint of the card that took this selection's place) are handled, on another thread.
-    constexpr qsizetype keysFreedLater = 1 << 16;
-    if (m_keys.size() <= keysFreedLater)
+    // Giving back the pages of a large keyset takes milliseconds (one whose rowids are
+    // scattered over a sparse table takes up to eight bytes a key), and while another
+    // thread gives them back the kernel holds up every page the window's thread touches
+    // for the first time: so it is done once the events posted before it (the paint of the
+    // card that took this selection's place) are handled, on another thread.
+    constexpr qsizetype bytesFreedLater = qsizetype(1) << 19;
+    if (m_keys.bytes() <= bytesFreedLater)
         return;
     if (QCoreApplication* application = QCoreApplication::instance())
         QMetaObject::invokeMethod(
@@ -100,7 +101,7 @@ void Recordset::takeAllKeys(bool wait) const
 {
     if (m_keysComplete || !m_loader)
         return;
-    QVector<qint64> all;
+    Keyset all;
     QString error;
     if (!m_loader->takeAllKeys(wait, &all, &error))
         return;
@@ -111,7 +112,7 @@ void Recordset::takeAllKeys(bool wait) const
         return;
     }
     // Read in the same transaction as the first keys, so they begin with them.
-    Q_ASSERT(all.size() >= m_keys.size() && std::equal(m_keys.begin(), m_keys.end(), all.begin()));
+    Q_ASSERT(all.startsWith(m_keys));
     const int before = int(m_keys.size());
     m_keys = std::move(all);
     if (m_keys.size() > before)
@@ -127,13 +128,13 @@ bool Recordset::hasRowAt(int position) const
     return position < m_keys.size();
 }
 
-const QVector<qint64>& Recordset::keys() const
+const Keyset& Recordset::keys() const
 {
     takeAllKeys(true);
     // A snapshot reads the rest of its keys on its own connection when asked.
     if (!m_keysComplete) {
         m_keysComplete = true;
-        QVector<qint64> all;
+        Keyset all;
         // Should the file have become unreadable, the first row is still there.
         if (selectKeys(*m_db, m_query, &all, nullptr) && !all.isEmpty())
             m_keys = std::move(all);

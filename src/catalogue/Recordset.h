@@ -3,6 +3,7 @@
 
 #include "catalogue/CardQuery.h"
 #include "catalogue/CatalogueDatabase.h"
+#include "catalogue/Keyset.h"
 
 #include <QString>
 #include <QVariant>
@@ -93,10 +94,10 @@ public:
 
     // The ascending rowids of the rows; used to read one column for many rows at once.
     // Waits for the keys when they are not all in yet.
-    const QVector<qint64>& keys() const;
+    const Keyset& keys() const;
 
     // Never waits: the keys taken in so far, the first ones of keys().
-    const QVector<qint64>& keysSoFar() const { return m_keys; }
+    const Keyset& keysSoFar() const { return m_keys; }
     bool hasAllKeys() const { return m_keysComplete; }
     // Raises keysAdded, on this recordset's thread, when further keys are taken in; nullptr
     // when they were all there at opening.
@@ -115,9 +116,8 @@ private:
     quint64 m_id = 0;
     // A snapshot is never moved by the program, so it reads its first row only and takes
     // the rest of its keyset when something asks for it.
-    // Only ever read through const access: a name search on another thread shares them
-    // (implicitly), and one access that could write would copy every key.
-    mutable QVector<qint64> m_keys;
+    // Shared (implicitly) with a name search or a find on another thread.
+    mutable Keyset m_keys;
     mutable bool m_keysComplete = true;
     std::unique_ptr<KeysetLoader> m_loader;
     int m_position = -1;

@@ -23,7 +23,8 @@ struct Outcome
     QString error;
 };
 
-Outcome search(CardFinder& finder, const QString& text, std::optional<QVector<qint64>> within = std::nullopt)
+Outcome search(CardFinder& finder, const QString& text,
+               std::optional<catalogue::Keyset> within = std::nullopt)
 {
     Outcome outcome;
     bool finished = false;
@@ -142,7 +143,7 @@ void tst_CardFinder::finds()
     const auto before = fixture.snapshot();
     CardFinder finder(fixture.cataloguePath());
     const Outcome found =
-        search(finder, text, inSelection ? std::optional(QVector<qint64>{20, 40, 70}) : std::nullopt);
+        search(finder, text, inSelection ? std::optional(catalogue::Keyset{20, 40, 70}) : std::nullopt);
     QVERIFY2(found.error.isEmpty(), qPrintable(found.error));
     QCOMPARE(found.cards, cards);
     QCOMPARE(found.matched, qint64(cards.size()));
@@ -170,7 +171,7 @@ void tst_CardFinder::manyCardsAcrossReads()
     const Outcome last = search(finder, "onix 8999");
     QCOMPARE(last.cards, QStringList{"Onix 8999 BASE "});
     // Among a selection of both ends of the table.
-    const Outcome within = search(finder, "pikachu", QVector<qint64>{1, 2, 4, 8998, 8999, 9000});
+    const Outcome within = search(finder, "pikachu", catalogue::Keyset{1, 2, 4, 8998, 8999, 9000});
     QCOMPARE(within.cards, QStringList({"Pikachu 0 BASE ", "Pikachu 3 BASE ", "Pikachu 8997 BASE "}));
 }
 

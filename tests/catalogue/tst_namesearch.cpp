@@ -23,7 +23,7 @@ private slots:
 
 private:
     CatalogueFixture m_fixture;
-    QVector<qint64> m_keys;
+    catalogue::Keyset m_keys;
 };
 
 void tst_NameSearch::initTestCase()

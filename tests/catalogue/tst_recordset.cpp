@@ -298,7 +298,7 @@ void tst_Recordset::keysInRowidOrderWhateverTheIndexHolds()
     QVERIFY(db);
     const CardQuery query = filter.isEmpty() ? CardQuery::wholeTable("tblPokemon_Info")
                                              : CardQuery::matching("text", "C_STAGE", filter);
-    QVector<qint64> keys;
+    catalogue::Keyset keys;
     QString error;
     QVERIFY2(catalogue::selectKeys(*db, query, &keys, &error), qPrintable(error));
     QCOMPARE(QList<qint64>(keys.begin(), keys.end()), expected);

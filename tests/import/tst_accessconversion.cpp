@@ -389,7 +389,7 @@ void AccessConversionTest::convertedTableOpensInDataLayer()
     }
     const auto database = catalogue::CatalogueDatabase::open(target, &error);
     QVERIFY2(database, qPrintable(error.detail));
-    QVector<qint64> keys;
+    catalogue::Keyset keys;
     QString why;
     QVERIFY(catalogue::selectKeys(*database, {}, &keys, &why));
     QCOMPARE(keys.size(), 65);

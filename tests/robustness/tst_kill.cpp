@@ -50,7 +50,14 @@ struct DriverRun
     QByteArray output;
     bool exited = false; // it stopped by itself before the kill
     int exitCode = 0;
+    qint64 readyAfterNs = -1; // from the start to its ready line, when it said it
 };
+
+// How long a driver may take to say it is ready before it counts as hung. The wait ends
+// the moment it says so (well under a second on a quiet machine); the bound is long only
+// so that a start slowed by a loaded machine or the sanitizers is not taken for a hang. A
+// driver that hangs in its start is still found, long before the test's own time limit.
+constexpr qint64 kReadyHangNs = 120'000'000'000;
 
 // Starts the driver, reads its output until it has said it is ready (when afterReady) and
 // then for delayNs more, and kills it with SIGKILL.
@@ -78,29 +85,31 @@ DriverRun runAndKill(const QString& folder, quint64 seed, bool afterReady, qint6
         ::_exit(127);
     }
     ::close(pipeFds[1]);
-    qint64 deadline = afterReady ? -1 : nowNs() + delayNs;
+    const qint64 started = nowNs();
+    // Until the driver says it is ready (or ends, or hangs), then delayNs more.
+    qint64 deadline = afterReady ? -1 : started + delayNs;
     char buffer[4096];
-    bool open = true;
-    while (open) {
+    while (true) {
         const qint64 now = nowNs();
         if (deadline >= 0 && now >= deadline)
             break;
+        if (deadline < 0 && now - started >= kReadyHangNs)
+            break; // never became ready: the output says so
         pollfd fd{pipeFds[0], POLLIN, 0};
-        const int timeoutMs = deadline < 0 ? 10'000 : int((deadline - now) / 1'000'000);
+        const qint64 until = deadline >= 0 ? deadline : started + kReadyHangNs;
+        const int timeoutMs = int(std::max<qint64>(1, (until - now + 999'999) / 1'000'000));
         const int ready = ::poll(&fd, 1, timeoutMs);
         if (ready < 0 && errno == EINTR)
             continue;
-        if (ready == 0 && deadline < 0)
-            break; // never became ready: the output says so
-        if (ready > 0) {
-            const ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer);
-            if (n <= 0) {
-                open = false;
-                break;
-            }
-            run.output.append(buffer, n);
-            if (deadline < 0 && run.output.startsWith(killlog::readyLine()))
-                deadline = nowNs() + delayNs;
+        if (ready <= 0)
+            continue;
+        const ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer);
+        if (n <= 0)
+            break; // the driver ended by itself
+        run.output.append(buffer, n);
+        if (deadline < 0 && run.output.startsWith(killlog::readyLine())) {
+            run.readyAfterNs = nowNs() - started;
+            deadline = nowNs() + delayNs;
         }
     }
     ::kill(pid, SIGKILL);
@@ -241,6 +250,7 @@ private:
     std::mt19937_64 m_random;
     bool m_failed = false;
     int m_done = 0, m_finishedWrites = 0, m_killedInWrite = 0, m_killedBeforeReady = 0;
+    qint64 m_slowestReadyNs = 0;
     int m_finishedLedgerWrites = 0, m_killedInLedgerWrite = 0, m_ledgerWhole = 0;
 };
 
@@ -296,11 +306,14 @@ void tst_Kill::finishedWritesSurviveKills()
         if (!log.problems.isEmpty() || (run.exited && run.exitCode != 0) || (afterReady && !log.ready)) {
             QFile err(m_errorFile);
             err.open(QIODevice::ReadOnly);
-            QFAIL(qPrintable(where + QStringLiteral(": the driver failed: ") + log.problems.join("; ") +
-                             QStringLiteral(" exit ") + QString::number(run.exitCode) + QStringLiteral("\n") +
-                             QString::fromUtf8(err.readAll())));
+            QFAIL(qPrintable(
+                where + QStringLiteral(": the driver failed: ") + log.problems.join("; ") +
+                QStringLiteral(" exit ") + QString::number(run.exitCode) +
+                (afterReady && run.readyAfterNs < 0 ? QStringLiteral(", never ready") : QString()) +
+                QStringLiteral("\n") + QString::fromUtf8(err.readAll())));
         }
         ++m_done;
+        m_slowestReadyNs = std::max(m_slowestReadyNs, run.readyAfterNs);
         m_finishedWrites += int(log.finished.size());
         m_killedInWrite += log.inFlight ? 1 : 0;
         m_killedBeforeReady += log.ready ? 0 : 1;
@@ -381,9 +394,10 @@ void tst_Kill::cleanupTestCase()
 {
     QFile::remove(m_errorFile);
     m_fixture.reset();
-    qInfo("%d kills: %d finished writes, %s; %d kills during a write, %d during start-up", m_done,
-          m_finishedWrites, m_failed ? "see the failure above" : "none lost", m_killedInWrite,
-          m_killedBeforeReady);
+    qInfo("%d kills: %d finished writes, %s; %d kills during a write, %d during start-up; the "
+          "slowest start took %lld ms",
+          m_done, m_finishedWrites, m_failed ? "see the failure above" : "none lost", m_killedInWrite,
+          m_killedBeforeReady, m_slowestReadyNs / 1'000'000);
     qInfo("ledger: %d finished writes; %d kills during a write of it, %d of them found it written whole",
           m_finishedLedgerWrites, m_killedInLedgerWrite, m_ledgerWhole);
     // The kills must have met writes, and many of them a write under way.

@@ -106,10 +106,10 @@ void FindCardBox::search()
                 });
     }
     QObject::disconnect(m_keysArrival);
-    std::optional<QVector<qint64>> within;
+    std::optional<catalogue::Keyset> within;
     if (!m_whole->isChecked()) {
         const auto recordset = m_selection();
-        within = recordset ? recordset->keysSoFar() : QVector<qint64>();
+        within = recordset ? recordset->keysSoFar() : catalogue::Keyset();
         // A selection whose keys are still being read is searched again once they are in;
         // nothing waits for them here.
         if (recordset && !recordset->hasAllKeys() && recordset->keysetLoader())
