@@ -3,9 +3,8 @@
 # A catalogue of 1,000,000 cards with 1,000,000 copies against the same catalogue without
 # them: start to first paint (bench_startup), and a selection switch and a move in the open
 # window (bench_switch), in interleaved rounds; the ratios are medians of each round's, the
-# catalogue without copies the floor. Then the copies dialog opened against a move, in turn
-# in one window (bench_copies dialog). The copies are recorded through the program's own
-# ledger (bench_copies), then exported by zelviro-report, which also shows the ledger is
+# catalogue without copies the floor. The copies are recorded through the program's own
+# ledger (bench_ledger), then exported by zelviro-report, which also shows the ledger is
 # one the program takes. Runs on $DISPLAY, or on an X server of its own when none is set.
 # usage: bench/copies-at-scale.sh BUILD_FOLDER ROUNDS [CATALOGUE_FOLDER]
 #   CATALOGUE_FOLDER: a catalogue of 1,000,000 cards made by zelviro-make-catalogue --large
@@ -39,7 +38,7 @@ else
   "$build/bin/zelviro-make-catalogue" --large 1000000 "$plain" >/dev/null
 fi
 cp -r "$plain" "$copies"
-echo "the ledger: $("$build/bench/bench_copies" add "$copies" 1000000)"
+echo "the ledger: $("$build/bench/bench_ledger" add "$copies" 1000000)"
 start=$(date +%s.%N)
 exported=$(cd "$copies" && "$build/bin/zelviro-report" --export-copies "$scratch/copies.csv")
 echo "zelviro-report --export-copies: $exported in $(echo "$(date +%s.%N) - $start" | bc) s"
@@ -50,4 +49,3 @@ echo "catalogue without copies: $(du -m "$plain/Zelviro2.mdb" | cut -f1) MB, wit
 
 "$build/bench/bench_startup" compare "$rounds" "$plain" "$copies" 2>/dev/null
 "$build/bench/bench_switch" compare "$rounds" "$plain" "$copies" 2>/dev/null
-"$build/bench/bench_copies" dialog "$copies" 2>/dev/null

@@ -155,20 +155,21 @@ void CollectionMenu::showViewInCaption()
     if (!recordset)
         return;
     const QString selection = bar->caption();
+    const QString key = m_window->shownSelectionKey();
     if (recordset->hasAllKeys()) {
-        bar->setCaption(viewCaption(selection, shown, recordset->recordCount()));
+        bar->setCaptionForms(viewCaptionForms(selection, key, shown, recordset->recordCount()));
         return;
     }
     // Counted once the keys are in; nothing waits for them here.
-    bar->setCaption(viewCaption(selection, shown, -1));
+    bar->setCaptionForms(viewCaptionForms(selection, key, shown, -1));
     const std::weak_ptr<catalogue::Recordset> counted = recordset;
-    auto showCount = [this, bar, selection, shown, counted] {
+    auto showCount = [this, bar, selection, key, shown, counted] {
         const auto keys = counted.lock();
         if (!keys || keys != bar->recordset() || !keys->hasAllKeys())
             return;
         QObject::disconnect(m_countArrival);
         QObject::disconnect(m_countArrivalAll);
-        bar->setCaption(viewCaption(selection, shown, keys->recordCount()));
+        bar->setCaptionForms(viewCaptionForms(selection, key, shown, keys->recordCount()));
     };
     m_countArrival = connect(recordset->keysetLoader(), &catalogue::KeysetLoader::keysAdded, this, showCount);
     m_countArrivalAll =
