@@ -2,10 +2,9 @@
 #pragma once
 
 #include "browser/CardFields.h"
+#include "catalogue/CountCheck.h"
 #include "catalogue/Module1.h"
 #include "platform/TextViewer.h"
-
-#include "catalogue/CountCheck.h"
 
 #include <QList>
 #include <QMainWindow>

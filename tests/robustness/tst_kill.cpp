@@ -51,6 +51,7 @@ struct DriverRun
     bool exited = false; // it stopped by itself before the kill
     int exitCode = 0;
     qint64 readyAfterNs = -1; // from the start to its ready line, when it said it
+    qint64 ranAfterReadyNs = 0; // from its ready line to the kill
 };
 
 // How long a driver may take to say it is ready before it counts as hung. The wait ends
@@ -112,6 +113,8 @@ DriverRun runAndKill(const QString& folder, quint64 seed, bool afterReady, qint6
             deadline = nowNs() + delayNs;
         }
     }
+    if (run.readyAfterNs >= 0)
+        run.ranAfterReadyNs = nowNs() - started - run.readyAfterNs;
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
@@ -251,6 +254,9 @@ private:
     bool m_failed = false;
     int m_done = 0, m_finishedWrites = 0, m_killedInWrite = 0, m_killedBeforeReady = 0;
     qint64 m_slowestReadyNs = 0;
+    // How long the drivers ran after they were ready, and the writes they finished then.
+    qint64 m_ranAfterReadyNs = 0;
+    int m_writesAfterReady = 0;
     int m_finishedLedgerWrites = 0, m_killedInLedgerWrite = 0, m_ledgerWhole = 0;
 };
 
@@ -291,12 +297,16 @@ void tst_Kill::finishedWritesSurviveKills()
     const QString path = m_fixture->cataloguePath();
     Rows& expected = m_expected;
     for (int kill = first; kill < first + count; ++kill) {
-        // Most kills land while the driver is writing; some while it starts and opens. The
-        // writes of the ledger take a share of the driver's time: the window after ready is
-        // as much longer, so as many edits of the cards are met as before.
+        // Most kills land while the driver is writing; some while it starts and opens.
         const bool afterReady = m_random() % 10 != 0;
+        // Within the time of a few of the driver's writes, as fast as it writes on this
+        // machine now (two on average at least, so most kills meet a finished write): 40 ms
+        // holds several on a quiet machine, while under the sanitizers and a heavy load a
+        // write has taken 10 to 20 ms on average.
+        const qint64 pace = m_writesAfterReady > 0 ? m_ranAfterReadyNs / m_writesAfterReady : 0;
+        const qint64 window = std::clamp<qint64>(4 * pace, 40'000'000, 400'000'000);
         const qint64 delayNs =
-            afterReady ? qint64(m_random() % 50'000'000) : qint64(m_random() % 150'000'000);
+            afterReady ? qint64(m_random() % quint64(window)) : qint64(m_random() % 150'000'000);
         const quint64 driverSeed = quint64(m_seed) * 1'000'003u + quint64(kill);
         const DriverRun run = runAndKill(m_fixture->folder(), driverSeed, afterReady, delayNs, m_errorFile);
         const killlog::Log log = killlog::parse(run.output);
@@ -316,6 +326,10 @@ void tst_Kill::finishedWritesSurviveKills()
         }
         ++m_done;
         m_slowestReadyNs = std::max(m_slowestReadyNs, run.readyAfterNs);
+        if (log.ready) {
+            m_ranAfterReadyNs += run.ranAfterReadyNs;
+            m_writesAfterReady += int(log.finished.size());
+        }
         m_finishedWrites += int(log.finished.size());
         m_killedInWrite += log.inFlight ? 1 : 0;
         m_killedBeforeReady += log.ready ? 0 : 1;
@@ -397,9 +411,10 @@ void tst_Kill::cleanupTestCase()
     QFile::remove(m_errorFile);
     m_fixture.reset();
     qInfo("%d kills: %d finished writes, %s; %d kills during a write, %d during start-up; the "
-          "slowest start took %lld ms",
+          "slowest start took %lld ms, a write %lld us on average",
           m_done, m_finishedWrites, m_failed ? "see the failure above" : "none lost", m_killedInWrite,
-          m_killedBeforeReady, m_slowestReadyNs / 1'000'000);
+          m_killedBeforeReady, m_slowestReadyNs / 1'000'000,
+          m_writesAfterReady > 0 ? m_ranAfterReadyNs / m_writesAfterReady / 1000 : -1);
     qInfo("ledger: %d finished writes; %d kills during a write of it, %d of them found it written whole",
           m_finishedLedgerWrites, m_killedInLedgerWrite, m_ledgerWhole);
     // The kills must have met writes, and many of them a write under way.
