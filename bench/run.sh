@@ -4,18 +4,19 @@
 # and 10,000,000 cards: process start to the first painted window on an X server of its
 # own (Xvfb), against a bare Qt window and a window of the same controls with no database;
 # a selection switch, a move, the name picker's list opened and a letter typed into the
-# picker in the open window; the peak memory, and the memory after 200 switches; all in
-# interleaved rounds, as ratios within this one run. Then the in-process figures of Google
-# Benchmark (medians of 5 repetitions), the report and export tool against sqlite3 at
-# 100,000, and the CSV import against sqlite3 at 1,000,000 rows. The machine's load
-# average is printed before and after: the ratios hold only as far as the load let them.
+# picker in the open window; the copies dialog opened against a move; the peak memory,
+# and the memory after 200 switches; all in interleaved rounds, as ratios within this one
+# run. Then the in-process figures of Google Benchmark (medians of 5 repetitions), the
+# report and export tool against sqlite3 at 100,000, and the CSV import against sqlite3
+# at 1,000,000 rows. The machine's load average is printed before and after: the ratios
+# hold only as far as the load let them.
 #   bench/run.sh [ROUNDS]     (15 rounds unless told)
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$top/build-bench"
 rounds=${1:-15}
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target bench_browser bench_memory bench_startup bench_switch bench_picture_lookup \
+cmake --build "$build" --target bench_browser bench_memory bench_startup bench_switch bench_picture_lookup bench_copies \
   zelviro-make-catalogue zelviro-report -j "$(( $(nproc) < 6 ? $(nproc) : 6 ))" >/dev/null
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 scratch=$(mktemp -d)
@@ -76,6 +77,10 @@ done
 "$build/bench/bench_browser" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   --benchmark_min_time=0.2 2>/dev/null | grep -E '^Benchmark|_median'
 "$top/bench/report-and-export.sh" "$build/bin" "$scratch/100000"
+# The copies dialog against the move onto each card; the catalogues are given copies
+# first, after the benchmarks above that measure them without.
+for cards in 228 1000000; do "$build/bench/bench_copies" add-copies "$scratch/$cards"; done
+"$build/bench/bench_copies" compare "$(( (rounds + 2) / 3 ))" "$scratch/228" "$scratch/1000000" 2>/dev/null
 rm -rf "${scratch:?}/10000000" # 3 GB
 "$top/bench/csv-import.sh" "$build/bin" "$(( (rounds + 2) / 3 ))"
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -34,6 +34,7 @@ QString usageText()
                "zelviro",
                "usage: zelviro [--help] [--version]\n"
                "       zelviro --ask-make-catalogue FOLDER | --launcher-message TEXT\n"
+               "       zelviro --launcher-report FILE\n"
                "\n"
                "Opens the window of Zelviro TCG on the catalogue Zelviro2.mdb of the working\n"
                "directory. zelviro-launcher starts it in the collector's own folder,\n"
@@ -46,6 +47,9 @@ QString usageText()
                "             FOLDER; exit status 0 yes, 1 no\n"
                "  --launcher-message TEXT\n"
                "             for zelviro-launcher: show TEXT in a message box\n"
+               "  --launcher-report FILE\n"
+               "             for zelviro-launcher: show the collection report FILE in the\n"
+               "             desktop's browser, or in a window of the program's own\n"
                "\n"
                "Qt's own options (-platform, -style, -session, ...) are taken as well.\n"
                "\n"
@@ -84,11 +88,15 @@ const char* const qtOptionsWithValue[] = {"platform",
 const char* const qtOptionsAlone[] = {"reverse", "nograb", "dograb", "sync", "widgetcount", "testability"};
 
 // What zelviro-launcher asks the program to ask or tell, each the only option, with its value.
-const char* const launcherOptions[] = {"--ask-make-catalogue", "--launcher-message"};
+const char* const launcherOptions[] = {"--ask-make-catalogue", "--launcher-message", "--launcher-report"};
 
 bool isLauncherOption(const char* argument)
 {
-    return std::strcmp(argument, launcherOptions[0]) == 0 || std::strcmp(argument, launcherOptions[1]) == 0;
+    for (const char* option : launcherOptions) {
+        if (std::strcmp(argument, option) == 0)
+            return true;
+    }
+    return false;
 }
 
 // Qt reads "--option" as "-option" too.
@@ -205,11 +213,15 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/zelviro/icon.png")));
     platform::registerFonts();
 
-    // The launcher's question or message, in a box of the program's own; no window.
+    // The launcher's question, message or report, in a box or window of the program's own;
+    // no main window.
     if (argc == 3 && isLauncherOption(argv[1])) {
         const QString value = QString::fromLocal8Bit(argv[2]);
-        return std::strcmp(argv[1], launcherOptions[0]) == 0 ? browser::askMakeCatalogue(value)
-                                                             : browser::tellLauncherMessage(value);
+        if (std::strcmp(argv[1], launcherOptions[0]) == 0)
+            return browser::askMakeCatalogue(value);
+        if (std::strcmp(argv[1], launcherOptions[1]) == 0)
+            return browser::tellLauncherMessage(value);
+        return browser::showLauncherReport(value);
     }
 
     // A catalogue elsewhere: the program runs there, as if started in that folder.

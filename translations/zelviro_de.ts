@@ -363,12 +363,81 @@ Das Original ist unverändert.</translation>
         <translation>%1 – fehlend</translation>
     </message>
     <message>
-        <source>%1 — caught (%2)</source>
-        <translation>%1 – gefangen (%2)</translation>
+        <source>Basic</source>
+        <extracomment>A selection&apos;s short name, at the start of the navigation bar&apos;s narrow caption (&quot;Jungle: missing (52)&quot;); the bar&apos;s box is about 100 pixels wide.</extracomment>
+        <translation>Basis</translation>
     </message>
     <message>
-        <source>%1 — missing (%2)</source>
-        <translation>%1 – fehlend (%2)</translation>
+        <source>Stage 1</source>
+        <translation>Phase 1</translation>
+    </message>
+    <message>
+        <source>Stage 2</source>
+        <translation>Phase 2</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Basis-Set</translation>
+    </message>
+    <message>
+        <source>Jungle</source>
+        <translation>Dschungel</translation>
+    </message>
+    <message>
+        <source>Fossil</source>
+        <translation>Fossil</translation>
+    </message>
+    <message>
+        <source>Trainer</source>
+        <translation>Trainer</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>%1: caught</source>
+        <translation>%1: gefangen</translation>
+    </message>
+    <message>
+        <source>Caught</source>
+        <translation>Gefangen</translation>
+    </message>
+    <message>
+        <source>%1: missing</source>
+        <translation>%1: fehlend</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Fehlend</translation>
+    </message>
+    <message>
+        <source>%1 — caught (%L2)</source>
+        <translation>%1 – gefangen (%L2)</translation>
+    </message>
+    <message>
+        <source>%1: caught (%L2)</source>
+        <translation>%1: gef. (%L2)</translation>
+    </message>
+    <message>
+        <source>Caught (%L1)</source>
+        <translation>Gefangen (%L1)</translation>
+    </message>
+    <message>
+        <source>%1 — missing (%L2)</source>
+        <translation>%1 – fehlend (%L2)</translation>
+    </message>
+    <message>
+        <source>%1: missing (%L2)</source>
+        <translation>%1: fehl. (%L2)</translation>
+    </message>
+    <message>
+        <source>Missing (%L1)</source>
+        <translation>Fehlend (%L1)</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Alle</translation>
     </message>
 </context>
 <context>
@@ -1507,59 +1576,6 @@ Du kannst die Karten wie immer ansehen und speichern; die Exemplare bleiben, wie
 <context>
     <name>zelviro</name>
     <message>
-        <source>usage: zelviro [--help] [--version]
-       zelviro --ask-make-catalogue FOLDER | --launcher-message TEXT
-
-Opens the window of Zelviro TCG on the catalogue Zelviro2.mdb of the working
-directory. zelviro-launcher starts it in the collector&apos;s own folder,
-$XDG_DATA_HOME/zelviro (~/.local/share/zelviro when XDG_DATA_HOME is not set).
-
-  --help     show this text
-  --version  show the version
-  --ask-make-catalogue FOLDER
-             for zelviro-launcher: ask whether to make the sample catalogue in
-             FOLDER; exit status 0 yes, 1 no
-  --launcher-message TEXT
-             for zelviro-launcher: show TEXT in a message box
-
-Qt&apos;s own options (-platform, -style, -session, ...) are taken as well.
-
-SIGTERM, SIGINT and SIGHUP close the window as its close box does, saving the
-change on screen first; a change that cannot be saved then is said on standard
-error.
-
-Exit status: 0 when the window is closed, 1 when the catalogue cannot be opened,
-2 wrong arguments, 3 ended by a signal with a change that could not be saved.
-</source>
-        <translation>Aufruf: zelviro [--help] [--version]
-        zelviro --ask-make-catalogue ORDNER | --launcher-message TEXT
-
-Öffnet das Fenster von Zelviro TCG mit dem Katalog Zelviro2.mdb des
-Arbeitsverzeichnisses. zelviro-launcher startet es im eigenen Ordner des
-Sammlers, $XDG_DATA_HOME/zelviro (~/.local/share/zelviro, wenn XDG_DATA_HOME
-nicht gesetzt ist).
-
-  --help     diesen Text zeigen
-  --version  die Version zeigen
-  --ask-make-catalogue ORDNER
-             für zelviro-launcher: fragen, ob der Beispielkatalog in ORDNER
-             angelegt werden soll; Exit-Status 0 ja, 1 nein
-  --launcher-message TEXT
-             für zelviro-launcher: TEXT in einem Meldungsfenster zeigen
-
-Qts eigene Optionen (-platform, -style, -session, ...) werden ebenfalls
-angenommen.
-
-SIGTERM, SIGINT und SIGHUP schließen das Fenster wie sein Schließfeld und
-speichern vorher die Änderung auf dem Bildschirm; eine Änderung, die sich dann
-nicht speichern lässt, wird auf der Standardfehlerausgabe gemeldet.
-
-Exit-Status: 0, wenn das Fenster geschlossen wird, 1, wenn sich der Katalog
-nicht öffnen lässt, 2 falsche Argumente, 3 durch ein Signal beendet, mit einer
-Änderung, die nicht gespeichert werden konnte.
-</translation>
-    </message>
-    <message>
         <source>option &apos;%1&apos; takes one value and no other argument</source>
         <translation>Option „%1“ nimmt einen Wert und kein weiteres Argument</translation>
     </message>
@@ -1594,6 +1610,67 @@ Kartenbilder sind die von ORDNER.
         <source>zelviro: cannot enter the folder %1
 </source>
         <translation>zelviro: Der Ordner %1 lässt sich nicht betreten
+</translation>
+    </message>
+    <message>
+        <source>usage: zelviro [--help] [--version]
+       zelviro --ask-make-catalogue FOLDER | --launcher-message TEXT
+       zelviro --launcher-report FILE
+
+Opens the window of Zelviro TCG on the catalogue Zelviro2.mdb of the working
+directory. zelviro-launcher starts it in the collector&apos;s own folder,
+$XDG_DATA_HOME/zelviro (~/.local/share/zelviro when XDG_DATA_HOME is not set).
+
+  --help     show this text
+  --version  show the version
+  --ask-make-catalogue FOLDER
+             for zelviro-launcher: ask whether to make the sample catalogue in
+             FOLDER; exit status 0 yes, 1 no
+  --launcher-message TEXT
+             for zelviro-launcher: show TEXT in a message box
+  --launcher-report FILE
+             for zelviro-launcher: show the collection report FILE in the
+             desktop&apos;s browser, or in a window of the program&apos;s own
+
+Qt&apos;s own options (-platform, -style, -session, ...) are taken as well.
+
+SIGTERM, SIGINT and SIGHUP close the window as its close box does, saving the
+change on screen first; a change that cannot be saved then is said on standard
+error.
+
+Exit status: 0 when the window is closed, 1 when the catalogue cannot be opened,
+2 wrong arguments, 3 ended by a signal with a change that could not be saved.
+</source>
+        <translation>Aufruf: zelviro [--help] [--version]
+        zelviro --ask-make-catalogue ORDNER | --launcher-message TEXT
+        zelviro --launcher-report DATEI
+
+Öffnet das Fenster von Zelviro TCG mit dem Katalog Zelviro2.mdb des
+Arbeitsverzeichnisses. zelviro-launcher startet es im eigenen Ordner des
+Sammlers, $XDG_DATA_HOME/zelviro (~/.local/share/zelviro, wenn XDG_DATA_HOME
+nicht gesetzt ist).
+
+  --help     diesen Text zeigen
+  --version  die Version zeigen
+  --ask-make-catalogue ORDNER
+             für zelviro-launcher: fragen, ob der Beispielkatalog in ORDNER
+             angelegt werden soll; Exit-Status 0 ja, 1 nein
+  --launcher-message TEXT
+             für zelviro-launcher: TEXT in einem Meldungsfenster zeigen
+  --launcher-report DATEI
+             für zelviro-launcher: die Sammlungsübersicht DATEI im Browser des
+             Desktops zeigen, sonst in einem eigenen Fenster des Programms
+
+Qts eigene Optionen (-platform, -style, -session, ...) werden ebenfalls
+angenommen.
+
+SIGTERM, SIGINT und SIGHUP schließen das Fenster wie sein Schließfeld und
+speichern vorher die Änderung auf dem Bildschirm; eine Änderung, die sich dann
+nicht speichern lässt, wird auf der Standardfehlerausgabe gemeldet.
+
+Exit-Status: 0, wenn das Fenster geschlossen wird, 1, wenn sich der Katalog
+nicht öffnen lässt, 2 falsche Argumente, 3 durch ein Signal beendet, mit einer
+Änderung, die nicht gespeichert werden konnte.
 </translation>
     </message>
 </context>
@@ -1702,31 +1779,6 @@ Aufruffehler, 3 Zeitgrenze.
         <translation>Aufruf: zelviro-launcher [--report | --help | --version]</translation>
     </message>
     <message>
-        <source>Starts Zelviro TCG in the collector&apos;s catalogue folder,
-%1
-and, when no catalogue is there yet, offers to make the sample catalogue there.
-
-  --report   write the collection report of that catalogue, report.html in the
-             same folder, and open it in the desktop&apos;s browser
-  --help     show this text
-  --version  show the version
-
-Exit status: 0 done (or told not to make a catalogue), 1 failed (or no way to ask
-whether to make it: no display and no terminal), 2 wrong arguments.</source>
-        <translation>Startet Zelviro TCG im Katalogordner des Sammlers,
-%1
-und bietet an, dort den Beispielkatalog anzulegen, wenn noch keiner da ist.
-
-  --report   die Sammlungsübersicht dieses Katalogs schreiben, report.html im
-             selben Ordner, und sie im Browser des Desktops öffnen
-  --help     diesen Text zeigen
-  --version  die Version zeigen
-
-Exit-Status: 0 fertig (oder kein Katalog gewünscht), 1 fehlgeschlagen (oder
-keine Möglichkeit zu fragen, ob er angelegt werden soll: kein Display und kein
-Terminal), 2 falsche Argumente.</translation>
-    </message>
-    <message>
         <source>There is no Zelviro TCG catalogue in %1 yet.
 
 Make the sample catalogue there? It holds the 228 cards of the Base, Jungle and Fossil sets, with a drawn picture for every card.</source>
@@ -1781,6 +1833,37 @@ Dort den Beispielkatalog anlegen? Er enthält die 228 Karten der Sets Basis, Dsc
     <message>
         <source>The collection report is in %1, but no browser showed it (xdg-open ended with status %2: no browser is set, or it could not be started).</source>
         <translation>Die Sammlungsübersicht liegt in %1, aber kein Browser hat sie gezeigt (xdg-open endete mit Status %2: Kein Browser ist eingestellt, oder er ließ sich nicht starten).</translation>
+    </message>
+    <message>
+        <source>The collection report %1 cannot be read, and no browser showed it.</source>
+        <translation>Die Sammlungsübersicht %1 lässt sich nicht lesen, und kein Browser hat sie gezeigt.</translation>
+    </message>
+    <message>
+        <source>Starts Zelviro TCG in the collector&apos;s catalogue folder,
+%1
+and, when no catalogue is there yet, offers to make the sample catalogue there.
+
+  --report   write the collection report of that catalogue, report.html in the
+             same folder, and open it in the desktop&apos;s browser (in a window
+             of the program&apos;s own where no browser answers)
+  --help     show this text
+  --version  show the version
+
+Exit status: 0 done (or told not to make a catalogue), 1 failed (or no way to ask
+whether to make it: no display and no terminal), 2 wrong arguments.</source>
+        <translation>Startet Zelviro TCG im Katalogordner des Sammlers,
+%1
+und bietet an, dort den Beispielkatalog anzulegen, wenn noch keiner da ist.
+
+  --report   die Sammlungsübersicht dieses Katalogs schreiben, report.html im
+             selben Ordner, und sie im Browser des Desktops öffnen
+             (in einem Fenster des Programms, wenn kein Browser antwortet)
+  --help     diesen Text zeigen
+  --version  die Version zeigen
+
+Exit-Status: 0 fertig (oder kein Katalog gewünscht), 1 fehlgeschlagen (oder
+keine Möglichkeit zu fragen, ob er angelegt werden soll: kein Display und kein
+Terminal), 2 falsche Argumente.</translation>
     </message>
 </context>
 <context>

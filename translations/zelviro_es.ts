@@ -363,12 +363,81 @@ El original no ha cambiado.</translation>
         <translation>%1 – faltan</translation>
     </message>
     <message>
-        <source>%1 — caught (%2)</source>
-        <translation>%1 – conseguidas (%2)</translation>
+        <source>Basic</source>
+        <extracomment>A selection&apos;s short name, at the start of the navigation bar&apos;s narrow caption (&quot;Jungle: missing (52)&quot;); the bar&apos;s box is about 100 pixels wide.</extracomment>
+        <translation>Básicos</translation>
     </message>
     <message>
-        <source>%1 — missing (%2)</source>
-        <translation>%1 – faltan (%2)</translation>
+        <source>Stage 1</source>
+        <translation>Fase 1</translation>
+    </message>
+    <message>
+        <source>Stage 2</source>
+        <translation>Fase 2</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Básico</translation>
+    </message>
+    <message>
+        <source>Jungle</source>
+        <translation>Jungla</translation>
+    </message>
+    <message>
+        <source>Fossil</source>
+        <translation>Fósil</translation>
+    </message>
+    <message>
+        <source>Trainer</source>
+        <translation>Entrenador</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otras</translation>
+    </message>
+    <message>
+        <source>%1: caught</source>
+        <translation>%1: conseguidas</translation>
+    </message>
+    <message>
+        <source>Caught</source>
+        <translation>Conseguidas</translation>
+    </message>
+    <message>
+        <source>%1: missing</source>
+        <translation>%1: faltan</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Faltan</translation>
+    </message>
+    <message>
+        <source>%1 — caught (%L2)</source>
+        <translation>%1 – conseguidas (%L2)</translation>
+    </message>
+    <message>
+        <source>%1: caught (%L2)</source>
+        <translation>%1: conseg. (%L2)</translation>
+    </message>
+    <message>
+        <source>Caught (%L1)</source>
+        <translation>Conseg. (%L1)</translation>
+    </message>
+    <message>
+        <source>%1 — missing (%L2)</source>
+        <translation>%1 – faltan (%L2)</translation>
+    </message>
+    <message>
+        <source>%1: missing (%L2)</source>
+        <translation>%1: faltan (%L2)</translation>
+    </message>
+    <message>
+        <source>Missing (%L1)</source>
+        <translation>Faltan (%L1)</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Todo</translation>
     </message>
 </context>
 <context>
@@ -1507,59 +1576,6 @@ Puedes ver y guardar las cartas como siempre; los ejemplares se quedan como est�
 <context>
     <name>zelviro</name>
     <message>
-        <source>usage: zelviro [--help] [--version]
-       zelviro --ask-make-catalogue FOLDER | --launcher-message TEXT
-
-Opens the window of Zelviro TCG on the catalogue Zelviro2.mdb of the working
-directory. zelviro-launcher starts it in the collector&apos;s own folder,
-$XDG_DATA_HOME/zelviro (~/.local/share/zelviro when XDG_DATA_HOME is not set).
-
-  --help     show this text
-  --version  show the version
-  --ask-make-catalogue FOLDER
-             for zelviro-launcher: ask whether to make the sample catalogue in
-             FOLDER; exit status 0 yes, 1 no
-  --launcher-message TEXT
-             for zelviro-launcher: show TEXT in a message box
-
-Qt&apos;s own options (-platform, -style, -session, ...) are taken as well.
-
-SIGTERM, SIGINT and SIGHUP close the window as its close box does, saving the
-change on screen first; a change that cannot be saved then is said on standard
-error.
-
-Exit status: 0 when the window is closed, 1 when the catalogue cannot be opened,
-2 wrong arguments, 3 ended by a signal with a change that could not be saved.
-</source>
-        <translation>uso: zelviro [--help] [--version]
-     zelviro --ask-make-catalogue CARPETA | --launcher-message TEXTO
-
-Abre la ventana de Zelviro TCG con el catálogo Zelviro2.mdb del directorio de
-trabajo. zelviro-launcher lo inicia en la carpeta propia del coleccionista,
-$XDG_DATA_HOME/zelviro (~/.local/share/zelviro si XDG_DATA_HOME no está
-definida).
-
-  --help     mostrar este texto
-  --version  mostrar la versión
-  --ask-make-catalogue CARPETA
-             para zelviro-launcher: preguntar si crear el catálogo de ejemplo en
-             CARPETA; estado de salida 0 sí, 1 no
-  --launcher-message TEXTO
-             para zelviro-launcher: mostrar TEXTO en una ventana de mensaje
-
-También se aceptan las opciones propias de Qt (-platform, -style, -session,
-...).
-
-SIGTERM, SIGINT y SIGHUP cierran la ventana como su botón de cierre, guardando
-antes el cambio que hay en pantalla; un cambio que entonces no se pueda guardar
-se indica en la salida de error.
-
-Estado de salida: 0 cuando se cierra la ventana, 1 cuando no se puede abrir el
-catálogo, 2 argumentos erróneos, 3 terminado por una señal con un cambio que no
-se pudo guardar.
-</translation>
-    </message>
-    <message>
         <source>option &apos;%1&apos; takes one value and no other argument</source>
         <translation>la opción «%1» lleva un valor y ningún otro argumento</translation>
     </message>
@@ -1594,6 +1610,67 @@ imágenes de las cartas también son los de CARPETA.
         <source>zelviro: cannot enter the folder %1
 </source>
         <translation>zelviro: no se puede entrar en la carpeta %1
+</translation>
+    </message>
+    <message>
+        <source>usage: zelviro [--help] [--version]
+       zelviro --ask-make-catalogue FOLDER | --launcher-message TEXT
+       zelviro --launcher-report FILE
+
+Opens the window of Zelviro TCG on the catalogue Zelviro2.mdb of the working
+directory. zelviro-launcher starts it in the collector&apos;s own folder,
+$XDG_DATA_HOME/zelviro (~/.local/share/zelviro when XDG_DATA_HOME is not set).
+
+  --help     show this text
+  --version  show the version
+  --ask-make-catalogue FOLDER
+             for zelviro-launcher: ask whether to make the sample catalogue in
+             FOLDER; exit status 0 yes, 1 no
+  --launcher-message TEXT
+             for zelviro-launcher: show TEXT in a message box
+  --launcher-report FILE
+             for zelviro-launcher: show the collection report FILE in the
+             desktop&apos;s browser, or in a window of the program&apos;s own
+
+Qt&apos;s own options (-platform, -style, -session, ...) are taken as well.
+
+SIGTERM, SIGINT and SIGHUP close the window as its close box does, saving the
+change on screen first; a change that cannot be saved then is said on standard
+error.
+
+Exit status: 0 when the window is closed, 1 when the catalogue cannot be opened,
+2 wrong arguments, 3 ended by a signal with a change that could not be saved.
+</source>
+        <translation>uso: zelviro [--help] [--version]
+     zelviro --ask-make-catalogue CARPETA | --launcher-message TEXTO
+     zelviro --launcher-report ARCHIVO
+
+Abre la ventana de Zelviro TCG con el catálogo Zelviro2.mdb del directorio de
+trabajo. zelviro-launcher lo inicia en la carpeta propia del coleccionista,
+$XDG_DATA_HOME/zelviro (~/.local/share/zelviro si XDG_DATA_HOME no está
+definida).
+
+  --help     mostrar este texto
+  --version  mostrar la versión
+  --ask-make-catalogue CARPETA
+             para zelviro-launcher: preguntar si crear el catálogo de ejemplo en
+             CARPETA; estado de salida 0 sí, 1 no
+  --launcher-message TEXTO
+             para zelviro-launcher: mostrar TEXTO en una ventana de mensaje
+  --launcher-report ARCHIVO
+             para zelviro-launcher: mostrar el informe ARCHIVO en el navegador
+             del escritorio, o si no en una ventana del propio programa
+
+También se aceptan las opciones propias de Qt (-platform, -style, -session,
+...).
+
+SIGTERM, SIGINT y SIGHUP cierran la ventana como su botón de cierre, guardando
+antes el cambio que hay en pantalla; un cambio que entonces no se pueda guardar
+se indica en la salida de error.
+
+Estado de salida: 0 cuando se cierra la ventana, 1 cuando no se puede abrir el
+catálogo, 2 argumentos erróneos, 3 terminado por una señal con un cambio que no
+se pudo guardar.
 </translation>
     </message>
 </context>
@@ -1700,30 +1777,6 @@ de uso, 3 límite de tiempo.
         <translation>uso: zelviro-launcher [--report | --help | --version]</translation>
     </message>
     <message>
-        <source>Starts Zelviro TCG in the collector&apos;s catalogue folder,
-%1
-and, when no catalogue is there yet, offers to make the sample catalogue there.
-
-  --report   write the collection report of that catalogue, report.html in the
-             same folder, and open it in the desktop&apos;s browser
-  --help     show this text
-  --version  show the version
-
-Exit status: 0 done (or told not to make a catalogue), 1 failed (or no way to ask
-whether to make it: no display and no terminal), 2 wrong arguments.</source>
-        <translation>Inicia Zelviro TCG en la carpeta del catálogo del coleccionista,
-%1
-y, si todavía no hay catálogo allí, ofrece crear allí el catálogo de ejemplo.
-
-  --report   escribir el informe de la colección de ese catálogo, report.html en
-             la misma carpeta, y abrirlo en el navegador del escritorio
-  --help     mostrar este texto
-  --version  mostrar la versión
-
-Estado de salida: 0 hecho (o no se quiso crear el catálogo), 1 fallo (o no hay
-forma de preguntar si crearlo: ni pantalla ni terminal), 2 argumentos erróneos.</translation>
-    </message>
-    <message>
         <source>There is no Zelviro TCG catalogue in %1 yet.
 
 Make the sample catalogue there? It holds the 228 cards of the Base, Jungle and Fossil sets, with a drawn picture for every card.</source>
@@ -1778,6 +1831,36 @@ Make the sample catalogue there? It holds the 228 cards of the Base, Jungle and 
     <message>
         <source>The collection report is in %1, but no browser showed it (xdg-open ended with status %2: no browser is set, or it could not be started).</source>
         <translation>El informe de la colección está en %1, pero ningún navegador lo mostró (xdg-open terminó con el estado %2: no hay navegador configurado, o no se pudo iniciar).</translation>
+    </message>
+    <message>
+        <source>The collection report %1 cannot be read, and no browser showed it.</source>
+        <translation>No se puede leer el informe de la colección %1, y ningún navegador lo mostró.</translation>
+    </message>
+    <message>
+        <source>Starts Zelviro TCG in the collector&apos;s catalogue folder,
+%1
+and, when no catalogue is there yet, offers to make the sample catalogue there.
+
+  --report   write the collection report of that catalogue, report.html in the
+             same folder, and open it in the desktop&apos;s browser (in a window
+             of the program&apos;s own where no browser answers)
+  --help     show this text
+  --version  show the version
+
+Exit status: 0 done (or told not to make a catalogue), 1 failed (or no way to ask
+whether to make it: no display and no terminal), 2 wrong arguments.</source>
+        <translation>Inicia Zelviro TCG en la carpeta del catálogo del coleccionista,
+%1
+y, si todavía no hay catálogo allí, ofrece crear allí el catálogo de ejemplo.
+
+  --report   escribir el informe de la colección de ese catálogo, report.html en
+             la misma carpeta, y abrirlo en el navegador del escritorio
+             (o en una ventana del programa si ningún navegador responde)
+  --help     mostrar este texto
+  --version  mostrar la versión
+
+Estado de salida: 0 hecho (o no se quiso crear el catálogo), 1 fallo (o no hay
+forma de preguntar si crearlo: ni pantalla ni terminal), 2 argumentos erróneos.</translation>
     </message>
 </context>
 <context>

@@ -363,12 +363,81 @@ L&apos;original n&apos;a pas changé.</translation>
         <translation>%1 – manquantes</translation>
     </message>
     <message>
-        <source>%1 — caught (%2)</source>
-        <translation>%1 – attrapées (%2)</translation>
+        <source>Basic</source>
+        <extracomment>A selection&apos;s short name, at the start of the navigation bar&apos;s narrow caption (&quot;Jungle: missing (52)&quot;); the bar&apos;s box is about 100 pixels wide.</extracomment>
+        <translation>De base</translation>
     </message>
     <message>
-        <source>%1 — missing (%2)</source>
-        <translation>%1 – manquantes (%2)</translation>
+        <source>Stage 1</source>
+        <translation>Niveau 1</translation>
+    </message>
+    <message>
+        <source>Stage 2</source>
+        <translation>Niveau 2</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Jungle</source>
+        <translation>Jungle</translation>
+    </message>
+    <message>
+        <source>Fossil</source>
+        <translation>Fossile</translation>
+    </message>
+    <message>
+        <source>Trainer</source>
+        <translation>Dresseur</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>%1: caught</source>
+        <translation>%1&#xa0;: attrapées</translation>
+    </message>
+    <message>
+        <source>Caught</source>
+        <translation>Attrapées</translation>
+    </message>
+    <message>
+        <source>%1: missing</source>
+        <translation>%1&#xa0;: manquantes</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Manquantes</translation>
+    </message>
+    <message>
+        <source>%1 — caught (%L2)</source>
+        <translation>%1 – attrapées (%L2)</translation>
+    </message>
+    <message>
+        <source>%1: caught (%L2)</source>
+        <translation>%1&#xa0;: attrap. (%L2)</translation>
+    </message>
+    <message>
+        <source>Caught (%L1)</source>
+        <translation>Attrapées (%L1)</translation>
+    </message>
+    <message>
+        <source>%1 — missing (%L2)</source>
+        <translation>%1 – manquantes (%L2)</translation>
+    </message>
+    <message>
+        <source>%1: missing (%L2)</source>
+        <translation>%1&#xa0;: manq. (%L2)</translation>
+    </message>
+    <message>
+        <source>Missing (%L1)</source>
+        <translation>Manq. (%L1)</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Tout</translation>
     </message>
 </context>
 <context>
@@ -1507,59 +1576,6 @@ Vous pouvez parcourir et enregistrer les cartes comme toujours&#xa0;; les exempl
 <context>
     <name>zelviro</name>
     <message>
-        <source>usage: zelviro [--help] [--version]
-       zelviro --ask-make-catalogue FOLDER | --launcher-message TEXT
-
-Opens the window of Zelviro TCG on the catalogue Zelviro2.mdb of the working
-directory. zelviro-launcher starts it in the collector&apos;s own folder,
-$XDG_DATA_HOME/zelviro (~/.local/share/zelviro when XDG_DATA_HOME is not set).
-
-  --help     show this text
-  --version  show the version
-  --ask-make-catalogue FOLDER
-             for zelviro-launcher: ask whether to make the sample catalogue in
-             FOLDER; exit status 0 yes, 1 no
-  --launcher-message TEXT
-             for zelviro-launcher: show TEXT in a message box
-
-Qt&apos;s own options (-platform, -style, -session, ...) are taken as well.
-
-SIGTERM, SIGINT and SIGHUP close the window as its close box does, saving the
-change on screen first; a change that cannot be saved then is said on standard
-error.
-
-Exit status: 0 when the window is closed, 1 when the catalogue cannot be opened,
-2 wrong arguments, 3 ended by a signal with a change that could not be saved.
-</source>
-        <translation>usage&#xa0;: zelviro [--help] [--version]
-        zelviro --ask-make-catalogue DOSSIER | --launcher-message TEXTE
-
-Ouvre la fenêtre de Zelviro TCG sur le catalogue Zelviro2.mdb du répertoire de
-travail. zelviro-launcher la lance dans le dossier propre au collectionneur,
-$XDG_DATA_HOME/zelviro (~/.local/share/zelviro quand XDG_DATA_HOME n&apos;est pas
-défini).
-
-  --help     afficher ce texte
-  --version  afficher la version
-  --ask-make-catalogue DOSSIER
-             pour zelviro-launcher&#xa0;: demander s&apos;il faut créer le catalogue
-             d&apos;exemple dans DOSSIER&#xa0;; code de sortie 0 oui, 1 non
-  --launcher-message TEXTE
-             pour zelviro-launcher&#xa0;: afficher TEXTE dans une boîte de message
-
-Les options propres à Qt (-platform, -style, -session, ...) sont acceptées
-aussi.
-
-SIGTERM, SIGINT et SIGHUP ferment la fenêtre comme sa case de fermeture, en
-enregistrant d&apos;abord la modification à l&apos;écran&#xa0;; une modification qui ne peut
-alors pas être enregistrée est signalée sur la sortie d&apos;erreur.
-
-Code de sortie&#xa0;: 0 quand la fenêtre est fermée, 1 quand le catalogue ne peut pas
-être ouvert, 2 arguments erronés, 3 arrêt par un signal avec une modification
-qui n&apos;a pas pu être enregistrée.
-</translation>
-    </message>
-    <message>
         <source>option &apos;%1&apos; takes one value and no other argument</source>
         <translation>l&apos;option «&#xa0;%1&#xa0;» prend une valeur et aucun autre argument</translation>
     </message>
@@ -1594,6 +1610,67 @@ des cartes sont aussi ceux de DOSSIER.
         <source>zelviro: cannot enter the folder %1
 </source>
         <translation>zelviro&#xa0;: impossible d&apos;entrer dans le dossier %1
+</translation>
+    </message>
+    <message>
+        <source>usage: zelviro [--help] [--version]
+       zelviro --ask-make-catalogue FOLDER | --launcher-message TEXT
+       zelviro --launcher-report FILE
+
+Opens the window of Zelviro TCG on the catalogue Zelviro2.mdb of the working
+directory. zelviro-launcher starts it in the collector&apos;s own folder,
+$XDG_DATA_HOME/zelviro (~/.local/share/zelviro when XDG_DATA_HOME is not set).
+
+  --help     show this text
+  --version  show the version
+  --ask-make-catalogue FOLDER
+             for zelviro-launcher: ask whether to make the sample catalogue in
+             FOLDER; exit status 0 yes, 1 no
+  --launcher-message TEXT
+             for zelviro-launcher: show TEXT in a message box
+  --launcher-report FILE
+             for zelviro-launcher: show the collection report FILE in the
+             desktop&apos;s browser, or in a window of the program&apos;s own
+
+Qt&apos;s own options (-platform, -style, -session, ...) are taken as well.
+
+SIGTERM, SIGINT and SIGHUP close the window as its close box does, saving the
+change on screen first; a change that cannot be saved then is said on standard
+error.
+
+Exit status: 0 when the window is closed, 1 when the catalogue cannot be opened,
+2 wrong arguments, 3 ended by a signal with a change that could not be saved.
+</source>
+        <translation>usage&#xa0;: zelviro [--help] [--version]
+        zelviro --ask-make-catalogue DOSSIER | --launcher-message TEXTE
+        zelviro --launcher-report FICHIER
+
+Ouvre la fenêtre de Zelviro TCG sur le catalogue Zelviro2.mdb du répertoire de
+travail. zelviro-launcher la lance dans le dossier propre au collectionneur,
+$XDG_DATA_HOME/zelviro (~/.local/share/zelviro quand XDG_DATA_HOME n&apos;est pas
+défini).
+
+  --help     afficher ce texte
+  --version  afficher la version
+  --ask-make-catalogue DOSSIER
+             pour zelviro-launcher&#xa0;: demander s&apos;il faut créer le catalogue
+             d&apos;exemple dans DOSSIER&#xa0;; code de sortie 0 oui, 1 non
+  --launcher-message TEXTE
+             pour zelviro-launcher&#xa0;: afficher TEXTE dans une boîte de message
+  --launcher-report FICHIER
+             pour zelviro-launcher&#xa0;: afficher le bilan FICHIER dans le
+             navigateur du bureau, sinon dans une fenêtre du programme
+
+Les options propres à Qt (-platform, -style, -session, ...) sont acceptées
+aussi.
+
+SIGTERM, SIGINT et SIGHUP ferment la fenêtre comme sa case de fermeture, en
+enregistrant d&apos;abord la modification à l&apos;écran&#xa0;; une modification qui ne peut
+alors pas être enregistrée est signalée sur la sortie d&apos;erreur.
+
+Code de sortie&#xa0;: 0 quand la fenêtre est fermée, 1 quand le catalogue ne peut pas
+être ouvert, 2 arguments erronés, 3 arrêt par un signal avec une modification
+qui n&apos;a pas pu être enregistrée.
 </translation>
     </message>
 </context>
@@ -1701,30 +1778,6 @@ d&apos;usage, 3 limite de temps.
         <translation>usage&#xa0;: zelviro-launcher [--report | --help | --version]</translation>
     </message>
     <message>
-        <source>Starts Zelviro TCG in the collector&apos;s catalogue folder,
-%1
-and, when no catalogue is there yet, offers to make the sample catalogue there.
-
-  --report   write the collection report of that catalogue, report.html in the
-             same folder, and open it in the desktop&apos;s browser
-  --help     show this text
-  --version  show the version
-
-Exit status: 0 done (or told not to make a catalogue), 1 failed (or no way to ask
-whether to make it: no display and no terminal), 2 wrong arguments.</source>
-        <translation>Lance Zelviro TCG dans le dossier du catalogue du collectionneur,
-%1
-et, s&apos;il n&apos;y a pas encore de catalogue, propose d&apos;y créer le catalogue d&apos;exemple.
-
-  --report   écrire le bilan de la collection de ce catalogue, report.html dans
-             le même dossier, et l&apos;ouvrir dans le navigateur du bureau
-  --help     afficher ce texte
-  --version  afficher la version
-
-Code de sortie&#xa0;: 0 fait (ou pas de catalogue voulu), 1 échec (ou aucun moyen de
-demander s&apos;il faut le créer&#xa0;: ni écran ni terminal), 2 arguments erronés.</translation>
-    </message>
-    <message>
         <source>There is no Zelviro TCG catalogue in %1 yet.
 
 Make the sample catalogue there? It holds the 228 cards of the Base, Jungle and Fossil sets, with a drawn picture for every card.</source>
@@ -1779,6 +1832,36 @@ Y créer le catalogue d&apos;exemple&#xa0;? Il contient les 228 cartes des exten
     <message>
         <source>The collection report is in %1, but no browser showed it (xdg-open ended with status %2: no browser is set, or it could not be started).</source>
         <translation>Le bilan de la collection est dans %1, mais aucun navigateur ne l&apos;a affiché (xdg-open s&apos;est terminé avec le code %2&#xa0;: aucun navigateur n&apos;est configuré, ou il n&apos;a pas pu être lancé).</translation>
+    </message>
+    <message>
+        <source>The collection report %1 cannot be read, and no browser showed it.</source>
+        <translation>Le bilan de la collection %1 ne peut pas être lu, et aucun navigateur ne l&apos;a affiché.</translation>
+    </message>
+    <message>
+        <source>Starts Zelviro TCG in the collector&apos;s catalogue folder,
+%1
+and, when no catalogue is there yet, offers to make the sample catalogue there.
+
+  --report   write the collection report of that catalogue, report.html in the
+             same folder, and open it in the desktop&apos;s browser (in a window
+             of the program&apos;s own where no browser answers)
+  --help     show this text
+  --version  show the version
+
+Exit status: 0 done (or told not to make a catalogue), 1 failed (or no way to ask
+whether to make it: no display and no terminal), 2 wrong arguments.</source>
+        <translation>Lance Zelviro TCG dans le dossier du catalogue du collectionneur,
+%1
+et, s&apos;il n&apos;y a pas encore de catalogue, propose d&apos;y créer le catalogue d&apos;exemple.
+
+  --report   écrire le bilan de la collection de ce catalogue, report.html dans
+             le même dossier, et l&apos;ouvrir dans le navigateur du bureau
+             (ou dans une fenêtre du programme si aucun navigateur ne répond)
+  --help     afficher ce texte
+  --version  afficher la version
+
+Code de sortie&#xa0;: 0 fait (ou pas de catalogue voulu), 1 échec (ou aucun moyen de
+demander s&apos;il faut le créer&#xa0;: ni écran ni terminal), 2 arguments erronés.</translation>
     </message>
 </context>
 <context>

@@ -363,12 +363,81 @@ L&apos;originale non è cambiato.</translation>
         <translation>%1 – mancanti</translation>
     </message>
     <message>
-        <source>%1 — caught (%2)</source>
-        <translation>%1 – prese (%2)</translation>
+        <source>Basic</source>
+        <extracomment>A selection&apos;s short name, at the start of the navigation bar&apos;s narrow caption (&quot;Jungle: missing (52)&quot;); the bar&apos;s box is about 100 pixels wide.</extracomment>
+        <translation>Base</translation>
     </message>
     <message>
-        <source>%1 — missing (%2)</source>
-        <translation>%1 – mancanti (%2)</translation>
+        <source>Stage 1</source>
+        <translation>Fase 1</translation>
+    </message>
+    <message>
+        <source>Stage 2</source>
+        <translation>Fase 2</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Set Base</translation>
+    </message>
+    <message>
+        <source>Jungle</source>
+        <translation>Jungle</translation>
+    </message>
+    <message>
+        <source>Fossil</source>
+        <translation>Fossil</translation>
+    </message>
+    <message>
+        <source>Trainer</source>
+        <translation>Allenatore</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Altre</translation>
+    </message>
+    <message>
+        <source>%1: caught</source>
+        <translation>%1: prese</translation>
+    </message>
+    <message>
+        <source>Caught</source>
+        <translation>Prese</translation>
+    </message>
+    <message>
+        <source>%1: missing</source>
+        <translation>%1: mancanti</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Mancanti</translation>
+    </message>
+    <message>
+        <source>%1 — caught (%L2)</source>
+        <translation>%1 – prese (%L2)</translation>
+    </message>
+    <message>
+        <source>%1: caught (%L2)</source>
+        <translation>%1: prese (%L2)</translation>
+    </message>
+    <message>
+        <source>Caught (%L1)</source>
+        <translation>Prese (%L1)</translation>
+    </message>
+    <message>
+        <source>%1 — missing (%L2)</source>
+        <translation>%1 – mancanti (%L2)</translation>
+    </message>
+    <message>
+        <source>%1: missing (%L2)</source>
+        <translation>%1: manc. (%L2)</translation>
+    </message>
+    <message>
+        <source>Missing (%L1)</source>
+        <translation>Mancanti (%L1)</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Tutto</translation>
     </message>
 </context>
 <context>
@@ -1507,59 +1576,6 @@ Puoi sfogliare e salvare le carte come sempre; le copie restano come sono.</tran
 <context>
     <name>zelviro</name>
     <message>
-        <source>usage: zelviro [--help] [--version]
-       zelviro --ask-make-catalogue FOLDER | --launcher-message TEXT
-
-Opens the window of Zelviro TCG on the catalogue Zelviro2.mdb of the working
-directory. zelviro-launcher starts it in the collector&apos;s own folder,
-$XDG_DATA_HOME/zelviro (~/.local/share/zelviro when XDG_DATA_HOME is not set).
-
-  --help     show this text
-  --version  show the version
-  --ask-make-catalogue FOLDER
-             for zelviro-launcher: ask whether to make the sample catalogue in
-             FOLDER; exit status 0 yes, 1 no
-  --launcher-message TEXT
-             for zelviro-launcher: show TEXT in a message box
-
-Qt&apos;s own options (-platform, -style, -session, ...) are taken as well.
-
-SIGTERM, SIGINT and SIGHUP close the window as its close box does, saving the
-change on screen first; a change that cannot be saved then is said on standard
-error.
-
-Exit status: 0 when the window is closed, 1 when the catalogue cannot be opened,
-2 wrong arguments, 3 ended by a signal with a change that could not be saved.
-</source>
-        <translation>uso: zelviro [--help] [--version]
-     zelviro --ask-make-catalogue CARTELLA | --launcher-message TESTO
-
-Apre la finestra di Zelviro TCG sul catalogo Zelviro2.mdb della cartella di
-lavoro. zelviro-launcher la avvia nella cartella del collezionista,
-$XDG_DATA_HOME/zelviro (~/.local/share/zelviro se XDG_DATA_HOME non è
-impostata).
-
-  --help     mostra questo testo
-  --version  mostra la versione
-  --ask-make-catalogue CARTELLA
-             per zelviro-launcher: chiede se creare il catalogo di esempio in
-             CARTELLA; stato di uscita 0 sì, 1 no
-  --launcher-message TESTO
-             per zelviro-launcher: mostra TESTO in una finestra di messaggio
-
-Sono accettate anche le opzioni proprie di Qt (-platform, -style, -session,
-...).
-
-SIGTERM, SIGINT e SIGHUP chiudono la finestra come il suo pulsante di chiusura,
-salvando prima la modifica sullo schermo; una modifica che allora non si può
-salvare viene segnalata sullo standard error.
-
-Stato di uscita: 0 quando la finestra viene chiusa, 1 quando il catalogo non si
-può aprire, 2 argomenti errati, 3 chiuso da un segnale con una modifica che non
-si è potuta salvare.
-</translation>
-    </message>
-    <message>
         <source>option &apos;%1&apos; takes one value and no other argument</source>
         <translation>l&apos;opzione «%1» richiede un valore e nessun altro argomento</translation>
     </message>
@@ -1594,6 +1610,67 @@ delle carte sono quelli di CARTELLA.
         <source>zelviro: cannot enter the folder %1
 </source>
         <translation>zelviro: impossibile entrare nella cartella %1
+</translation>
+    </message>
+    <message>
+        <source>usage: zelviro [--help] [--version]
+       zelviro --ask-make-catalogue FOLDER | --launcher-message TEXT
+       zelviro --launcher-report FILE
+
+Opens the window of Zelviro TCG on the catalogue Zelviro2.mdb of the working
+directory. zelviro-launcher starts it in the collector&apos;s own folder,
+$XDG_DATA_HOME/zelviro (~/.local/share/zelviro when XDG_DATA_HOME is not set).
+
+  --help     show this text
+  --version  show the version
+  --ask-make-catalogue FOLDER
+             for zelviro-launcher: ask whether to make the sample catalogue in
+             FOLDER; exit status 0 yes, 1 no
+  --launcher-message TEXT
+             for zelviro-launcher: show TEXT in a message box
+  --launcher-report FILE
+             for zelviro-launcher: show the collection report FILE in the
+             desktop&apos;s browser, or in a window of the program&apos;s own
+
+Qt&apos;s own options (-platform, -style, -session, ...) are taken as well.
+
+SIGTERM, SIGINT and SIGHUP close the window as its close box does, saving the
+change on screen first; a change that cannot be saved then is said on standard
+error.
+
+Exit status: 0 when the window is closed, 1 when the catalogue cannot be opened,
+2 wrong arguments, 3 ended by a signal with a change that could not be saved.
+</source>
+        <translation>uso: zelviro [--help] [--version]
+     zelviro --ask-make-catalogue CARTELLA | --launcher-message TESTO
+     zelviro --launcher-report FILE
+
+Apre la finestra di Zelviro TCG sul catalogo Zelviro2.mdb della cartella di
+lavoro. zelviro-launcher la avvia nella cartella del collezionista,
+$XDG_DATA_HOME/zelviro (~/.local/share/zelviro se XDG_DATA_HOME non è
+impostata).
+
+  --help     mostra questo testo
+  --version  mostra la versione
+  --ask-make-catalogue CARTELLA
+             per zelviro-launcher: chiede se creare il catalogo di esempio in
+             CARTELLA; stato di uscita 0 sì, 1 no
+  --launcher-message TESTO
+             per zelviro-launcher: mostra TESTO in una finestra di messaggio
+  --launcher-report FILE
+             per zelviro-launcher: mostra il resoconto FILE nel browser del
+             desktop, altrimenti in una finestra del programma stesso
+
+Sono accettate anche le opzioni proprie di Qt (-platform, -style, -session,
+...).
+
+SIGTERM, SIGINT e SIGHUP chiudono la finestra come il suo pulsante di chiusura,
+salvando prima la modifica sullo schermo; una modifica che allora non si può
+salvare viene segnalata sullo standard error.
+
+Stato di uscita: 0 quando la finestra viene chiusa, 1 quando il catalogo non si
+può aprire, 2 argomenti errati, 3 chiuso da un segnale con una modifica che non
+si è potuta salvare.
 </translation>
     </message>
 </context>
@@ -1701,30 +1778,6 @@ d&apos;uso, 3 limite di tempo.
         <translation>uso: zelviro-launcher [--report | --help | --version]</translation>
     </message>
     <message>
-        <source>Starts Zelviro TCG in the collector&apos;s catalogue folder,
-%1
-and, when no catalogue is there yet, offers to make the sample catalogue there.
-
-  --report   write the collection report of that catalogue, report.html in the
-             same folder, and open it in the desktop&apos;s browser
-  --help     show this text
-  --version  show the version
-
-Exit status: 0 done (or told not to make a catalogue), 1 failed (or no way to ask
-whether to make it: no display and no terminal), 2 wrong arguments.</source>
-        <translation>Avvia Zelviro TCG nella cartella del catalogo del collezionista,
-%1
-e, se lì non c&apos;è ancora un catalogo, propone di crearvi il catalogo di esempio.
-
-  --report   scrive il resoconto della collezione di quel catalogo, report.html
-             nella stessa cartella, e lo apre nel browser del desktop
-  --help     mostra questo testo
-  --version  mostra la versione
-
-Stato di uscita: 0 fatto (o catalogo non voluto), 1 non riuscito (o nessun modo
-di chiedere se crearlo: né schermo né terminale), 2 argomenti errati.</translation>
-    </message>
-    <message>
         <source>There is no Zelviro TCG catalogue in %1 yet.
 
 Make the sample catalogue there? It holds the 228 cards of the Base, Jungle and Fossil sets, with a drawn picture for every card.</source>
@@ -1779,6 +1832,36 @@ Creare lì il catalogo di esempio? Contiene le 228 carte delle espansioni Set Ba
     <message>
         <source>The collection report is in %1, but no browser showed it (xdg-open ended with status %2: no browser is set, or it could not be started).</source>
         <translation>Il resoconto della collezione è in %1, ma nessun browser l&apos;ha mostrato (xdg-open è terminato con stato %2: nessun browser è impostato, o non è stato possibile avviarlo).</translation>
+    </message>
+    <message>
+        <source>The collection report %1 cannot be read, and no browser showed it.</source>
+        <translation>Il resoconto della collezione %1 non si può leggere, e nessun browser l&apos;ha mostrato.</translation>
+    </message>
+    <message>
+        <source>Starts Zelviro TCG in the collector&apos;s catalogue folder,
+%1
+and, when no catalogue is there yet, offers to make the sample catalogue there.
+
+  --report   write the collection report of that catalogue, report.html in the
+             same folder, and open it in the desktop&apos;s browser (in a window
+             of the program&apos;s own where no browser answers)
+  --help     show this text
+  --version  show the version
+
+Exit status: 0 done (or told not to make a catalogue), 1 failed (or no way to ask
+whether to make it: no display and no terminal), 2 wrong arguments.</source>
+        <translation>Avvia Zelviro TCG nella cartella del catalogo del collezionista,
+%1
+e, se lì non c&apos;è ancora un catalogo, propone di crearvi il catalogo di esempio.
+
+  --report   scrive il resoconto della collezione di quel catalogo, report.html
+             nella stessa cartella, e lo apre nel browser del desktop
+             (o in una finestra del programma se nessun browser risponde)
+  --help     mostra questo testo
+  --version  mostra la versione
+
+Stato di uscita: 0 fatto (o catalogo non voluto), 1 non riuscito (o nessun modo
+di chiedere se crearlo: né schermo né terminale), 2 argomenti errati.</translation>
     </message>
 </context>
 <context>

@@ -114,9 +114,10 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
+        // The whole caption, even where the bar shows a shorter form of it.
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-            if (const auto* caption = widget()->findChild<QLabel*>(QStringLiteral("caption")))
-                return caption->text();
+            if (const auto* bar = qobject_cast<const DataControl*>(widget()))
+                return bar->caption();
         }
         return QAccessibleWidget::text(t);
     }

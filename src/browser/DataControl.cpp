@@ -110,6 +110,7 @@ void DataControl::layoutBar()
     for (int arrow = First; arrow <= Last; ++arrow)
         m_arrows[arrow]->setGeometry(left[arrow], 0, buttonSize, h);
     m_caption->setGeometry(2 * buttonSize, 0, std::max(0, width() - 4 * buttonSize), h);
+    showFittingCaption();
 }
 
 void DataControl::resizeEvent(QResizeEvent* event)
@@ -118,15 +119,41 @@ void DataControl::resizeEvent(QResizeEvent* event)
     layoutBar();
 }
 
-void DataControl::setCaption(const QString& caption)
+void DataControl::setCaption(const QString& caption) { setCaptionForms({caption}); }
+
+void DataControl::setCaptionForms(const QStringList& forms)
 {
-    if (caption == m_caption->text())
+    if (forms == m_captionForms)
         return;
-    m_caption->setText(caption);
-    emit captionChanged();
+    const QString before = caption();
+    m_captionForms = forms;
+    showFittingCaption();
+    if (caption() != before)
+        emit captionChanged();
 }
 
-QString DataControl::caption() const { return m_caption->text(); }
+void DataControl::showFittingCaption()
+{
+    QString shown = m_captionForms.value(m_captionForms.size() - 1);
+    const QFontMetrics metrics(m_caption->font());
+    const int room = m_caption->contentsRect().width();
+    for (const QString& form : std::as_const(m_captionForms)) {
+        if (metrics.horizontalAdvance(form) <= room) {
+            shown = form;
+            break;
+        }
+    }
+    m_caption->setText(shown);
+    // A shortened caption keeps the whole one within reach: the mouse's tool tip, and the
+    // name a screen reader says (the bar's, and its caption's).
+    const bool cut = shown != caption();
+    m_caption->setToolTip(cut ? caption() : QString());
+    m_caption->setAccessibleName(cut ? caption() : QString());
+}
+
+QString DataControl::caption() const { return m_captionForms.value(0); }
+
+QString DataControl::shownCaption() const { return m_caption->text(); }
 
 bool DataControl::openSource(std::shared_ptr<CatalogueDatabase> catalogue, OpenError* error)
 {

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -42,7 +43,13 @@ public:
     bool isReadOnly() const { return m_readOnly; }
 
     void setCaption(const QString& caption);
+    // One caption in several forms, the whole first, then ever shorter ones: the bar shows
+    // the first that fits its box on one line (the last when none does), and the whole
+    // form stays its caption(), its name for a screen reader and, when cut, its tool tip.
+    void setCaptionForms(const QStringList& forms);
     QString caption() const;
+    // The form the bar shows now.
+    QString shownCaption() const;
 
     // Opens the record source on the open catalogue, whose connection then reads and
     // writes every row the bar shows; the first row becomes current and Reposition is
@@ -126,6 +133,7 @@ private:
     void markEdited(Binding* binding);
     QToolButton* makeArrowButton(int arrow, const QString& name);
     void layoutBar();
+    void showFittingCaption();
     void resizeEvent(QResizeEvent* event) override;
 
     QString m_recordSource;
@@ -145,6 +153,7 @@ private:
     // arrows and boxes control no bar.
     QObject* m_receiver;
     QLabel* m_caption = nullptr;
+    QStringList m_captionForms;
     QToolButton* m_arrows[4] = {}; // first, previous, next, last
 };
 

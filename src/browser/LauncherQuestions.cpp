@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "browser/LauncherQuestions.h"
 
+#include "browser/collection/ReportWindow.h"
 #include "platform/MessageBoxes.h"
+#include "platform/PageOpener.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 
 namespace browser {
 
@@ -27,6 +30,37 @@ int askMakeCatalogue(const QString& folder)
 int tellLauncherMessage(const QString& text)
 {
     platform::messageBoxes().inform(nullptr, text);
+    return 0;
+}
+
+int showLauncherReport(const QString& path)
+{
+    bool answered = false;
+    bool opened = false;
+    QEventLoop waitForBrowser;
+    platform::pageOpener().open(path, [&](bool browserTookIt) {
+        answered = true;
+        opened = browserTookIt;
+        waitForBrowser.quit();
+    });
+    if (!answered)
+        waitForBrowser.exec();
+    if (opened)
+        return 0;
+    // No browser answered: the program shows the page itself, as its Collection menu does.
+    collection::ReportWindow window(nullptr);
+    if (!window.showPage(path)) {
+        platform::messageBoxes().inform(
+            nullptr,
+            QCoreApplication::translate("zelviro-launcher",
+                                        "The collection report %1 cannot be read, and no browser "
+                                        "showed it.")
+                .arg(QDir::toNativeSeparators(path)));
+        return 1;
+    }
+    QEventLoop waitForClose;
+    QObject::connect(&window, &QDialog::finished, &waitForClose, &QEventLoop::quit);
+    waitForClose.exec();
     return 0;
 }
 

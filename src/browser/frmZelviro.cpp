@@ -281,6 +281,30 @@ bool frmZelviro::showSelection(const QString& key)
     return applySelection(key);
 }
 
+std::optional<catalogue::CardQuery> frmZelviro::selectionQuery(const QString& key) const
+{
+    const Selection* row = selectionWithKey(key);
+    if (!row)
+        return std::nullopt;
+    switch (row->kind) {
+    case Selection::Kind::Full:
+        return m_module1.FullCatalogueQuery();
+    case Selection::Kind::Stage:
+        return m_module1.stageQuery(row->value);
+    case Selection::Kind::Set:
+        break;
+    }
+    return m_module1.setQuery(row->value);
+}
+
+bool frmZelviro::showOpenedSelection(const QString& key, std::shared_ptr<catalogue::Recordset> opened,
+                                     const QString& openError)
+{
+    Toolbar1->setPressedKey(key);
+    const OpenedSelection selection{std::move(opened), openError};
+    return applySelection(key, &selection);
+}
+
 void frmZelviro::Check1_Click()
 {
     // The forms runtime's 16-bit truth values: enabled is -1, disabled 0.
@@ -308,7 +332,7 @@ void frmZelviro::txtCount_Change()
 
 void frmZelviro::Toolbar1_ButtonClick(const QString& key) { applySelection(key); }
 
-bool frmZelviro::applySelection(const QString& key)
+bool frmZelviro::applySelection(const QString& key, const OpenedSelection* opened)
 {
     const Selection* row = selectionWithKey(key);
     if (!row)
@@ -339,8 +363,13 @@ bool frmZelviro::applySelection(const QString& key)
     QString newCaption;
     if (row->kind == Selection::Kind::Full) {
         QString reason;
-        recordset = catalogue::Recordset::open(m_module1.CatalogDB(), m_module1.FullCatalogueQuery(),
-                                               catalogue::Recordset::Kind::Dynaset, &reason);
+        if (opened) {
+            recordset = opened->recordset;
+            reason = opened->error;
+        } else {
+            recordset = catalogue::Recordset::open(m_module1.CatalogDB(), m_module1.FullCatalogueQuery(),
+                                                   catalogue::Recordset::Kind::Dynaset, &reason);
+        }
         if (!recordset) {
             fail(reason);
             return false;
@@ -353,8 +382,14 @@ bool frmZelviro::applySelection(const QString& key)
         else
             m_module1.SelectedSet = row->value;
         m_module1.SelectionCaption = row->shownBarCaption();
-        const bool opened = byStage ? m_module1.OpenStageSelection() : m_module1.OpenSetSelection();
-        if (!opened) {
+        if (opened) {
+            if (!opened->recordset) {
+                fail(opened->error);
+                return false;
+            }
+            m_module1.SelectionRecordset = opened->recordset;
+            m_module1.SelectionError.clear();
+        } else if (!(byStage ? m_module1.OpenStageSelection() : m_module1.OpenSetSelection())) {
             fail(m_module1.SelectionError);
             return false;
         }

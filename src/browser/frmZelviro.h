@@ -9,6 +9,9 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <memory>
+#include <optional>
+
 class QAction;
 class QCheckBox;
 class QGroupBox;
@@ -71,6 +74,14 @@ public:
     // Shows the selection of a toolbar button's key as a click on the button does, the
     // button pressed; false, with the selection shown before kept, when it cannot be made.
     bool showSelection(const QString& key);
+    // The query the selection of key runs now, narrowed to the view chosen; nullopt for a
+    // key no button has.
+    std::optional<catalogue::CardQuery> selectionQuery(const QString& key) const;
+    // Shows the selection of key as showSelection does, from opened, a recordset of its
+    // selectionQuery() opened off the window's thread; when opened is null, tells why
+    // (openError) as a selection that cannot be made is told, the cards before staying.
+    bool showOpenedSelection(const QString& key, std::shared_ptr<catalogue::Recordset> opened,
+                             const QString& openError);
     const QString& shownSelectionKey() const { return m_shownSelectionKey; }
     DataControl* navigationBar() const { return datZelviro; }
     collection::CollectionMenu* collectionMenu() const { return m_collection; }
@@ -116,7 +127,13 @@ private:
     void showCurrentName();
     // Writes a pending edit before the window goes; asks what to do when that fails.
     bool saveBeforeClosing(bool mayAsk);
-    bool applySelection(const QString& key);
+    // A selection's recordset opened before it is shown, or why it could not be.
+    struct OpenedSelection
+    {
+        std::shared_ptr<catalogue::Recordset> recordset;
+        QString error;
+    };
+    bool applySelection(const QString& key, const OpenedSelection* opened = nullptr);
 
     QWidget* m_client = nullptr;
     // The catalogue of the working folder, found when the window is made.

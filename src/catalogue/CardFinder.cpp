@@ -33,7 +33,7 @@ constexpr qsizetype cardsPerStep = 1 << 16;
 constexpr qsizetype firstReport = 50;
 // A name is read cut to this many characters, as the name picker reads it.
 constexpr int longestName = 1024;
-static_assert(longestName * 4 <= CardNameIndex::longestName, "a name read fits in a block");
+static_assert(longestName * 4 <= CardNameIndex::longestName, "a name read is held whole");
 
 struct Request
 {
@@ -53,12 +53,15 @@ struct Search
     std::vector<qint64> unreported;
     bool done = false;
     bool needsMoreNames = false;
+    std::optional<CardNameIndex::Pattern> pattern;
 
     void take(Request next)
     {
         *this = Search{};
         request = std::move(next);
         done = request.key.isEmpty();
+        if (!done)
+            pattern.emplace(request.key);
     }
 
     void found(qint64 rowid)
@@ -96,7 +99,7 @@ struct Search
                 card = index.size();
                 break;
             }
-            const qsizetype match = index.nextMatch(card, to, request.key);
+            const qsizetype match = index.nextMatch(card, to, *pattern);
             if (match == to) {
                 card = to;
                 break;
@@ -332,8 +335,12 @@ void runFinder(CardFinder* finder, CardFinder::Shared* shared)
                     fail(search.request.number, error);
                 searching = false;
             }
-            if (names->isComplete())
+            if (names->isComplete()) {
                 shared->allNamesRead = true;
+                // The pages the names were read from are read no more; a search reads a
+                // few rows by rowid.
+                sqlite3_db_release_memory(db);
+            }
         }
     }
     shown.reset();

@@ -60,7 +60,8 @@ void endRead(sqlite3* reader)
 
 } // namespace
 
-KeysetLoader::KeysetLoader(const CatalogueDatabase& db, const CardQuery& query, int first) : m_query(query)
+KeysetLoader::KeysetLoader(const CatalogueDatabase& db, const CardQuery& query, int first, FirstKeys where)
+    : m_query(query)
 {
     QString error;
     QString firstSql;
@@ -68,13 +69,62 @@ KeysetLoader::KeysetLoader(const CatalogueDatabase& db, const CardQuery& query, 
         m_stage = Stage::Taken;
         m_failed = true;
         m_error = error;
+        m_firstKeysIn = true;
+        if (where == FirstKeys::ReadOnThread)
+            QMetaObject::invokeMethod(
+                this, [this] { emit firstKeysRead(); }, Qt::QueuedConnection);
         return;
     }
-    // The first keys are read here, on the thread that waits for them: handed over from
-    // the loader's thread, they would wake this one on the processor the loader goes on
-    // using, where the first card would then be drawn in the loader's time slices.
+    if (where == FirstKeys::ReadHere) {
+        // The first keys are read here, on the thread that waits for them: handed over from
+        // the loader's thread, they would wake this one on the processor the loader goes on
+        // using, where the first card would then be drawn in the loader's time slices.
+        if (!readFirstKeys(db.filePath(), firstSql, first, false))
+            return;
+        waitForIdle();
+        m_thread = std::thread([this] { run(); });
+        return;
+    }
+    // A write coming while the first keys are read waits for their read transaction to
+    // end, and then for the rest of the keys read in it: those must not wait for the
+    // window to be idle.
+    if (QAbstractEventDispatcher::instance())
+        registerWaiting(this);
+    else
+        m_mayRead = true;
+    m_thread = std::thread([this, path = db.filePath(), firstSql, first] {
+        const bool more = readFirstKeys(path, firstSql, first, true);
+        QMetaObject::invokeMethod(
+            this,
+            [this, more] {
+                // The rest once the window has drawn the first card, as for keys read here.
+                if (more && QAbstractEventDispatcher::instance())
+                    m_idleTimer = startTimer(0);
+                emit firstKeysRead();
+            },
+            Qt::QueuedConnection);
+        if (more)
+            run();
+    });
+}
+
+bool KeysetLoader::readFirstKeys(const QString& path, const QString& firstSql, int first, bool onLoaderThread)
+{
+    if (onLoaderThread) {
+        // Tests hold the read here, as a slow disk would, with no lock taken on the file.
+        std::unique_lock<std::mutex> lock(holdMutex);
+        holdChanged.wait(lock, [this] { return !held || m_cancelled.load(); });
+    }
+    if (m_cancelled) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_failed = true;
+        m_error = QStringLiteral("the read was given up");
+        m_firstKeysIn = true;
+        return false;
+    }
+    QString error;
     Keyset keys;
-    sqlite3* reader = CatalogueDatabase::openReader(db.filePath(), &error);
+    sqlite3* reader = CatalogueDatabase::openReader(path, &error);
     bool ok = reader != nullptr;
     if (ok) {
         sqlite3_progress_handler(reader, 1000, stopWhenCancelled, &m_cancelled);
@@ -87,14 +137,24 @@ KeysetLoader::KeysetLoader(const CatalogueDatabase& db, const CardQuery& query, 
             ok = readKeys(reader, firstSql, m_query, false, &keys, &error);
     }
     const bool complete = ok && keys.size() < first;
-    m_firstKeys = keys;
+    const bool more = ok && !complete;
+    if (!more)
+        endRead(reader);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_firstKeys = std::move(keys);
     m_complete = complete;
     m_failed = !ok;
     m_error = error;
-    if (!ok || complete) {
-        endRead(reader);
-        return;
-    }
+    m_firstKeysIn = true;
+    // The connection is the loader's from here on: read on its thread, or by whoever waits
+    // for the keys before that thread began.
+    if (more)
+        m_reader = reader;
+    return more;
+}
+
+void KeysetLoader::waitForIdle()
+{
     // The rest are read once the window has drawn the first card, when its event loop has
     // nothing left to do; read meanwhile, on another core even, they slow the drawing down
     // through the memory and caches both share. Whoever needs them sooner lets them go.
@@ -104,10 +164,6 @@ KeysetLoader::KeysetLoader(const CatalogueDatabase& db, const CardQuery& query, 
         m_mayRead = true;
     if (!m_mayRead)
         registerWaiting(this);
-    // The connection is the loader's from here on: read on its thread, or by whoever waits
-    // for the keys before that thread began.
-    m_reader = reader;
-    m_thread = std::thread([this] { run(); });
 }
 
 KeysetLoader::~KeysetLoader()
@@ -222,6 +278,11 @@ void KeysetLoader::readAllKeys(sqlite3* reader)
 bool KeysetLoader::firstKeys(Keyset* keys, bool* complete, QString* error)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_firstKeysIn) {
+        if (error)
+            *error = QStringLiteral("the first keys are still being read");
+        return false;
+    }
     if (m_firstKeys.isEmpty() && m_failed) {
         if (error)
             *error = m_error;

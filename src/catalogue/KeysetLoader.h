@@ -31,15 +31,22 @@ class KeysetLoader : public QObject
     Q_OBJECT
 
 public:
+    // Where the first keys are read: on the thread that makes the loader, which waits for
+    // them, or on the loader's own thread, which raises firstKeysRead() once they are in,
+    // so a query that scans the whole table never holds the window up.
+    enum class FirstKeys { ReadHere, ReadOnThread };
+
     // Reads the first keys of query and starts the thread that reads the rest; nothing of
-    // db is touched on the loader's thread, which goes on with the connection opened here.
-    KeysetLoader(const CatalogueDatabase& db, const CardQuery& query, int first);
+    // db is touched on the loader's thread, which goes on with the connection opened for
+    // the first keys.
+    KeysetLoader(const CatalogueDatabase& db, const CardQuery& query, int first,
+                 FirstKeys where = FirstKeys::ReadHere);
     // Stops a read still running and waits for the thread to end.
     ~KeysetLoader() override;
 
     // The first keys: at most first of them, in rowid order; complete when they are all
     // the query selects (no thread was started then). False with error when the query
-    // failed.
+    // failed, or when, read on the loader's thread, they are not in yet.
     bool firstKeys(Keyset* keys, bool* complete, QString* error);
 
     // Takes every key, in rowid order, once they are in; with wait, waits for them, or
@@ -50,7 +57,8 @@ public:
 
     // Tests only: while held, loaders that have read their keys wait before handing them
     // over, as they would on a slow disk; releasing lets them all go on. The read itself
-    // ends first, so a held loader keeps no lock on the file.
+    // ends first, so a held loader keeps no lock on the file. First keys read on the
+    // loader's thread are held too, before their read begins.
     static void holdForTesting(bool hold);
 
     // Lets every loader of this process that waits for the window to be idle read the
@@ -63,6 +71,9 @@ public:
     void announceAdded(int from, int to) { emit keysAdded(from, to); }
 
 signals:
+    // FirstKeys::ReadOnThread: the first keys are in, or could not be read; firstKeys()
+    // answers. Raised once, on the thread that made the loader.
+    void firstKeysRead();
     // Every key has been read (or the read failed); takeAllKeys() will not wait.
     void allKeysRead();
     void keysAdded(int from, int to);
@@ -73,6 +84,11 @@ protected:
 private:
     // Lets the rest of the keys be read, if they were not already.
     void letRead();
+    // Reads the first keys on a connection of its own; true when the rest are still to be
+    // read, the connection then kept in m_reader, in the read transaction.
+    bool readFirstKeys(const QString& path, const QString& firstSql, int first, bool onLoaderThread);
+    // Lets the rest be read once the thread that made the loader is idle.
+    void waitForIdle();
     enum class Stage { FirstKeys, AllKeys, Taken };
     // The loader's thread: reads the rest of the keys once it may, unless they were read
     // by whoever waited for them.
@@ -88,6 +104,7 @@ private:
     std::condition_variable m_changed;
     // Guarded by m_mutex, as is everything up to m_cancelled.
     Stage m_stage = Stage::FirstKeys;
+    bool m_firstKeysIn = false;
     Keyset m_firstKeys;
     bool m_complete = false;
     Keyset m_allKeys;

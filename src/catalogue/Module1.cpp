@@ -32,18 +32,22 @@ bool Module1::openSelection(const CardQuery& query)
     return true;
 }
 
-CardQuery Module1::StageSelectionQuery() const
+CardQuery Module1::StageSelectionQuery() const { return stageQuery(SelectedStage); }
+
+CardQuery Module1::SetSelectionQuery() const { return setQuery(SelectedSet); }
+
+CardQuery Module1::stageQuery(const QString& stage) const
 {
     const QString text = QStringLiteral("SELECT * ") +
-        QStringLiteral("FROM tblPokemon_Info WHERE [C_Stage] = '") + SelectedStage + QStringLiteral("'");
-    return CardQuery::matching(text, QStringLiteral("C_Stage"), SelectedStage).narrowedTo(SelectedView);
+        QStringLiteral("FROM tblPokemon_Info WHERE [C_Stage] = '") + stage + QStringLiteral("'");
+    return CardQuery::matching(text, QStringLiteral("C_Stage"), stage).narrowedTo(SelectedView);
 }
 
-CardQuery Module1::SetSelectionQuery() const
+CardQuery Module1::setQuery(const QString& set) const
 {
     const QString text = QStringLiteral("SELECT * ") +
-        QStringLiteral("FROM tblPokemon_Info WHERE [C_SET] = '") + SelectedSet + QStringLiteral("'");
-    return CardQuery::matching(text, QStringLiteral("C_SET"), SelectedSet).narrowedTo(SelectedView);
+        QStringLiteral("FROM tblPokemon_Info WHERE [C_SET] = '") + set + QStringLiteral("'");
+    return CardQuery::matching(text, QStringLiteral("C_SET"), set).narrowedTo(SelectedView);
 }
 
 CardQuery Module1::FullCatalogueQuery() const

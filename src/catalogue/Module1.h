@@ -58,6 +58,9 @@ public:
     CardQuery StageSelectionQuery() const;
     CardQuery SetSelectionQuery() const;
     CardQuery FullCatalogueQuery() const;
+    // The stage (set) selection's query for another stage (set) than the one selected.
+    CardQuery stageQuery(const QString& stage) const;
+    CardQuery setQuery(const QString& set) const;
 
     // Runs the stage (set) selection on CatalogDB as a dynaset and leaves it in
     // SelectionRecordset. A value that matches no card gives an empty recordset. On failure

@@ -23,22 +23,37 @@ std::atomic<quint64> nextRecordsetId{1};
 std::shared_ptr<Recordset> Recordset::open(std::shared_ptr<CatalogueDatabase> db, const CardQuery& query,
                                            Kind kind, QString* error)
 {
+    if (kind == Kind::Dynaset) {
+        auto loader = std::make_unique<KeysetLoader>(*db, query, firstKeys);
+        return openWith(std::move(db), query, std::move(loader), error);
+    }
     std::shared_ptr<Recordset> rs(new Recordset);
     rs->m_db = std::move(db);
     rs->m_query = query;
     rs->m_kind = kind;
     rs->m_id = nextRecordsetId++;
-    if (kind == Kind::Snapshot) {
-        qint64 first = 0;
-        bool found = false;
-        if (!rs->m_db->selectFirstKey(query, &first, &found, error))
-            return nullptr;
-        if (found) {
-            rs->m_keys = Keyset{first};
-            rs->m_keysComplete = false;
-        }
-    } else {
-        auto loader = std::make_unique<KeysetLoader>(*rs->m_db, query, firstKeys);
+    qint64 first = 0;
+    bool found = false;
+    if (!rs->m_db->selectFirstKey(query, &first, &found, error))
+        return nullptr;
+    if (found) {
+        rs->m_keys = Keyset{first};
+        rs->m_keysComplete = false;
+    }
+    if (!rs->m_keys.isEmpty() && !rs->setPosition(0, error))
+        return nullptr;
+    return rs;
+}
+
+std::shared_ptr<Recordset> Recordset::openWith(std::shared_ptr<CatalogueDatabase> db, const CardQuery& query,
+                                               std::unique_ptr<KeysetLoader> loader, QString* error)
+{
+    std::shared_ptr<Recordset> rs(new Recordset);
+    rs->m_db = std::move(db);
+    rs->m_query = query;
+    rs->m_kind = Kind::Dynaset;
+    rs->m_id = nextRecordsetId++;
+    {
         bool complete = false;
         if (!loader->firstKeys(&rs->m_keys, &complete, nullptr)) {
             // The loader reads only: a journal left by another program's unfinished write

@@ -104,7 +104,11 @@ public:
     KeysetLoader* keysetLoader() const { return m_loader.get(); }
 
 private:
+    friend class RecordsetOpening;
     Recordset() = default;
+    // The dynaset of query whose first keys loader has read (or could not read).
+    static std::shared_ptr<Recordset> openWith(std::shared_ptr<CatalogueDatabase> db, const CardQuery& query,
+                                               std::unique_ptr<KeysetLoader> loader, QString* error);
     // Takes in the keys the loader has read; with wait, waits for them first.
     void takeAllKeys(bool wait) const;
     // Whether a row is at position, waiting for the keys only when it is beyond those in.

@@ -11,6 +11,7 @@
 #include "browser/collection/ReportWindow.h"
 #include "catalogue/CatalogueDatabase.h"
 #include "catalogue/CopyLedger.h"
+#include "catalogue/KeysetLoader.h"
 #include "platform/FileDialogs.h"
 #include "platform/PageOpener.h"
 #include "report/CollectionFigures.h"
@@ -112,6 +113,9 @@ private slots:
     void viewsCountByTheReportsRule_data();
     void viewsCountByTheReportsRule();
     void viewKeepsTheToolbarSelection();
+    void viewChosenWhileItsCardsAreRead();
+    void anotherChoiceWhileAViewIsReadWins();
+    void viewThatCannotBeReadKeepsTheCardsBefore();
     void reportOpensInTheBrowser();
     void reportShownByTheProgramWhereNoBrowserAnswers();
     void exportWritesTheExportsFile();
@@ -437,6 +441,97 @@ void tst_Collection::viewKeepsTheToolbarSelection()
     QTRY_COMPARE(bar()->caption(), QStringLiteral("Jungle Card Set — caught (0)"));
     QVERIFY(!m_f->child<QCheckBox>("Check1")->isEnabled());
     QVERIFY(m_f->boxes.messages.isEmpty());
+}
+
+void tst_Collection::viewChosenWhileItsCardsAreRead()
+{
+    m_f->catalogue.exec("UPDATE tblPokemon_Info SET Caught = 1 WHERE rowid = 103"); // Clefable
+    QVERIFY(m_f->open());
+    toolbar()->buttonWithKey("Jungle")->click();
+    QCOMPARE(shownCard(*m_f), QStringLiteral("Clefable JUNGLE 1/64"));
+    const QString caption = bar()->caption();
+    // The view's cards are held from being read, as on a slow disk.
+    catalogue::KeysetLoader::holdForTesting(true);
+    auto release = qScopeGuard([] { catalogue::KeysetLoader::holdForTesting(false); });
+    menu()->viewAction(CaughtView::Caught)->trigger();
+    menu()->viewAction(CaughtView::Missing)->trigger(); // the collector thinks again
+    QVERIFY(menu()->isViewBeingRead());
+    QVERIFY(menu()->viewAction(CaughtView::Missing)->isChecked());
+    // The cards before stay, and the window moves through them meanwhile.
+    QCOMPARE(bar()->caption(), caption);
+    QVERIFY(bar()->moveNext());
+    QVERIFY(bar()->moveNext());
+    QCOMPARE(shownCard(*m_f), QStringLiteral("Flareon JUNGLE 3/64"));
+    QTest::qWait(50);
+    QVERIFY(menu()->isViewBeingRead());
+    QCOMPARE(bar()->caption(), caption);
+    catalogue::KeysetLoader::holdForTesting(false);
+    // Then the missing cards, from their first, the toolbar's button still pressed.
+    QTRY_COMPARE(bar()->caption(), QStringLiteral("Jungle Card Set — missing (63)"));
+    QVERIFY(!menu()->isViewBeingRead());
+    QCOMPARE(shownCard(*m_f), QStringLiteral("Electrode JUNGLE 2/64"));
+    QCOMPARE(bar()->recordset()->recordCount(), 63);
+    QCOMPARE(toolbar()->pressedKey(), QStringLiteral("Jungle"));
+    QCOMPARE(menu()->view(), CaughtView::Missing);
+    QVERIFY(m_f->boxes.messages.isEmpty());
+}
+
+void tst_Collection::anotherChoiceWhileAViewIsReadWins()
+{
+    QVERIFY(m_f->open());
+    toolbar()->buttonWithKey("Jungle")->click();
+    catalogue::KeysetLoader::holdForTesting(true);
+    auto release = qScopeGuard([] { catalogue::KeysetLoader::holdForTesting(false); });
+    // A toolbar button: its selection is shown with the view chosen, at once.
+    menu()->viewAction(CaughtView::Caught)->trigger();
+    QVERIFY(menu()->isViewBeingRead());
+    toolbar()->buttonWithKey("Fossil")->click();
+    QVERIFY(!menu()->isViewBeingRead());
+    QCOMPARE(bar()->caption(), QStringLiteral("Fossil Card Set — caught (0)"));
+    // Every card: shown at once, as the toolbar shows them.
+    menu()->viewAction(CaughtView::Missing)->trigger();
+    QVERIFY(menu()->isViewBeingRead());
+    menu()->viewAction(CaughtView::All)->trigger();
+    QVERIFY(!menu()->isViewBeingRead());
+    QCOMPARE(bar()->caption(), QStringLiteral("Fossil Card Set (62)"));
+    catalogue::KeysetLoader::holdForTesting(false);
+    // Nothing given up comes back.
+    QTest::qWait(100);
+    QCOMPARE(bar()->caption(), QStringLiteral("Fossil Card Set (62)"));
+    QCOMPARE(toolbar()->pressedKey(), QStringLiteral("Fossil"));
+    QVERIFY(menu()->viewAction(CaughtView::All)->isChecked());
+    QCOMPARE(shownCard(*m_f), QStringLiteral("Aerodactyl FOSSIL 1/62"));
+    QVERIFY(m_f->boxes.messages.isEmpty());
+}
+
+void tst_Collection::viewThatCannotBeReadKeepsTheCardsBefore()
+{
+    const int defaultTimeout = catalogue::CatalogueDatabase::busyTimeout();
+    const auto restoreTimeout =
+        qScopeGuard([=] { catalogue::CatalogueDatabase::setBusyTimeout(defaultTimeout); });
+    catalogue::CatalogueDatabase::setBusyTimeout(100);
+    QVERIFY(m_f->open());
+    toolbar()->buttonWithKey("Jungle")->click();
+    const QString caption = bar()->caption();
+    // Another program holds the file while the view's cards are read.
+    sqlite3* other = nullptr;
+    sqlite3_open(QFile::encodeName(m_f->catalogue.cataloguePath()).constData(), &other);
+    const auto closeOther = qScopeGuard([&] { sqlite3_close(other); });
+    QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    menu()->viewAction(CaughtView::Missing)->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!menu()->isViewBeingRead(), 10000);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    // Told once why; the view before is back, and so are its cards.
+    QCOMPARE(m_f->boxes.messages.size(), 1);
+    QVERIFY2(m_f->boxes.messages[0].contains("could not be made"), qPrintable(m_f->boxes.messages[0]));
+    QVERIFY(menu()->viewAction(CaughtView::All)->isChecked());
+    QCOMPARE(menu()->view(), CaughtView::All);
+    QCOMPARE(bar()->caption(), caption);
+    QCOMPARE(shownCard(*m_f), QStringLiteral("Clefable JUNGLE 1/64"));
+    QCOMPARE(toolbar()->pressedKey(), QStringLiteral("Jungle"));
+    // Once the file is free, the view is one choice away again.
+    menu()->viewAction(CaughtView::Missing)->trigger();
+    QTRY_COMPARE(bar()->caption(), QStringLiteral("Jungle Card Set — missing (64)"));
 }
 
 void tst_Collection::reportOpensInTheBrowser()

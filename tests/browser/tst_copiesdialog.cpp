@@ -240,6 +240,13 @@ void tst_CopiesDialog::menuItemOpensTheDialogForTheCardOnScreen()
     dialog->reject();
     QCOMPARE(m_f->catalogue.snapshot(), before);
     QVERIFY(!bar()->hasPendingEdit());
+    // Opened again on another card: that card's, read anew.
+    recordCopies(m_f->catalogue, 1, {"Shadowless|Mint"});
+    QVERIFY(goTo(1));
+    QCOMPARE(openDialog(), dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Copies of Charizard — Base Set 4/102"));
+    QCOMPARE(dialog->card().rowid, qint64(1));
+    QCOMPARE(columnTexts(dialog->list(), 0), QStringList({"Shadowless", "Mint", "", "", "", ""}));
 }
 
 void tst_CopiesDialog::roundTripThroughTheDialog()
@@ -305,7 +312,7 @@ void tst_CopiesDialog::roundTripThroughTheDialog()
 
     // Opened again, after the window was closed and opened again: what was left.
     dialog->reject();
-    QTRY_VERIFY(!tool()->dialog());
+    QTRY_VERIFY(!dialog->isVisible());
     m_f->window.reset();
     QVERIFY(m_f->open());
     dialog = openDialog();
@@ -559,7 +566,7 @@ void tst_CopiesDialog::pendingEditOfTheCardStaysPending()
     // The count box is as typed: the copies (1) differ from it, and the dialog says so.
     QCOMPARE(dialog->countLine()->text(), QStringLiteral("Copies recorded: 1. \"How Many?\" says 5."));
     dialog->reject();
-    QTRY_VERIFY(!tool()->dialog());
+    QTRY_VERIFY(!dialog->isVisible());
     QVERIFY(bar()->hasPendingEdit());
     QCOMPARE(countBox()->text(), QStringLiteral("5"));
     QCOMPARE(m_f->catalogue.value(1, "C_COUNT").toInt(), 1);
@@ -633,7 +640,7 @@ void tst_CopiesDialog::howManyOfferIsTypingIntoTheCountBox()
                  QStringLiteral("Copies recorded: 1.000. \"How Many?\" is empty."));
     }
     dialog->reject();
-    QTRY_VERIFY(!tool()->dialog());
+    QTRY_VERIFY(!dialog->isVisible());
     QCOMPARE(m_f->catalogue.value(3, "C_COUNT").toInt(), 7);
     QVERIFY(bar()->moveFirst());
     const QVariant written = m_f->catalogue.value(3, "C_COUNT");
@@ -773,7 +780,7 @@ void tst_CopiesDialog::byKeyboardAndScreenReader()
     QVERIFY(!dialog->countButton()->isVisible());
     // Escape closes the dialog.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QTRY_VERIFY(!tool()->dialog());
+    QTRY_VERIFY(!dialog->isVisible());
     QVERIFY(!bar()->hasPendingEdit());
 }
 

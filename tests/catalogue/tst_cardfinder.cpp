@@ -3,6 +3,7 @@
 // selection or the whole catalogue, on a thread and an index of its own.
 #include "CatalogueFixture.h"
 #include "catalogue/CardFinder.h"
+#include "catalogue/CardNameIndex.h"
 #include "catalogue/CardSetNames.h"
 #include "catalogue/SearchText.h"
 
@@ -65,6 +66,8 @@ private slots:
     void searchKeys_data();
     void searchKeys();
     void setNames();
+    void indexMatches_data();
+    void indexMatches();
     void finds_data();
     void finds();
     void manyCardsAcrossReads();
@@ -103,6 +106,61 @@ void tst_CardFinder::setNames()
     QCOMPARE(catalogue::cardSetName("jungle"), QStringLiteral("Jungle"));
     QCOMPARE(catalogue::cardSetName("Fossil"), QStringLiteral("Fossil"));
     QCOMPARE(catalogue::cardSetName("PROMO"), QStringLiteral("PROMO"));
+}
+
+void tst_CardFinder::indexMatches_data()
+{
+    QTest::addColumn<QString>("key"); // folded already
+    QTest::addColumn<QList<int>>("cards"); // of the names below, in order
+
+    // Names that share words, and blanks where they are not single.
+    QTest::newRow("a word's middle") << "kach" << QList<int>{0, 1, 6};
+    QTest::newRow("a whole word") << "energy" << QList<int>{3, 4};
+    QTest::newRow("a number") << "2" << QList<int>{1, 4};
+    QTest::newRow("end of one word, start of the next") << "chu 2" << QList<int>{1};
+    QTest::newRow("across three words") << "gy remo" << QList<int>{3, 4};
+    QTest::newRow("a whole word in the middle") << "mr. mime j" << QList<int>{5};
+    QTest::newRow("the middle word must be whole") << "r. mi j" << QList<int>{};
+    QTest::newRow("two blanks") << "a  b" << QList<int>{7};
+    QTest::newRow("a blank before a word") << " removal" << QList<int>{3, 4};
+    QTest::newRow("three words, the first whole") << "energy removal 2" << QList<int>{4};
+    QTest::newRow("words out of order") << "removal energy" << QList<int>{};
+    QTest::newRow("no name holds it") << "zq" << QList<int>{};
+    QTest::newRow("across two names") << "chu pika" << QList<int>{};
+    QTest::newRow("an empty name's blank") << " " << QList<int>{1, 3, 4, 5, 7, 8};
+}
+
+void tst_CardFinder::indexMatches()
+{
+    QFETCH(QString, key);
+    QFETCH(QList<int>, cards);
+    const QByteArray names[] = {
+        "Pikachu", "Pikachu 2", "Raichu", "Energy Removal", "Energy Removal 2", "Mr. Mime Jr",
+        "Pikachu", "a  b",      "Mew "};
+    // Words listed, and the same once the list is full from the start: spelled out.
+    for (const qsizetype mostWords : {qsizetype(1) << 16, qsizetype(0), qsizetype(3)}) {
+        catalogue::CardNameIndex index(mostWords);
+        qint64 rowid = 10;
+        for (const QByteArray& name : names)
+            index.add(rowid += 3, name); // rowids that jump
+        QCOMPARE(index.size(), qsizetype(std::size(names)));
+        catalogue::CardNameIndex::Pattern pattern(key.toUtf8());
+        QList<int> found;
+        for (qsizetype card = index.nextMatch(0, index.size(), pattern); card < index.size();
+             card = index.nextMatch(card + 1, index.size(), pattern))
+            found << int(card);
+        QCOMPARE(found, cards);
+        // A search from any card on finds the same from there.
+        for (qsizetype from = 0; from < index.size(); ++from) {
+            const auto next =
+                std::find_if(cards.cbegin(), cards.cend(), [&](int card) { return card >= from; });
+            QCOMPARE(index.nextMatch(from, index.size(), pattern),
+                     next == cards.cend() ? index.size() : qsizetype(*next));
+        }
+        QCOMPARE(index.rowid(0), 13);
+        QCOMPARE(index.rowid(8), 37);
+        QCOMPARE(index.lowerBound(14, 0), 1);
+    }
 }
 
 void tst_CardFinder::finds_data()

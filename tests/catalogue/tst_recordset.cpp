@@ -4,9 +4,13 @@
 #include "catalogue/CardTable.h"
 #include "CatalogueFixture.h"
 #include "catalogue/KeysetRead.h"
+#include "catalogue/KeysetLoader.h"
 #include "catalogue/Recordset.h"
+#include "catalogue/RecordsetOpening.h"
 
 #include <QFile>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <sqlite3.h>
@@ -39,6 +43,9 @@ private slots:
     void journalLeftByACrashedWriterIsRolledBack();
     void restOfTheKeysBeforeTheEventLoopRuns_data();
     void restOfTheKeysBeforeTheEventLoopRuns();
+    void openedOffTheThread_data();
+    void openedOffTheThread();
+    void openingGivenUpWhileItReads();
 
 private:
     std::unique_ptr<CatalogueFixture> m_fixture;
@@ -403,6 +410,71 @@ void tst_Recordset::restOfTheKeysBeforeTheEventLoopRuns()
     QVERIFY(rs->hasAllKeys());
     QVERIFY(rs->setPosition(total - 1));
     QCOMPARE(rs->field("P_NAME").toString(), QStringLiteral("Card %1").arg(total - 1));
+}
+
+void tst_Recordset::openedOffTheThread_data()
+{
+    QTest::addColumn<int>("total");
+    QTest::addColumn<bool>("writeFirst");
+    QTest::newRow("fewer than the first keys") << 10 << false;
+    QTest::newRow("more, the rest read later") << Recordset::firstKeys * 3 + 100 << false;
+    QTest::newRow("more, a write before the rest") << Recordset::firstKeys * 3 + 100 << true;
+}
+
+void tst_Recordset::openedOffTheThread()
+{
+    QFETCH(int, total);
+    QFETCH(bool, writeFirst);
+    QList<QVariantMap> rows;
+    for (int i = 0; i < total; ++i)
+        rows << CatalogueFixture::card(QStringLiteral("Card %1").arg(i), i % 2 ? "Basic" : "Stage 1");
+    CatalogueFixture fixture;
+    fixture.create(rows);
+    auto db = CatalogueDatabase::open(fixture.cataloguePath(), nullptr);
+    QVERIFY(db);
+    catalogue::RecordsetOpening opening(db, CardQuery::matching("text", "C_Stage", "basic"));
+    // Nothing is waited for here: the keys arrive through the event loop.
+    QVERIFY(!opening.isFinished());
+    QSignalSpy finished(&opening, &catalogue::RecordsetOpening::finished);
+    QVERIFY(finished.wait(20000));
+    QString error;
+    const auto rs = opening.take(&error);
+    QVERIFY2(rs, qPrintable(error));
+    QVERIFY(!opening.take(nullptr)); // taken once
+    QCOMPARE(rs->position(), 0);
+    QCOMPARE(rs->field("P_NAME").toString(), QStringLiteral("Card 1"));
+    if (writeFirst) {
+        // The rest of the keys are read in the transaction of the first: a write lets them go.
+        QVERIFY2(rs->update({{"C_COUNT", 7}}, &error), qPrintable(error));
+        QCOMPARE(fixture.value(2, "C_COUNT").toInt(), 7);
+    }
+    QList<qint64> expected;
+    for (qint64 key = 2; key <= total; key += 2)
+        expected << key;
+    QCOMPARE(QList<qint64>(rs->keys().begin(), rs->keys().end()), expected);
+    QVERIFY(rs->setPosition(int(expected.size()) - 1));
+    QCOMPARE(rs->field("P_NAME").toString(), QStringLiteral("Card %1").arg(expected.last() - 1));
+}
+
+void tst_Recordset::openingGivenUpWhileItReads()
+{
+    // Held before its read begins, as on a slow disk: let go, it ends without an answer.
+    catalogue::KeysetLoader::holdForTesting(true);
+    auto release = qScopeGuard([] { catalogue::KeysetLoader::holdForTesting(false); });
+    {
+        catalogue::RecordsetOpening opening(m_db, CardQuery::wholeTable("tblPokemon_Info"));
+        QSignalSpy finished(&opening, &catalogue::RecordsetOpening::finished);
+        QVERIFY(!finished.wait(100));
+    }
+    release.dismiss();
+    catalogue::KeysetLoader::holdForTesting(false);
+    // A query that fails answers with why.
+    catalogue::RecordsetOpening failing(m_db, CardQuery::matching("text", "NOT_A_COLUMN", "x"));
+    QSignalSpy finished(&failing, &catalogue::RecordsetOpening::finished);
+    QVERIFY(finished.wait(10000));
+    QString error;
+    QVERIFY(!failing.take(&error));
+    QVERIFY(!error.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_Recordset)

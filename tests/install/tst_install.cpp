@@ -437,8 +437,11 @@ void InstallTest::launcher_data()
     QTest::addColumn<QString>("answer");
     // XDG_DATA_HOME: "set", "unset" or "relative"; "dash home": unset, and HOME is "-home"
     QTest::addColumn<QString>("dataHome");
-    // "program", "browser", "no browser" (the browser is asked and answers 3, as xdg-open
-    // does when none is set) or "" (nothing)
+    // "program"; "shown" (the program is asked to show the report: in the browser, or in
+    // its own window where none answers); "browser" (asked by the launcher itself, without a
+    // display); "no browser" (the browser is asked and answers 3, as xdg-open does when
+    // none is set); "window fails" (the program cannot show its window, then no browser
+    // answers); "unreadable" (the program could show the report neither way); "" (nothing)
     QTest::addColumn<QString>("started");
     QTest::addColumn<bool>("display"); // DISPLAY set, as on a desktop
     QTest::addColumn<int>("status"); // the launcher's exit status
@@ -460,18 +463,28 @@ void InstallTest::launcher_data()
                                             << "program" << true << 0;
     QTest::newRow("report") << "--report" << true << ""
                             << "set"
-                            << "browser" << true << 0;
+                            << "shown" << true << 0;
     QTest::newRow("report, none, told yes") << "--report" << false << "yes"
                                             << "set"
-                                            << "browser" << true << 0;
+                                            << "shown" << true << 0;
+    // Without a display no window can show: the launcher asks the browser itself.
+    QTest::newRow("report, no display") << "--report" << true << ""
+                                        << "set"
+                                        << "browser" << false << 0;
     QTest::newRow("report, none, told no") << "--report" << false << "no"
                                            << "set"
                                            << "" << true << 0;
     // xdg-open's status is not the launcher's: exit 1, and the collector is told where the
     // report is and why it is not shown.
-    QTest::newRow("report, no browser answers") << "--report" << true << ""
-                                                << "set"
-                                                << "no browser" << true << 1;
+    QTest::newRow("report, no display, no browser answers") << "--report" << true << ""
+                                                            << "set"
+                                                            << "no browser" << false << 1;
+    QTest::newRow("report, the program's window fails") << "--report" << true << ""
+                                                        << "set"
+                                                        << "window fails" << true << 1;
+    QTest::newRow("report, shown neither way") << "--report" << true << ""
+                                               << "set"
+                                               << "unreadable" << true << 1;
     // No display and no terminal: no box is tried, nothing is made, and it says why.
     QTest::newRow("none, no display, no terminal") << "" << false << ""
                                                    << "set"
@@ -522,6 +535,9 @@ void InstallTest::launcher()
         "--launcher-message)\n"
         "  printf 'told %s\\n' \"$(echo \"$2\" | tr '\\n' ' ')\" >> \"$ZELVIRO_TEST_LOG\"\n"
         "  exit 0 ;;\n"
+        "--launcher-report)\n"
+        "  echo \"report shown $2\" >> \"$ZELVIRO_TEST_LOG\"\n"
+        "  exit \"${ZELVIRO_TEST_REPORT_STATUS:-0}\" ;;\n"
         "esac\n"
         "echo \"program in $PWD args $*\" >> \"$ZELVIRO_TEST_LOG\"\n"));
     for (const QString& program :
@@ -548,8 +564,13 @@ void InstallTest::launcher()
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     environment.insert(QStringLiteral("ZELVIRO_TEST_LOG"), log);
-    if (started == QLatin1String("no browser"))
+    if (started == QLatin1String("no browser") || started == QLatin1String("window fails"))
         environment.insert(QStringLiteral("ZELVIRO_TEST_BROWSER_STATUS"), QStringLiteral("3"));
+    // The program's exit statuses: 1 shown neither way (and said), 134 its window crashed.
+    if (started == QLatin1String("window fails"))
+        environment.insert(QStringLiteral("ZELVIRO_TEST_REPORT_STATUS"), QStringLiteral("134"));
+    if (started == QLatin1String("unreadable"))
+        environment.insert(QStringLiteral("ZELVIRO_TEST_REPORT_STATUS"), QStringLiteral("1"));
     const bool onTerminal = answer == QLatin1String("terminal yes");
     environment.insert(QStringLiteral("ZELVIRO_TEST_ANSWER"), onTerminal ? QStringLiteral("fail") : answer);
     QString folder = base.filePath(QStringLiteral("home/.local/share/zelviro"));
@@ -586,17 +607,32 @@ void InstallTest::launcher()
               arguments.isEmpty() ? QStringList() : QStringList{arguments}, environment, base.path());
     QVERIFY2(launched.status == status, qPrintable(describe(launched)));
     const QStringList lines = QString::fromUtf8(readFile(log)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    if (started == QLatin1String("no browser")) {
-        // The report is written, the browser asked, and the collector told, in a box and on
-        // standard error.
+    if (started == QLatin1String("no browser") || started == QLatin1String("window fails")) {
+        // The report is written, the browser asked, and the collector told: on standard
+        // error, and in a box where there is a display (after the program's window failed).
         QVERIFY(QFileInfo(folder + QStringLiteral("/report.html")).isFile());
         const QString told =
             QStringLiteral("The collection report is in %1/report.html, but no browser showed it")
                 .arg(folder);
-        QCOMPARE(lines.size(), 2);
-        QCOMPARE(lines[0], QStringLiteral("browser %1/report.html").arg(folder));
-        QVERIFY2(lines[1].startsWith(QStringLiteral("told ") + told), qPrintable(lines.join('\n')));
+        QStringList asked{QStringLiteral("browser %1/report.html").arg(folder)};
+        if (display)
+            asked.prepend(QStringLiteral("report shown %1/report.html").arg(folder));
+        QCOMPARE(lines.mid(0, asked.size()), asked);
+        QCOMPARE(lines.size(), asked.size() + (display ? 1 : 0));
+        if (display)
+            QVERIFY2(lines.back().startsWith(QStringLiteral("told ") + told), qPrintable(lines.join('\n')));
         QVERIFY2(launched.err.contains(told), qPrintable(describe(launched)));
+        return;
+    }
+    if (started == QLatin1String("unreadable")) {
+        // The program said so in its box; the launcher says it on standard error too, and
+        // asks no browser again.
+        QCOMPARE(lines, QStringList{QStringLiteral("report shown %1/report.html").arg(folder)});
+        QVERIFY2(launched.err.contains(
+                     QStringLiteral(
+                         "The collection report %1/report.html cannot be read, and no browser showed it.")
+                         .arg(folder)),
+                 qPrintable(describe(launched)));
         return;
     }
     if (status != 0) {
@@ -623,6 +659,8 @@ void InstallTest::launcher()
         expected << QStringLiteral("program in %1 args ").arg(folder);
     if (started == QLatin1String("browser"))
         expected << QStringLiteral("browser %1/report.html").arg(folder);
+    if (started == QLatin1String("shown"))
+        expected << QStringLiteral("report shown %1/report.html").arg(folder);
     QCOMPARE(lines.size(), expected.size());
     for (int line = 0; line < expected.size(); ++line)
         QVERIFY2(lines[line].startsWith(expected[line].trimmed()), qPrintable(lines.join('\n')));
@@ -641,7 +679,7 @@ void InstallTest::launcher()
         for (auto it = before.cbegin(); it != before.cend(); ++it)
             QVERIFY2(readFile(folder + QLatin1Char('/') + it.key()) == it.value(), qPrintable(it.key()));
     }
-    if (started == QLatin1String("browser")) {
+    if (started == QLatin1String("browser") || started == QLatin1String("shown")) {
         const QByteArray page = readFile(folder + QStringLiteral("/report.html"));
         QVERIFY(page.startsWith("<!DOCTYPE html>"));
         QVERIFY(page.contains("0 of 228 cards caught"));

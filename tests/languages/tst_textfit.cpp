@@ -10,14 +10,17 @@
 #include "browser/DataControl.h"
 #include "browser/Selections.h"
 #include "browser/SelectionToolbar.h"
+#include "browser/collection/ViewCaption.h"
 #include "languages/Translators.h"
 #include "platform/Fonts.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QToolButton>
 
@@ -162,6 +165,8 @@ private slots:
     void window();
     void barCaptions_data() { languageRows(); }
     void barCaptions();
+    void viewCaptions_data() { languageRows(); }
+    void viewCaptions();
     void aboutBox_data() { languageRows(); }
     void aboutBox();
     void messages_data() { languageRows(); }
@@ -239,6 +244,65 @@ void tst_TextFit::barCaptions()
         if (const Fit fit = labelFit(caption); !fit.fits)
             faults << fit.why;
     }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n"))));
+}
+
+// The caught and missing views' captions: every selection, both views, counts from "still
+// counting" to the widest a catalogue of ten million cards shows, in the language's number
+// form. The bar shows the longest form that fits; the whole form stays its name and tool tip.
+void tst_TextFit::viewCaptions()
+{
+    QFETCH(QString, language);
+    QVERIFY(speak(language));
+    const QLocale shownBefore;
+    QLocale::setDefault(QLocale(language));
+    const auto restoreLocale = qScopeGuard([&] { QLocale::setDefault(shownBefore); });
+    WindowFixture f;
+    f.catalogue.create({});
+    QVERIFY(f.open());
+    auto* bar = f.child<browser::DataControl>(QStringLiteral("datZelviro"));
+    QVERIFY(bar);
+    const auto* caption = bar->findChild<QLabel*>(QStringLiteral("caption"));
+    QVERIFY(caption);
+    const QFontMetrics metrics(caption->font());
+    QStringList faults;
+    int checked = 0;
+    for (const browser::Selection& selection : browser::selections()) {
+        for (const catalogue::CaughtView view :
+             {catalogue::CaughtView::Caught, catalogue::CaughtView::Missing}) {
+            for (const qint64 count : {qint64(-1), qint64(0), qint64(52), qint64(102), qint64(9999999)}) {
+                const QStringList forms = browser::collection::viewCaptionForms(selection.shownBarCaption(),
+                                                                                selection.key, view, count);
+                bar->setCaptionForms(forms);
+                ++checked;
+                if (const Fit fit = labelFit(caption); !fit.fits)
+                    faults << fit.why;
+                // The longest form that fits is the one shown.
+                const qsizetype shown = forms.indexOf(caption->text());
+                if (shown < 0)
+                    faults << QStringLiteral("\"%1\" is none of %2").arg(caption->text(), forms.join(" | "));
+                for (qsizetype longer = 0; longer < shown; ++longer) {
+                    if (metrics.horizontalAdvance(forms[longer]) <= caption->contentsRect().width())
+                        faults << QStringLiteral("\"%1\" is shown, \"%2\" fits")
+                                      .arg(caption->text(), forms[longer]);
+                }
+                // The whole caption is what the bar says, and what its tool tip shows when cut.
+                if (bar->caption() != forms.first())
+                    faults << QStringLiteral("the bar says \"%1\", not \"%2\"")
+                                  .arg(bar->caption(), forms.first());
+                if (QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Name) != forms.first())
+                    faults << QStringLiteral("the bar is named \"%1\"")
+                                  .arg(QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Name));
+                if (caption->toolTip() != (shown == 0 ? QString() : forms.first()))
+                    faults << QStringLiteral("\"%1\" has the tool tip \"%2\"")
+                                  .arg(caption->text(), caption->toolTip());
+                // The issue's own example keeps its set's name at every count the set can have.
+                if (selection.key == QLatin1String("Jungle") && count <= 64 && shown == forms.size() - 1)
+                    faults << QStringLiteral("\"%1\" drops the set's name").arg(caption->text());
+            }
+        }
+    }
+    QCOMPARE(checked, 9 * 2 * 5);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n"))));
 }
 

@@ -23,7 +23,8 @@ namespace {
                       "and, when no catalogue is there yet, offers to make the sample catalogue there.\n"
                       "\n"
                       "  --report   write the collection report of that catalogue, report.html in the\n"
-                      "             same folder, and open it in the desktop's browser\n"
+                      "             same folder, and open it in the desktop's browser (in a window\n"
+                      "             of the program's own where no browser answers)\n"
                       "  --help     show this text\n"
                       "  --version  show the version\n"
                       "\n"
@@ -52,6 +53,9 @@ namespace {
     QT_TRANSLATE_NOOP("zelviro-launcher",
                       "The collection report is in %1, but no browser showed it (xdg-open ended with status "
                       "%2: no browser is set, or it could not be started)."),
+    // Also said by the program's report window (browser/LauncherQuestions.cpp).
+    QT_TRANSLATE_NOOP("zelviro-launcher",
+                      "The collection report %1 cannot be read, and no browser showed it."),
     QT_TRANSLATE_NOOP("zelviro-launcher", "[y/N]"),
     // The first letters of the answers that mean yes on the terminal, as one word.
     QT_TRANSLATE_NOOP("zelviro-launcher", "yY"),

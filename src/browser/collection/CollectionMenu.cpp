@@ -10,6 +10,7 @@
 #include "catalogue/CardFinder.h"
 #include "catalogue/KeysetLoader.h"
 #include "catalogue/Module1.h"
+#include "catalogue/RecordsetOpening.h"
 #include "platform/MessageBoxes.h"
 
 #include <QAction>
@@ -80,10 +81,12 @@ CollectionMenu::CollectionMenu(frmZelviro* window) : QObject(window), m_window(w
     connect(m_tools, &CollectionTools::catalogueChanged, this, [this] {
         // The cards a view keeps may be others now.
         if (view() != CaughtView::All)
-            m_window->showSelection(m_window->shownSelectionKey());
+            showView(view());
     });
 
     connect(window, &frmZelviro::selectionShown, this, [this] {
+        // Shown with the view chosen: the view's own reading is no longer wanted.
+        dropViewOpening();
         showViewInCaption();
         if (m_findBox)
             m_findBox->selectionChanged();
@@ -131,16 +134,58 @@ bool CollectionMenu::showView(CaughtView wanted)
         checkView(view());
         return false;
     }
-    const CaughtView before = m_window->module1().SelectedView;
+    // The view of the cards on screen, whatever view is still being read.
+    const CaughtView before = m_viewOpening ? m_viewShown : view();
+    dropViewOpening();
     m_window->module1().SelectedView = wanted;
-    // The selection the toolbar shows, opened again with the view: its button stays pressed.
-    if (!m_window->showSelection(m_window->shownSelectionKey())) {
+    const QString key = m_window->shownSelectionKey();
+    if (wanted == CaughtView::All) {
+        // The selection the toolbar shows, opened again with every card, as the toolbar
+        // opens it: its button stays pressed.
+        if (!m_window->showSelection(key)) {
+            m_window->module1().SelectedView = before;
+            checkView(before);
+            return false;
+        }
+        checkView(wanted);
+        return true;
+    }
+    // The caught or missing cards may be few among many, and finding the first of them
+    // may take reading the whole table: read off the window's thread.
+    const auto& db = m_window->module1().CatalogDB();
+    const std::optional<catalogue::CardQuery> query = m_window->selectionQuery(key);
+    if (!db || !query) {
         m_window->module1().SelectedView = before;
         checkView(before);
         return false;
     }
     checkView(wanted);
+    m_viewShown = before;
+    m_viewOpeningKey = key;
+    m_viewOpening = new catalogue::RecordsetOpening(db, *query, this);
+    connect(m_viewOpening, &catalogue::RecordsetOpening::finished, this, &CollectionMenu::viewOpened);
     return true;
+}
+
+void CollectionMenu::viewOpened()
+{
+    catalogue::RecordsetOpening* opening = std::exchange(m_viewOpening, nullptr);
+    if (!opening)
+        return;
+    // Let go once its signal has returned.
+    opening->deleteLater();
+    QString error;
+    std::shared_ptr<catalogue::Recordset> recordset = opening->take(&error);
+    if (!m_window->showOpenedSelection(m_viewOpeningKey, std::move(recordset), error)) {
+        m_window->module1().SelectedView = m_viewShown;
+        checkView(m_viewShown);
+    }
+}
+
+void CollectionMenu::dropViewOpening()
+{
+    // Its read is given up as it goes.
+    delete std::exchange(m_viewOpening, nullptr);
 }
 
 void CollectionMenu::showViewInCaption()
@@ -155,20 +200,21 @@ void CollectionMenu::showViewInCaption()
     if (!recordset)
         return;
     const QString selection = bar->caption();
+    const QString key = m_window->shownSelectionKey();
     if (recordset->hasAllKeys()) {
-        bar->setCaption(viewCaption(selection, shown, recordset->recordCount()));
+        bar->setCaptionForms(viewCaptionForms(selection, key, shown, recordset->recordCount()));
         return;
     }
     // Counted once the keys are in; nothing waits for them here.
-    bar->setCaption(viewCaption(selection, shown, -1));
+    bar->setCaptionForms(viewCaptionForms(selection, key, shown, -1));
     const std::weak_ptr<catalogue::Recordset> counted = recordset;
-    auto showCount = [this, bar, selection, shown, counted] {
+    auto showCount = [this, bar, selection, key, shown, counted] {
         const auto keys = counted.lock();
         if (!keys || keys != bar->recordset() || !keys->hasAllKeys())
             return;
         QObject::disconnect(m_countArrival);
         QObject::disconnect(m_countArrivalAll);
-        bar->setCaption(viewCaption(selection, shown, keys->recordCount()));
+        bar->setCaptionForms(viewCaptionForms(selection, key, shown, keys->recordCount()));
     };
     m_countArrival = connect(recordset->keysetLoader(), &catalogue::KeysetLoader::keysAdded, this, showCount);
     m_countArrivalAll =

@@ -12,7 +12,8 @@ class QMenu;
 
 namespace catalogue {
 struct FoundCard;
-}
+class RecordsetOpening;
+} // namespace catalogue
 
 namespace browser {
 class frmZelviro;
@@ -40,9 +41,15 @@ public:
 
     // Keeps only the cards of view in the selection shown, as the menu's items do; false,
     // with the view before kept and checked, when the selection cannot be shown again (its
-    // card's edit could not be written).
+    // card's edit could not be written). The caught or the missing cards are read on
+    // another thread, a whole table's worth if need be: the cards before stay on screen, and
+    // can be moved through, until the first of the view's are in (isViewBeingRead()); then
+    // they are shown as the toolbar shows a selection, or, when they could not be read, the
+    // view before comes back and the collector is told why.
     bool showView(catalogue::CaughtView wanted);
+    // The view chosen last, whose cards may still be being read.
     catalogue::CaughtView view() const;
+    bool isViewBeingRead() const { return m_viewOpening != nullptr; }
 
     // Goes to a card the find box found, as the name picker's jump does; a card of the
     // whole catalogue first shows Full Zelviro, as its button does (with every card, if the
@@ -72,6 +79,10 @@ private:
     // The bar's caption says the view, and the cards it keeps once they are counted.
     void showViewInCaption();
     void checkView(catalogue::CaughtView view);
+    // The view's first cards are in, or could not be read.
+    void viewOpened();
+    // Gives up reading a view's cards: another selection or view has been shown.
+    void dropViewOpening();
 
     frmZelviro* m_window;
     QMenu* m_menu = nullptr;
@@ -89,6 +100,10 @@ private:
     QAction* m_importCopies = nullptr;
     QPointer<FindCardBox> m_findBox;
     CollectionTools* m_tools = nullptr;
+    // The view being read, the selection it narrows, and the view of the cards on screen.
+    catalogue::RecordsetOpening* m_viewOpening = nullptr;
+    QString m_viewOpeningKey;
+    catalogue::CaughtView m_viewShown = catalogue::CaughtView::All;
     QMetaObject::Connection m_countArrival;
     QMetaObject::Connection m_countArrivalAll;
 };

@@ -43,11 +43,11 @@ QLabel* wrappingLabel(QWidget* parent, const char* name)
 } // namespace
 
 CopiesDialog::CopiesDialog(QWidget* window, std::shared_ptr<catalogue::CatalogueDatabase> db,
-                           catalogue::FoundCard card, QLineEdit* countBox)
-    : QDialog(window), m_db(std::move(db)), m_card(std::move(card)), m_countBox(countBox)
+                           QLineEdit* countBox)
+    : QDialog(window), m_db(std::move(db)), m_countBox(countBox)
 {
     setObjectName(QStringLiteral("CopiesDialog"));
-    setWindowTitle(tr("Copies of %1").arg(FindCardBox::rowText(m_card)));
+    setModal(true);
 
     auto* listLabel = new QLabel(tr("Cop&ies recorded:"), this);
     m_list = new QTreeView(this);
@@ -123,10 +123,19 @@ CopiesDialog::CopiesDialog(QWidget* window, std::shared_ptr<catalogue::Catalogue
     QWidget::setTabOrder(m_remove, m_setCount);
     QWidget::setTabOrder(m_setCount, m_close);
 
+    resize(620, 360);
+}
+
+void CopiesDialog::showCard(const catalogue::FoundCard& card)
+{
+    m_card = card;
+    m_countTyped.clear();
+    // Asked each time: a catalogue found unwritable on the way is so from then on.
+    m_readOnly.clear();
     if (m_db && m_db->isReadOnly())
         m_readOnly = tr("The catalogue cannot be written: its copies are shown here, but none can be added, "
                         "changed or removed.");
-    resize(620, 360);
+    setWindowTitle(tr("Copies of %1").arg(FindCardBox::rowText(m_card)));
     reload(0);
     m_list->setFocus(Qt::OtherFocusReason);
 }

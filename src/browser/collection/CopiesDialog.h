@@ -40,11 +40,15 @@ class CopiesDialog : public QDialog
     Q_OBJECT
 
 public:
-    // card is the card on screen (its rowid, name, set and index); countBox the window's
-    // "How Many?" box.
-    CopiesDialog(QWidget* window, std::shared_ptr<catalogue::CatalogueDatabase> db, catalogue::FoundCard card,
-                 QLineEdit* countBox);
+    // countBox is the window's "How Many?" box.
+    CopiesDialog(QWidget* window, std::shared_ptr<catalogue::CatalogueDatabase> db, QLineEdit* countBox);
     ~CopiesDialog() override;
+
+    // Shows the copies of card, the card on screen (its rowid, name, set and index), read
+    // anew. The dialog is made once and shown again for each card: a new window each time
+    // would cost more than reading the copies.
+    void showCard(const catalogue::FoundCard& card);
+    const std::shared_ptr<catalogue::CatalogueDatabase>& database() const { return m_db; }
 
     const catalogue::FoundCard& card() const { return m_card; }
     const QList<catalogue::CardCopy>& copies() const { return m_copies; }

@@ -35,7 +35,7 @@ void CopiesTool::open()
 {
     const auto& recordset = m_window->navigationBar()->recordset();
     const auto& db = m_window->module1().CatalogDB();
-    if (m_dialog || !db || !recordset || !recordset->hasCurrent() ||
+    if ((m_dialog && m_dialog->isVisible()) || !db || !recordset || !recordset->hasCurrent() ||
         recordset->position() >= recordset->keysSoFar().size())
         return;
     namespace column = catalogue::column;
@@ -44,8 +44,11 @@ void CopiesTool::open()
     card.name = m_window->navigationBar()->shownCard();
     card.set = catalogue::displayText(recordset->field(column::C_SET));
     card.cardIndex = catalogue::displayText(recordset->field(column::C_CARD_INDEX));
-    m_dialog = new CopiesDialog(m_window, db, card, m_window->countBox());
-    m_dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (m_dialog && m_dialog->database() != db)
+        delete m_dialog;
+    if (!m_dialog)
+        m_dialog = new CopiesDialog(m_window, db, m_window->countBox());
+    m_dialog->showCard(card);
     m_dialog->open();
 }
 

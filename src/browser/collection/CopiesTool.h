@@ -29,7 +29,7 @@ public:
     explicit CopiesTool(frmZelviro* window);
 
     QAction* action() const { return m_action; }
-    // The dialog, while it is open (tests).
+    // The dialog, once opened (tests).
     CopiesDialog* dialog() const;
 
     void open();
