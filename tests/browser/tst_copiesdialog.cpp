@@ -10,6 +10,7 @@
 #include "browser/collection/CopiesTool.h"
 #include "browser/collection/CopyEditor.h"
 #include "catalogue/CardFinder.h"
+#include "catalogue/CatalogueDatabase.h"
 #include "catalogue/CopyTable.h"
 
 #include <QAccessible>
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTreeView>
 
 #include <sqlite3.h>
@@ -129,6 +131,7 @@ private slots:
     void editionsAndConditionsOffered();
     void noWritesOffered_data();
     void noWritesOffered();
+    void failedWriteIsSaidAndTheCopyKept();
     void pendingEditOfTheCardStaysPending();
     void howManyOfferIsTypingIntoTheCountBox_data();
     void howManyOfferIsTypingIntoTheCountBox();
@@ -546,6 +549,47 @@ void tst_CopiesDialog::noWritesOffered()
     dialog->reject();
     m_f->window.reset();
     QCOMPARE(m_f->catalogue.snapshot(), before);
+}
+
+void tst_CopiesDialog::failedWriteIsSaidAndTheCopyKept()
+{
+    const int defaultTimeout = catalogue::CatalogueDatabase::busyTimeout();
+    const auto restoreTimeout =
+        qScopeGuard([=] { catalogue::CatalogueDatabase::setBusyTimeout(defaultTimeout); });
+    catalogue::CatalogueDatabase::setBusyTimeout(100);
+    recordCopies(m_f->catalogue, 1, {"Unlimited|Mint"});
+    QVERIFY(m_f->open());
+    const auto before = m_f->catalogue.snapshot();
+    CopiesDialog* dialog = openDialog();
+    QVERIFY(dialog);
+    CopyEditor* editor = pressAdd(dialog);
+    QVERIFY(editor);
+    fill(editor, "Shadowless", "Mint", "", "", "", "7", "");
+    // Another program holds the file while the copy is saved, and while one is removed.
+    sqlite3* other = nullptr;
+    sqlite3_open(QFile::encodeName(m_f->catalogue.cataloguePath()).constData(), &other);
+    QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    pressOk(editor);
+    m_f->boxes.answers = {Answer::Yes};
+    dialog->list()->setCurrentIndex(dialog->list()->model()->index(0, 0));
+    dialog->removeCopy();
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    QCOMPARE(m_f->boxes.messages.size(), 3);
+    QVERIFY2(m_f->boxes.messages[0].startsWith("The copy could not be saved:"),
+             qPrintable(m_f->boxes.messages[0]));
+    QVERIFY2(m_f->boxes.messages[2].startsWith("The copy could not be removed:"),
+             qPrintable(m_f->boxes.messages[2]));
+    QCOMPARE(m_f->catalogue.snapshot(), before);
+    QCOMPARE(dialog->list()->model()->rowCount(), 1);
+    // The copy typed is still in its box: saved once the file is free.
+    QVERIFY(dialog->editor() && dialog->editor()->isVisible());
+    QCOMPARE(editor->paidBox()->text(), QStringLiteral("7"));
+    pressOk(editor);
+    QTRY_VERIFY(!dialog->editor());
+    QCOMPARE(
+        storedCopies(m_f->catalogue.cataloguePath(), 1),
+        QStringList({"Unlimited|Mint|NULL|NULL|NULL|NULL|NULL", "Shadowless|Mint|NULL|NULL|NULL|7|NULL"}));
 }
 
 void tst_CopiesDialog::pendingEditOfTheCardStaysPending()

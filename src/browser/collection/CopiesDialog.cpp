@@ -171,6 +171,23 @@ void CopiesDialog::reload(int row)
     showCopies(row);
 }
 
+void CopiesDialog::reloadAfterFailure(int row)
+{
+    // What the ledger holds now: another program may have changed it. When it cannot be
+    // read either (another program holds the file for a moment), the copies last read
+    // stay, and so do the buttons: the next try may well succeed.
+    const QList<CardCopy> shown = m_copies;
+    const bool present = m_ledgerPresent;
+    const QString error = m_ledgerError;
+    reload(row);
+    if (error.isEmpty() && !m_ledgerError.isEmpty()) {
+        m_copies = shown;
+        m_ledgerPresent = present;
+        m_ledgerError.clear();
+        showCopies(row);
+    }
+}
+
 void CopiesDialog::showCopies(int row)
 {
     m_model->removeRows(0, m_model->rowCount());
@@ -332,8 +349,7 @@ bool CopiesDialog::save(CardCopy* copy)
     if (!written) {
         platform::messageBoxes().inform(m_editor ? static_cast<QWidget*>(m_editor) : this,
                                         tr("The copy could not be saved:\n%1").arg(error));
-        // What the ledger holds now: another program may have changed it.
-        reload(currentRow());
+        reloadAfterFailure(currentRow());
         return false;
     }
     const qint64 id = copy->id;
@@ -357,9 +373,12 @@ void CopiesDialog::removeCopy()
         return;
     CopyLedger ledger(*m_db);
     QString error;
-    if (!ledger.remove(copy.id, &error))
+    if (!ledger.remove(copy.id, &error)) {
         platform::messageBoxes().inform(this, tr("The copy could not be removed:\n%1").arg(error));
-    reload(row);
+        reloadAfterFailure(row);
+    } else {
+        reload(row);
+    }
     m_list->setFocus(Qt::OtherFocusReason);
 }
 

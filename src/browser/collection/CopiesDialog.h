@@ -77,6 +77,7 @@ protected:
 private:
     // Reads the card's copies again and shows them; row is the one to make current.
     void reload(int row);
+    void reloadAfterFailure(int row);
     void showCopies(int row);
     void showCount();
     void updateButtons();

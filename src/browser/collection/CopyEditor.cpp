@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace browser::collection {
 
 using catalogue::CardCopy;
@@ -121,6 +123,8 @@ CopyEditor::CopyEditor(QWidget* parent, const CardCopy& copy, const QString& sto
     layout->addWidget(m_buttons);
     // Enter in any field is OK; Escape is Cancel.
     m_buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    // Room for a note and for the hints in the fields.
+    resize(std::max(440, sizeHint().width()), sizeHint().height());
     m_edition->setFocus(Qt::OtherFocusReason);
 }
 
