@@ -558,6 +558,17 @@ Das Original ist unverändert.</translation>
     </message>
 </context>
 <context>
+    <name>StoredCountNotice</name>
+    <message>
+        <source>The card &quot;%1&quot; holds the count &quot;%2&quot; in the catalogue. The box is left empty; the stored count stays until you change it.</source>
+        <translation>Die Karte „%1“ hat im Katalog die Anzahl „%2“. Das Feld bleibt leer; die gespeicherte Anzahl bleibt, bis du sie änderst.</translation>
+    </message>
+    <message>
+        <source>The card &quot;%1&quot; (set %2, number %3) holds the count &quot;%4&quot; in the catalogue. The box is left empty; the stored count stays until you change it.</source>
+        <translation>Die Karte „%1“ (Set %2, Nummer %3) hat im Katalog die Anzahl „%4“. Das Feld bleibt leer; die gespeicherte Anzahl bleibt, bis du sie änderst.</translation>
+    </message>
+</context>
+<context>
     <name>TextViewer</name>
     <message>
         <source>The help file %1 was not found in the folder %2.</source>
@@ -1312,14 +1323,6 @@ Soll der Katalog die Tabelle der Exemplare bekommen?</translation>
 </context>
 <context>
     <name>catalogue</name>
-    <message>
-        <source>no temporary folder to try the journal in</source>
-        <translation>kein temporärer Ordner, um das Journal darin zu erproben</translation>
-    </message>
-    <message>
-        <source>the journal cannot be tried on a copy of the catalogue</source>
-        <translation>das Journal kann nicht an einer Kopie des Katalogs erprobt werden</translation>
-    </message>
     <message>
         <source>the journal could not be played back</source>
         <translation>das Journal ließ sich nicht nachspielen</translation>

@@ -558,6 +558,17 @@ El original no ha cambiado.</translation>
     </message>
 </context>
 <context>
+    <name>StoredCountNotice</name>
+    <message>
+        <source>The card &quot;%1&quot; holds the count &quot;%2&quot; in the catalogue. The box is left empty; the stored count stays until you change it.</source>
+        <translation>La carta «%1» tiene la cantidad «%2» en el catálogo. La casilla queda vacía; la cantidad guardada se mantiene hasta que la cambies.</translation>
+    </message>
+    <message>
+        <source>The card &quot;%1&quot; (set %2, number %3) holds the count &quot;%4&quot; in the catalogue. The box is left empty; the stored count stays until you change it.</source>
+        <translation>La carta «%1» (expansión %2, número %3) tiene la cantidad «%4» en el catálogo. La casilla queda vacía; la cantidad guardada se mantiene hasta que la cambies.</translation>
+    </message>
+</context>
+<context>
     <name>TextViewer</name>
     <message>
         <source>The help file %1 was not found in the folder %2.</source>
@@ -1312,14 +1323,6 @@ Add the table of copies to the catalogue?</source>
 </context>
 <context>
     <name>catalogue</name>
-    <message>
-        <source>no temporary folder to try the journal in</source>
-        <translation>no hay carpeta temporal donde probar el diario</translation>
-    </message>
-    <message>
-        <source>the journal cannot be tried on a copy of the catalogue</source>
-        <translation>no se puede probar el diario en una copia del catálogo</translation>
-    </message>
     <message>
         <source>the journal could not be played back</source>
         <translation>no se pudo reproducir el diario</translation>

@@ -558,6 +558,17 @@ L&apos;original n&apos;a pas changé.</translation>
     </message>
 </context>
 <context>
+    <name>StoredCountNotice</name>
+    <message>
+        <source>The card &quot;%1&quot; holds the count &quot;%2&quot; in the catalogue. The box is left empty; the stored count stays until you change it.</source>
+        <translation>La carte «&#xa0;%1&#xa0;» a le nombre «&#xa0;%2&#xa0;» dans le catalogue. La case reste vide&#xa0;; le nombre enregistré est conservé jusqu&apos;à ce que vous le modifiiez.</translation>
+    </message>
+    <message>
+        <source>The card &quot;%1&quot; (set %2, number %3) holds the count &quot;%4&quot; in the catalogue. The box is left empty; the stored count stays until you change it.</source>
+        <translation>La carte «&#xa0;%1&#xa0;» (extension %2, numéro %3) a le nombre «&#xa0;%4&#xa0;» dans le catalogue. La case reste vide&#xa0;; le nombre enregistré est conservé jusqu&apos;à ce que vous le modifiiez.</translation>
+    </message>
+</context>
+<context>
     <name>TextViewer</name>
     <message>
         <source>The help file %1 was not found in the folder %2.</source>
@@ -1312,14 +1323,6 @@ Ajouter la table des exemplaires au catalogue&#xa0;?</translation>
 </context>
 <context>
     <name>catalogue</name>
-    <message>
-        <source>no temporary folder to try the journal in</source>
-        <translation>aucun dossier temporaire où essayer le journal</translation>
-    </message>
-    <message>
-        <source>the journal cannot be tried on a copy of the catalogue</source>
-        <translation>le journal ne peut pas être essayé sur une copie du catalogue</translation>
-    </message>
     <message>
         <source>the journal could not be played back</source>
         <translation>le journal n&apos;a pas pu être rejoué</translation>

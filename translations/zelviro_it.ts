@@ -558,6 +558,17 @@ L&apos;originale non è cambiato.</translation>
     </message>
 </context>
 <context>
+    <name>StoredCountNotice</name>
+    <message>
+        <source>The card &quot;%1&quot; holds the count &quot;%2&quot; in the catalogue. The box is left empty; the stored count stays until you change it.</source>
+        <translation>La carta «%1» ha la quantità «%2» nel catalogo. La casella resta vuota; la quantità salvata resta finché non la cambi.</translation>
+    </message>
+    <message>
+        <source>The card &quot;%1&quot; (set %2, number %3) holds the count &quot;%4&quot; in the catalogue. The box is left empty; the stored count stays until you change it.</source>
+        <translation>La carta «%1» (espansione %2, numero %3) ha la quantità «%4» nel catalogo. La casella resta vuota; la quantità salvata resta finché non la cambi.</translation>
+    </message>
+</context>
+<context>
     <name>TextViewer</name>
     <message>
         <source>The help file %1 was not found in the folder %2.</source>
@@ -1312,14 +1323,6 @@ Aggiungere la tabella delle copie al catalogo?</translation>
 </context>
 <context>
     <name>catalogue</name>
-    <message>
-        <source>no temporary folder to try the journal in</source>
-        <translation>nessuna cartella temporanea in cui provare il journal</translation>
-    </message>
-    <message>
-        <source>the journal cannot be tried on a copy of the catalogue</source>
-        <translation>il journal non si può provare su una copia del catalogo</translation>
-    </message>
     <message>
         <source>the journal could not be played back</source>
         <translation>non è stato possibile riapplicare il journal</translation>

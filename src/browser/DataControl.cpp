@@ -196,6 +196,7 @@ void DataControl::takeRecordset(std::shared_ptr<Recordset> recordset)
     m_recordset = std::move(recordset);
     fillBoundControls();
     emit Reposition();
+    emit cardShown();
 }
 
 bool DataControl::moveFirst() { return moveTo(0); }
@@ -240,6 +241,7 @@ bool DataControl::enterRow(int position)
     }
     fillBoundControls();
     emit Reposition();
+    emit cardShown();
     return true;
 }
 
@@ -377,6 +379,7 @@ bool DataControl::savePendingEdit(WriteFailure* failure, bool mayAsk)
             discardPendingEdit();
             m_recordset->refresh();
             fillBoundControls();
+            emit cardShown();
             return true;
         }
         overwrite = true;
@@ -393,6 +396,12 @@ bool DataControl::leaveRow()
         return true;
     emit writeFailed(failure.card, failure.reason);
     return false;
+}
+
+void DataControl::showWithoutEditing(const std::function<void()>& change)
+{
+    QScopedValueRollback<bool> filling(m_filling, true);
+    change();
 }
 
 void DataControl::fillBoundControls()

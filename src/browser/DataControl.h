@@ -89,6 +89,13 @@ public:
     // The current card's name as it was last read; empty with no current row.
     const QString& shownCard() const { return m_shownCard; }
 
+    // Whether the bound controls are being filled with the current row right now: a change
+    // they see then is the catalogue's value, not the user's.
+    bool isFilling() const { return m_filling; }
+    // Runs change as the bar's own filling of its controls: what it puts in a bound control
+    // is shown only, never written back.
+    void showWithoutEditing(const std::function<void()>& change);
+
     // Which card's edit could not be written, and why.
     struct WriteFailure
     {
@@ -110,6 +117,10 @@ signals:
     // The current row has changed for any reason: first load, a move, a bookmark, a new
     // recordset, including one with no rows.
     void Reposition();
+    // The current row is on screen: the bound controls show it and every handler of
+    // Reposition has run. Also after the row was read again in place (another program's
+    // change kept), where no Reposition comes.
+    void cardShown();
     // The caption shown has changed to another text.
     void captionChanged();
     // A leave (a move, a bookmark, a new recordset) was cancelled because the edit of card

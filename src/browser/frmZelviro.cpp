@@ -16,6 +16,7 @@
 #include "browser/NamePicker.h"
 #include "browser/SelectionToolbar.h"
 #include "browser/Selections.h"
+#include "browser/StoredCountNotice.h"
 #include "catalogue/StoredValue.h"
 #include "platform/Twips.h"
 #include "browser/UnsavedChange.h"
@@ -36,10 +37,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
+#include <QShowEvent>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 namespace browser {
 
@@ -61,6 +65,7 @@ frmZelviro::frmZelviro(QWidget* parent) : QMainWindow(parent)
     browser::applyAccessibleNames(this, m_fields);
     // After the window's own handlers, so what is said is the card the window shows.
     new CardAnnouncer(this, datZelviro, Toolbar1);
+    connect(datZelviro, &DataControl::cardShown, this, &frmZelviro::reportStoredCount);
 
     // The client area is 638 x 514 below the menu bar, its corner at 179, 55 on the screen.
     const QSize client = platform::twipsSize(9570, 7710);
@@ -324,10 +329,47 @@ void frmZelviro::Check1_Click()
 void frmZelviro::txtCount_Change()
 {
     const catalogue::CountCheckResult result = catalogue::checkCount(txtCount->text());
-    if (result.verdict == catalogue::CountVerdict::Accepted)
+    if (result.verdict == catalogue::CountVerdict::Accepted) {
+        if (datZelviro->isFilling())
+            m_storedCount.reset(); // a card before this one held the count turned away
         return;
+    }
+    if (datZelviro->isFilling()) {
+        // The new card's stored count, while the rest of the card is still the previous
+        // one's: said once the whole card shows (reportStoredCount).
+        m_storedCount = StoredCount{result.verdict, txtCount->text()};
+        return;
+    }
     platform::messageBoxes().inform(this, catalogue::countMessage(result.verdict));
     txtCount->setText(QString());
+}
+
+void frmZelviro::reportStoredCount()
+{
+    // The first card is filled before the window shows: then the message waits for it.
+    if (!m_storedCount || !isVisible())
+        return;
+    const StoredCount stored = *std::exchange(m_storedCount, std::nullopt);
+    const auto& recordset = datZelviro->recordset();
+    if (txtCount->text() != stored.text || !recordset || !recordset->hasCurrent())
+        return;
+    // The card drawn whole, its picture too, before the box covers the window.
+    repaint();
+    platform::messageBoxes().informWithDetail(
+        this, catalogue::countMessage(stored.verdict),
+        storedCountDetail(datZelviro->shownCard(), displayText(recordset->field(column::C_SET)),
+                          displayText(recordset->field(column::C_CARD_INDEX)), stored.text));
+    // Emptied on screen only: the stored count is the catalogue's until the user changes it.
+    if (txtCount->text() == stored.text)
+        datZelviro->showWithoutEditing([this] { txtCount->setText(QString()); });
+}
+
+void frmZelviro::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // After the window has been laid out and drawn with its first card.
+    if (m_storedCount)
+        QTimer::singleShot(0, this, &frmZelviro::reportStoredCount);
 }
 
 void frmZelviro::Toolbar1_ButtonClick(const QString& key) { applySelection(key); }

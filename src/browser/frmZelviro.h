@@ -2,6 +2,7 @@
 #pragma once
 
 #include "browser/CardFields.h"
+#include "catalogue/CountCheck.h"
 #include "catalogue/Module1.h"
 #include "platform/TextViewer.h"
 
@@ -106,6 +107,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();
@@ -125,6 +127,9 @@ private:
     void showCurrentCard();
     // The name picker's part of it: the current card's entry selected.
     void showCurrentName();
+    // The count check's message about a count the card brought from the catalogue, once
+    // the whole card is on screen (and the window is), naming the card.
+    void reportStoredCount();
     // Writes a pending edit before the window goes; asks what to do when that fails.
     bool saveBeforeClosing(bool mayAsk);
     // A selection's recordset opened before it is shown, or why it could not be.
@@ -144,6 +149,14 @@ private:
     QString m_shownSelectionKey = QStringLiteral("Full");
     // The name of the card the picker is jumping to, while the jump is made.
     QString m_jumpTarget;
+    // A count the check turned away while the bar filled the boxes with a card, to be said
+    // once that card is on screen: the verdict and the text it was given.
+    struct StoredCount
+    {
+        catalogue::CountVerdict verdict;
+        QString text;
+    };
+    std::optional<StoredCount> m_storedCount;
     platform::TextViewer m_helpViewer;
     // What is behind Image1: the current card's picture and its neighbours', decoded off
     // the window's thread.

@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "catalogue/JournalAtOpen.h"
 
-#include "catalogue/ConfinedVfs.h"
+#include "catalogue/MemoryVfs.h"
 #include "catalogue/SqliteStatement.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <sqlite3.h>
 
 #include <cstring>
+#include <utility>
 
 namespace catalogue {
 
@@ -113,26 +113,20 @@ private:
     bool m_exclusive = false;
 };
 
-bool writeFile(const QString& path, const QByteArray& bytes)
+// Plays journal back on a copy of the database held in memory; empty when the result is
+// sound, else what is wrong with it. Nothing of the trial is written to a disk: a copy of
+// the catalogue in a temporary folder would outlive a process killed during the trial.
+QString playBackOnCopy(QByteArray database, QByteArray journal)
 {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-}
-
-// Plays journal back on a copy of the database in a temporary folder; empty when the
-// result is sound, else what is wrong with it.
-QString playBackOnCopy(const QByteArray& database, const QByteArray& journal)
-{
-    QTemporaryDir folder;
-    if (!folder.isValid())
-        return tr("no temporary folder to try the journal in");
-    const QString copy = folder.filePath(QStringLiteral("catalogue"));
-    if (!writeFile(copy, database) || !writeFile(copy + QStringLiteral("-journal"), journal))
-        return tr("the journal cannot be tried on a copy of the catalogue");
+    MemoryFolder folder;
+    const QByteArray copy = QByteArrayLiteral("catalogue");
+    const QByteArray copyJournal = QByteArrayLiteral("catalogue-journal");
+    folder.write(copy, std::move(database));
+    folder.write(copyJournal, std::move(journal));
     sqlite3* db = nullptr;
     QString problem;
-    if (sqlite3_open_v2(QFile::encodeName(copy).constData(), &db, SQLITE_OPEN_READWRITE,
-                        confinedVfs(nullptr)) != SQLITE_OK) {
+    if (sqlite3_open_v2(folder.path(copy).constData(), &db, SQLITE_OPEN_READWRITE, memoryVfs()) !=
+        SQLITE_OK) {
         problem = QString::fromUtf8(sqlite3_errmsg(db));
     } else {
         sqlite3_extended_result_codes(db, 1);
@@ -146,7 +140,7 @@ QString playBackOnCopy(const QByteArray& database, const QByteArray& journal)
             problem = check.error();
         else if (result != QLatin1String("ok"))
             problem = result;
-        else if (QFileInfo::exists(copy + QStringLiteral("-journal")))
+        else if (folder.holdsBytes(copyJournal))
             problem = tr("the journal could not be played back");
     }
     sqlite3_close_v2(db);
@@ -197,7 +191,7 @@ JournalAtOpen tryJournalOnCopy(const QString& databasePath)
         result.detail = tr("the catalogue cannot be read to try the journal on a copy");
         return result;
     }
-    result.detail = playBackOnCopy(file.readAll(), journal);
+    result.detail = playBackOnCopy(file.readAll(), std::move(journal));
     if (result.detail.isEmpty())
         result.outcome = JournalAtOpen::Sound;
     return result;
@@ -230,7 +224,7 @@ JournalAtOpen checkJournalAtOpen(sqlite3* connection, const QString& databasePat
         result.detail = tr("the catalogue cannot be read to try the journal on a copy");
         return result;
     }
-    result.detail = playBackOnCopy(database, journal);
+    result.detail = playBackOnCopy(std::move(database), std::move(journal));
     if (result.detail.isEmpty())
         result.outcome = JournalAtOpen::Sound;
     return result;

@@ -85,13 +85,25 @@ bool readKeys(sqlite3* connection, const QString& sql, const CardQuery& query, b
     // taken.
     QVector<qint64> listed;
     Keyset::Builder inOrder;
+    // Keys asked for in rowid order come so from a sound file; a damaged table's tree can
+    // hand them back out of order, and then they are put in order here after all.
+    bool sorting = sort;
+    bool anyInOrder = false;
+    qint64 previous = 0;
     while (statement.step()) {
         const qint64 key = statement.int64(0);
         if (!bitmap) {
-            if (sort)
+            if (!sorting && anyInOrder && key < previous) {
+                listed = inOrder.take().toVector();
+                sorting = true;
+            }
+            if (sorting) {
                 listed.append(key);
-            else
+            } else {
                 inOrder.append(key);
+                anyInOrder = true;
+                previous = key;
+            }
         } else if (key < low || key > high) {
             listed.append(key);
         } else {
@@ -105,7 +117,7 @@ bool readKeys(sqlite3* connection, const QString& sql, const CardQuery& query, b
         return false;
     }
     if (!bitmap) {
-        if (sort) {
+        if (sorting) {
             putInRowidOrder(&listed);
             *keys = Keyset::fromAscending(listed);
         } else {

@@ -126,8 +126,13 @@ void Recordset::takeAllKeys(bool wait) const
         qWarning("the rest of the selection could not be read: %s", qPrintable(error));
         return;
     }
-    // Read in the same transaction as the first keys, so they begin with them.
-    Q_ASSERT(all.startsWith(m_keys));
+    // Read in the same transaction as the first keys, so they begin with them; only a
+    // damaged table's tree gives two readings that differ. Then the first keys stay, as
+    // when the rest cannot be read, so no card shown or listed changes its place.
+    if (!all.startsWith(m_keys)) {
+        qWarning("the rest of the selection could not be read: the card table's rows are not in order");
+        return;
+    }
     const int before = int(m_keys.size());
     m_keys = std::move(all);
     if (m_keys.size() > before)

@@ -49,9 +49,21 @@ MessageBoxes& messageBoxes() { return current ? *current : widgetBoxes(); }
 
 void setMessageBoxes(MessageBoxes* boxes) { current = boxes; }
 
+void MessageBoxes::informWithDetail(QWidget* parent, const QString& text, const QString& detail)
+{
+    inform(parent, detail.isEmpty() ? text : text + QStringLiteral("\n\n") + detail);
+}
+
 void WidgetMessageBoxes::inform(QWidget* parent, const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void WidgetMessageBoxes::informWithDetail(QWidget* parent, const QString& text, const QString& detail)
+{
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, parent);
+    box.setInformativeText(detail);
     box.exec();
 }
 
@@ -80,9 +92,15 @@ RecordingMessageBoxes::~RecordingMessageBoxes()
         setMessageBoxes(nullptr);
 }
 
-void RecordingMessageBoxes::inform(QWidget*, const QString& text)
+void RecordingMessageBoxes::inform(QWidget* parent, const QString& text)
+{
+    informWithDetail(parent, text, QString());
+}
+
+void RecordingMessageBoxes::informWithDetail(QWidget*, const QString& text, const QString& detail)
 {
     messages << text;
+    details << detail;
     if (onMessage)
         onMessage(text);
 }
@@ -90,6 +108,7 @@ void RecordingMessageBoxes::inform(QWidget*, const QString& text)
 Answer RecordingMessageBoxes::ask(QWidget*, const QString& text, const QList<Answer>& buttons)
 {
     messages << text;
+    details << QString();
     if (onMessage)
         onMessage(text);
     if (!answers.isEmpty())

@@ -23,6 +23,9 @@ public:
 
     // A box with a single OK button.
     virtual void inform(QWidget* parent, const QString& text) = 0;
+    // The same with detail beneath text, in the box's smaller informative line: what the
+    // message is about, where text alone cannot say it. By default detail follows text.
+    virtual void informWithDetail(QWidget* parent, const QString& text, const QString& detail);
 
     // A box with the given buttons; the first is the default. Closing the box without a
     // choice answers with the last button (the one that changes least).
@@ -43,6 +46,7 @@ class WidgetMessageBoxes : public MessageBoxes
 {
 public:
     void inform(QWidget* parent, const QString& text) override;
+    void informWithDetail(QWidget* parent, const QString& text, const QString& detail) override;
     Answer ask(QWidget* parent, const QString& text, const QList<Answer>& buttons) override;
 };
 
@@ -55,9 +59,11 @@ public:
     ~RecordingMessageBoxes() override;
 
     void inform(QWidget* parent, const QString& text) override;
+    void informWithDetail(QWidget* parent, const QString& text, const QString& detail) override;
     Answer ask(QWidget* parent, const QString& text, const QList<Answer>& buttons) override;
 
     QStringList messages; // every text shown, in order
+    QStringList details; // the detail shown beneath each of them, empty where there was none
     QList<Answer> answers; // answers to give to ask(), in order
     // Called after a message is recorded, as if the user did something while it was open.
     std::function<void(const QString&)> onMessage;

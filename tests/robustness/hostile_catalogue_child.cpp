@@ -56,6 +56,20 @@ void walk(frmZelviro& window)
     QCoreApplication::processEvents();
 }
 
+// The card on screen, as the user sees it: the window shown or not, the name its label and
+// the picker show, and whether a picture is drawn.
+QString shownCard(frmZelviro& window)
+{
+    const auto* name = window.findChild<QLabel*>(QStringLiteral("LblP_Name(0)"));
+    const auto* picker = window.findChild<QComboBox*>(QStringLiteral("DBCombo1"));
+    const auto* picture = window.findChild<QLabel*>(QStringLiteral("Image1"));
+    if (!name || !picker || !picture)
+        qFatal("no LblP_Name(0), DBCombo1 or Image1");
+    return QStringLiteral("%1, name \"%2\", picker \"%3\", picture %4")
+        .arg(window.isVisible() ? "window shown" : "window hidden", name->text(), picker->currentText(),
+             picture->pixmap().isNull() ? "empty" : "drawn");
+}
+
 // Types count into the first card's count box, as the user would, and leaves the card.
 void editCount(frmZelviro& window, int item, const QString& count)
 {
@@ -117,8 +131,11 @@ int main(int argc, char** argv)
             qFatal("cannot enter %s", qPrintable(folders[i]));
         QString outcome;
         platform::RecordingMessageBoxes boxes;
+        // What the window showed while each message was up.
+        QStringList onScreen;
         {
             frmZelviro window;
+            boxes.onMessage = [&](const QString&) { onScreen << shownCard(window); };
             if (window.load()) {
                 outcome = QStringLiteral("window");
                 window.show();
@@ -135,8 +152,14 @@ int main(int argc, char** argv)
                 outcome = QStringLiteral("message");
             }
         }
-        for (const QString& text : boxes.messages)
-            hostile::itemLine(i, text);
+        for (int m = 0; m < boxes.messages.size(); ++m) {
+            hostile::itemLine(i, boxes.messages[m]);
+            // A message about a card says which beneath its text: then what was on screen.
+            if (!boxes.details.value(m).isEmpty()) {
+                hostile::itemLine(i, QStringLiteral("  beneath it: ") + boxes.details[m]);
+                hostile::itemLine(i, QStringLiteral("  on screen: ") + onScreen.value(m));
+            }
+        }
         hostile::endItem(i, outcome);
     }
     QDir::setCurrent(QDir::rootPath());

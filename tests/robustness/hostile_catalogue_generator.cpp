@@ -447,6 +447,44 @@ HostileCatalogue interruptedWriteCatalogue(const QString& name, int descriptionB
     return entry;
 }
 
+static QByteArray smallPicture()
+{
+    // A 2 x 2 PNG, red.
+    return QByteArray::fromHex(
+        "89504e470d0a1a0a0000000d4948445200000002000000020802000000fdd49a7300000010494441"
+        "54789c6338636c0c440c100a0023ea04c9d91e1c470000000049454e44ae426082");
+}
+
+HostileCatalogue storedBadCountsCatalogue()
+{
+    HostileCatalogue entry;
+    entry.name = QStringLiteral("crafted-stored-bad-counts");
+    entry.kind = QStringLiteral("crafted");
+    QString cards;
+    for (const StoredBadCount& card : kStoredBadCounts)
+        cards += QStringLiteral("('%1', 'Basic', '%2', '%3', 1, %4, %5),")
+                     .arg(QLatin1String(card.name), QLatin1String(card.set), QLatin1String(card.number),
+                          QLatin1String(card.stored),
+                          card.picture ? QStringLiteral("'") + kStoredCountPicturePrefix +
+                                  QLatin1String(card.name) + QStringLiteral(".png'")
+                                       : QStringLiteral("NULL"));
+    cards.chop(1);
+    entry.bytes = catalogueFromSql(standardTable() +
+                                   QStringLiteral("INSERT INTO tblPokemon_Info (P_NAME, C_STAGE, C_SET, "
+                                                  "C_CARD_INDEX, Caught, C_COUNT, Z_PICTURE) VALUES %1;")
+                                       .arg(cards));
+    // The pictures lie beside the catalogue, named after it.
+    for (const StoredBadCount& card : kStoredBadCounts) {
+        if (card.picture)
+            entry.beside.insert(QStringLiteral("-") + QLatin1String(card.name) + QStringLiteral(".png"),
+                                smallPicture());
+    }
+    entry.expected = QStringLiteral("window");
+    entry.messageSays = QStringLiteral("Only Valid Numbers are allowed here!");
+    entry.besideKept = true;
+    return entry;
+}
+
 void appendSuperJournal(QByteArray* journal, const QByteArray& superJournal)
 {
     // The last record of a journal of a transaction over attached databases: the lock
@@ -1041,6 +1079,10 @@ QList<HostileCatalogue> hostileCatalogues(quint32 seed)
         entry.besideKept = true;
         list.append(entry);
     }
+
+    // Counts the check turns away, stored in the file: each is said once its card is on
+    // screen, picture and all, naming the card; browsing writes nothing.
+    list.append(storedBadCountsCatalogue());
 
     // A finished change still in the write-ahead log, with and without the log's index.
     list.append(walCatalogue(QStringLiteral("wal-beside-with-index"), true));

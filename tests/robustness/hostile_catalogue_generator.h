@@ -66,6 +66,25 @@ HostileCatalogue walCatalogue(const QString& name, bool withIndex);
 // four cards has a description of descriptionBytes, over several overflow pages.
 HostileCatalogue interruptedWriteCatalogue(const QString& name, int descriptionBytes = 12000);
 
+// The cards of the catalogue "crafted-stored-bad-counts", in its order: counts the count
+// check turns away and one it takes, each card with its set and number, and with a picture
+// beside the catalogue (named kStoredCountPicturePrefix + name + ".png") or none.
+struct StoredBadCount
+{
+    const char* name;
+    const char* set;
+    const char* number;
+    const char* stored; // as SQL
+    bool picture;
+};
+inline constexpr char kStoredCountPicturePrefix[] = "Zelviro2.mdb-";
+inline constexpr StoredBadCount kStoredBadCounts[] = {
+    {"Abra", "BASE", "43/102", "'abc'", true}, // the first card, filled before the window shows
+    {"Kadabra", "BASE", "32/102", "1500", true}, {"Alakazam", "JUNGLE", "1/64", "'12a'", false},
+    {"Bill", "FOSSIL", "", "7", true},           {"Gastly", "", "", "' - '", true},
+};
+HostileCatalogue storedBadCountsCatalogue();
+
 // Appends to journal the last record of a journal that names superJournal.
 void appendSuperJournal(QByteArray* journal, const QByteArray& superJournal);
 

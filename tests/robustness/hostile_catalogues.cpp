@@ -136,6 +136,8 @@ private slots:
     void memoryBound();
     void conflictingEdit_data();
     void conflictingEdit();
+    void storedBadCount_data();
+    void storedBadCount();
     void reportTool_data();
     void reportTool();
     void cleanupTestCase();
@@ -348,6 +350,72 @@ void HostileCatalogues::conflictingEdit()
     QVERIFY2(result.lines[1].contains(QLatin1String("\"Bulbasaur\"")) &&
                  result.lines[1].contains(QLatin1String("UNIQUE constraint failed")),
              qPrintable(result.lines[1]));
+}
+
+// A count the check turns away, stored in the file: its message comes once the whole card
+// is on screen (its name in the label and the picker, its picture drawn, the window shown),
+// in the words the count box always uses, with the card named beneath them; a count the
+// check takes has no message. The catalogue itself is left as it was (opens()).
+void HostileCatalogues::storedBadCount_data()
+{
+    QTest::addColumn<int>("card"); // in kStoredBadCounts
+    QTest::addColumn<QString>("message"); // empty: none
+    QTest::addColumn<QString>("beneath"); // what the detail names
+    const QString notANumber = QStringLiteral("Only Valid Numbers are allowed here!");
+    const QString tooMany =
+        QStringLiteral("You don't REALLY have that many! - Try a number between 0 and 999");
+    QTest::newRow("not a number, first card")
+        << 0 << notANumber << "\"Abra\" (set BASE, number 43/102) holds the count \"abc\"";
+    QTest::newRow("above 999") << 1 << tooMany
+                               << "\"Kadabra\" (set BASE, number 32/102) holds the count \"1500\"";
+    QTest::newRow("digits and a letter, no picture")
+        << 2 << notANumber << "\"Alakazam\" (set JUNGLE, number 1/64) holds the count \"12a\"";
+    QTest::newRow("a count taken") << 3 << QString() << "\"Bill\"";
+    QTest::newRow("no set or number") << 4 << notANumber << "\"Gastly\" holds the count \"-\"";
+}
+
+void HostileCatalogues::storedBadCount()
+{
+    QFETCH(int, card);
+    QFETCH(QString, message);
+    QFETCH(QString, beneath);
+    const hostile::StoredBadCount& stored = hostile::kStoredBadCounts[card];
+    int index = -1;
+    for (int i = 0; i < m_cases.size(); ++i) {
+        if (m_cases[i].name == QLatin1String("crafted-stored-bad-counts"))
+            index = i;
+    }
+    QVERIFY(index >= 0);
+    const hostile::ItemResult& result = m_results[index];
+    QCOMPARE(hostile::statusName(result.status), hostile::statusName(hostile::ItemResult::Finished));
+    QCOMPARE(result.outcome, QStringLiteral("window"));
+    const QStringList& lines = result.lines;
+    const QString name = QStringLiteral("\"%1\"").arg(QLatin1String(stored.name));
+    const QString screen = QStringLiteral("  on screen: window shown, name %1, picker %1, picture %2")
+                               .arg(name, QLatin1String(stored.picture ? "drawn" : "empty"));
+    int named = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (!lines[i].startsWith(QLatin1String("  beneath it: ")) || !lines[i].contains(name))
+            continue;
+        ++named;
+        QVERIFY2(i > 0 && i + 1 < lines.size(), qPrintable(lines.join(u'\n')));
+        // The count box's own words, unchanged, then the card, then what was on screen.
+        QCOMPARE(lines[i - 1], message);
+        QVERIFY2(lines[i].contains(beneath), qPrintable(lines[i]));
+        QCOMPARE(lines[i + 1], screen);
+    }
+    if (message.isEmpty()) {
+        QCOMPARE(named, 0);
+        return;
+    }
+    // The card is shown on the walk's moves more than once, and each time it is said.
+    QVERIFY2(named >= 2, qPrintable(lines.join(u'\n')));
+    // No count message goes without the card beneath it.
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i] == message)
+            QVERIFY2(lines.value(i + 1).startsWith(QLatin1String("  beneath it: ")),
+                     qPrintable(lines.join(u'\n')));
+    }
 }
 
 // zelviro-report on crafted files: an import into a table whose conflict rule would delete

@@ -50,7 +50,15 @@ struct DriverRun
     QByteArray output;
     bool exited = false; // it stopped by itself before the kill
     int exitCode = 0;
+    qint64 readyAfterNs = -1; // from the start to its ready line, when it said it
+    qint64 ranAfterReadyNs = 0; // from its ready line to the kill
 };
+
+// How long a driver may take to say it is ready before it counts as hung. The wait ends
+// the moment it says so (well under a second on a quiet machine); the bound is long only
+// so that a start slowed by a loaded machine or the sanitizers is not taken for a hang. A
+// driver that hangs in its start is still found, long before the test's own time limit.
+constexpr qint64 kReadyHangNs = 120'000'000'000;
 
 // Starts the driver, reads its output until it has said it is ready (when afterReady) and
 // then for delayNs more, and kills it with SIGKILL.
@@ -78,31 +86,35 @@ DriverRun runAndKill(const QString& folder, quint64 seed, bool afterReady, qint6
         ::_exit(127);
     }
     ::close(pipeFds[1]);
-    qint64 deadline = afterReady ? -1 : nowNs() + delayNs;
+    const qint64 started = nowNs();
+    // Until the driver says it is ready (or ends, or hangs), then delayNs more.
+    qint64 deadline = afterReady ? -1 : started + delayNs;
     char buffer[4096];
-    bool open = true;
-    while (open) {
+    while (true) {
         const qint64 now = nowNs();
         if (deadline >= 0 && now >= deadline)
             break;
+        if (deadline < 0 && now - started >= kReadyHangNs)
+            break; // never became ready: the output says so
         pollfd fd{pipeFds[0], POLLIN, 0};
-        const int timeoutMs = deadline < 0 ? 10'000 : int((deadline - now) / 1'000'000);
+        const qint64 until = deadline >= 0 ? deadline : started + kReadyHangNs;
+        const int timeoutMs = int(std::max<qint64>(1, (until - now + 999'999) / 1'000'000));
         const int ready = ::poll(&fd, 1, timeoutMs);
         if (ready < 0 && errno == EINTR)
             continue;
-        if (ready == 0 && deadline < 0)
-            break; // never became ready: the output says so
-        if (ready > 0) {
-            const ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer);
-            if (n <= 0) {
-                open = false;
-                break;
-            }
-            run.output.append(buffer, n);
-            if (deadline < 0 && run.output.startsWith(killlog::readyLine()))
-                deadline = nowNs() + delayNs;
+        if (ready <= 0)
+            continue;
+        const ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer);
+        if (n <= 0)
+            break; // the driver ended by itself
+        run.output.append(buffer, n);
+        if (deadline < 0 && run.output.startsWith(killlog::readyLine())) {
+            run.readyAfterNs = nowNs() - started;
+            deadline = nowNs() + delayNs;
         }
     }
+    if (run.readyAfterNs >= 0)
+        run.ranAfterReadyNs = nowNs() - started - run.readyAfterNs;
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
@@ -241,6 +253,10 @@ private:
     std::mt19937_64 m_random;
     bool m_failed = false;
     int m_done = 0, m_finishedWrites = 0, m_killedInWrite = 0, m_killedBeforeReady = 0;
+    qint64 m_slowestReadyNs = 0;
+    // How long the drivers ran after they were ready, and the writes they finished then.
+    qint64 m_ranAfterReadyNs = 0;
+    int m_writesAfterReady = 0;
     int m_finishedLedgerWrites = 0, m_killedInLedgerWrite = 0, m_ledgerWhole = 0;
 };
 
@@ -283,8 +299,14 @@ void tst_Kill::finishedWritesSurviveKills()
     for (int kill = first; kill < first + count; ++kill) {
         // Most kills land while the driver is writing; some while it starts and opens.
         const bool afterReady = m_random() % 10 != 0;
+        // Within the time of a few of the driver's writes, as fast as it writes on this
+        // machine now (two on average at least, so most kills meet a finished write): 40 ms
+        // holds several on a quiet machine, while under the sanitizers and a heavy load a
+        // write has taken 10 to 20 ms on average.
+        const qint64 pace = m_writesAfterReady > 0 ? m_ranAfterReadyNs / m_writesAfterReady : 0;
+        const qint64 window = std::clamp<qint64>(4 * pace, 40'000'000, 400'000'000);
         const qint64 delayNs =
-            afterReady ? qint64(m_random() % 40'000'000) : qint64(m_random() % 150'000'000);
+            afterReady ? qint64(m_random() % quint64(window)) : qint64(m_random() % 150'000'000);
         const quint64 driverSeed = quint64(m_seed) * 1'000'003u + quint64(kill);
         const DriverRun run = runAndKill(m_fixture->folder(), driverSeed, afterReady, delayNs, m_errorFile);
         const killlog::Log log = killlog::parse(run.output);
@@ -296,11 +318,18 @@ void tst_Kill::finishedWritesSurviveKills()
         if (!log.problems.isEmpty() || (run.exited && run.exitCode != 0) || (afterReady && !log.ready)) {
             QFile err(m_errorFile);
             err.open(QIODevice::ReadOnly);
-            QFAIL(qPrintable(where + QStringLiteral(": the driver failed: ") + log.problems.join("; ") +
-                             QStringLiteral(" exit ") + QString::number(run.exitCode) + QStringLiteral("\n") +
-                             QString::fromUtf8(err.readAll())));
+            QFAIL(qPrintable(
+                where + QStringLiteral(": the driver failed: ") + log.problems.join("; ") +
+                QStringLiteral(" exit ") + QString::number(run.exitCode) +
+                (afterReady && run.readyAfterNs < 0 ? QStringLiteral(", never ready") : QString()) +
+                QStringLiteral("\n") + QString::fromUtf8(err.readAll())));
         }
         ++m_done;
+        m_slowestReadyNs = std::max(m_slowestReadyNs, run.readyAfterNs);
+        if (log.ready) {
+            m_ranAfterReadyNs += run.ranAfterReadyNs;
+            m_writesAfterReady += int(log.finished.size());
+        }
         m_finishedWrites += int(log.finished.size());
         m_killedInWrite += log.inFlight ? 1 : 0;
         m_killedBeforeReady += log.ready ? 0 : 1;
@@ -381,9 +410,11 @@ void tst_Kill::cleanupTestCase()
 {
     QFile::remove(m_errorFile);
     m_fixture.reset();
-    qInfo("%d kills: %d finished writes, %s; %d kills during a write, %d during start-up", m_done,
-          m_finishedWrites, m_failed ? "see the failure above" : "none lost", m_killedInWrite,
-          m_killedBeforeReady);
+    qInfo("%d kills: %d finished writes, %s; %d kills during a write, %d during start-up; the "
+          "slowest start took %lld ms, a write %lld us on average",
+          m_done, m_finishedWrites, m_failed ? "see the failure above" : "none lost", m_killedInWrite,
+          m_killedBeforeReady, m_slowestReadyNs / 1'000'000,
+          m_writesAfterReady > 0 ? m_ranAfterReadyNs / m_writesAfterReady / 1000 : -1);
     qInfo("ledger: %d finished writes; %d kills during a write of it, %d of them found it written whole",
           m_finishedLedgerWrites, m_killedInLedgerWrite, m_ledgerWhole);
     // The kills must have met writes, and many of them a write under way.
