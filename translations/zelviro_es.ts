@@ -290,6 +290,21 @@ El original no ha cambiado.</translation>
     </message>
 </context>
 <context>
+    <name>CardSetNames</name>
+    <message>
+        <source>Base Set</source>
+        <translation>Set Básico</translation>
+    </message>
+    <message>
+        <source>Jungle</source>
+        <translation>Jungla</translation>
+    </message>
+    <message>
+        <source>Fossil</source>
+        <translation>Fósil</translation>
+    </message>
+</context>
+<context>
     <name>CatalogueError</name>
     <message>
         <source>There is no catalogue file of that name in this folder. Start the program in the folder that holds your catalogue. zelviro-launcher keeps your own catalogue in &quot;%1&quot;: run zelviro-launcher to open it there, or to make the sample catalogue there when there is none.</source>

@@ -290,6 +290,21 @@ L&apos;original n&apos;a pas changé.</translation>
     </message>
 </context>
 <context>
+    <name>CardSetNames</name>
+    <message>
+        <source>Base Set</source>
+        <translation>Set de base</translation>
+    </message>
+    <message>
+        <source>Jungle</source>
+        <translation>Jungle</translation>
+    </message>
+    <message>
+        <source>Fossil</source>
+        <translation>Fossile</translation>
+    </message>
+</context>
+<context>
     <name>CatalogueError</name>
     <message>
         <source>There is no catalogue file of that name in this folder. Start the program in the folder that holds your catalogue. zelviro-launcher keeps your own catalogue in &quot;%1&quot;: run zelviro-launcher to open it there, or to make the sample catalogue there when there is none.</source>
@@ -1054,7 +1069,7 @@ Rien n&apos;a été changé.</translation>
     <name>browser::collection::CopiesDialog</name>
     <message>
         <source>Copies of %1</source>
-        <translation>Exemplaires de %1</translation>
+        <translation>Exemplaires de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Cop&amp;ies recorded:</source>
@@ -1156,7 +1171,7 @@ Ajouter la table des exemplaires au catalogue&#xa0;?</translation>
     </message>
     <message>
         <source>Remove this copy (%1) from the copies of %2?</source>
-        <translation>Retirer cet exemplaire (%1) des exemplaires de %2&#xa0;?</translation>
+        <translation>Retirer cet exemplaire (%1) des exemplaires de «&#xa0;%2&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>The copy could not be removed:
@@ -1180,11 +1195,11 @@ Ajouter la table des exemplaires au catalogue&#xa0;?</translation>
     <name>browser::collection::CopyEditor</name>
     <message>
         <source>Add a Copy of %1</source>
-        <translation>Ajouter un exemplaire de %1</translation>
+        <translation>Ajouter un exemplaire de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Change a Copy of %1</source>
-        <translation>Modifier un exemplaire de %1</translation>
+        <translation>Modifier un exemplaire de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>PSA, BGS, CGC…</source>

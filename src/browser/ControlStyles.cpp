@@ -11,6 +11,8 @@
 #include <QScrollBar>
 #include <QTextOption>
 
+#include <algorithm>
+
 namespace styles {
 
 QFont windowFont() { return platform::pixelFont(QStringLiteral("Tahoma"), 11); }
@@ -56,6 +58,19 @@ QLabel* captionLabel(QWidget* parent, const QString& name, const QString& text, 
     const QPalette system = parent->palette();
     setColours(l, system.color(QPalette::Button), system.color(QPalette::ButtonText));
     l->setAlignment(align | Qt::AlignTop);
+    // An accent over a capital ("Évolue de", "Übersicht") rises above the font's ascent,
+    // the top of the box at AlignTop, and would be cut off; such a caption is drawn as low
+    // as the room its box has below the text allows. Captions without one stay in place.
+    const QFontMetrics metrics(l->font());
+    const int rise = -metrics.tightBoundingRect(text).top() - metrics.ascent();
+    if (rise > 0) {
+        const int needed = l->wordWrap()
+            ? metrics.boundingRect(QRect(0, 0, l->width(), 1 << 20), Qt::TextWordWrap | align, text).height()
+            : metrics.height();
+        const int lower = std::min(rise, l->height() - needed);
+        if (lower > 0)
+            l->setContentsMargins(0, lower, 0, 0);
+    }
     return l;
 }
 

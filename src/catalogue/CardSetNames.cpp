@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "catalogue/CardSetNames.h"
 
+#include <QCoreApplication>
+
 namespace catalogue {
 
 QString cardSetName(const QString& storedSet)
@@ -10,14 +12,15 @@ QString cardSetName(const QString& storedSet)
         const char* code;
         const char* name;
     } known[] = {
-        {"BASE", "Base Set"},
-        {"JUNGLE", "Jungle"},
-        {"FOSSIL", "Fossil"},
+        // The sets' names as the cards of the running language print them.
+        {"BASE", QT_TRANSLATE_NOOP("CardSetNames", "Base Set")},
+        {"JUNGLE", QT_TRANSLATE_NOOP("CardSetNames", "Jungle")},
+        {"FOSSIL", QT_TRANSLATE_NOOP("CardSetNames", "Fossil")},
     };
     const QString code = storedSet.trimmed();
     for (const auto& set : known) {
         if (code.compare(QLatin1String(set.code), Qt::CaseInsensitive) == 0)
-            return QString::fromLatin1(set.name);
+            return QCoreApplication::translate("CardSetNames", set.name);
     }
     return storedSet;
 }

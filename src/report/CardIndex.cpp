@@ -15,7 +15,25 @@ namespace report {
 
 using namespace catalogue;
 
-QByteArray CardIndex::foldedText(QByteArrayView text) { return nocaseKey(csv::cleanText(text)); }
+QByteArray CardIndex::foldedText(QByteArrayView text)
+{
+    QByteArray folded;
+    foldText(text, &folded);
+    return folded;
+}
+
+void CardIndex::foldText(QByteArrayView text, QByteArray* folded)
+{
+    if (!csv::isCleanText(text)) {
+        *folded = nocaseKey(csv::cleanText(text));
+        return;
+    }
+    // As nocaseKey: SQLite's NOCASE folds the letters A to Z only.
+    folded->resize(text.size());
+    char* out = folded->data();
+    for (const char c : text)
+        *out++ = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
 
 quint64 CardIndex::digest(QByteArrayView foldedSet, QByteArrayView foldedCardIndex) const
 {
@@ -51,7 +69,6 @@ bool CardIndex::build(CatalogueDatabase& db, QString* error)
     static_assert(sizeof(size_t) >= sizeof(quint64), "the digest takes a 64-bit seed");
     m_seed = QRandomGenerator::global()->generate64();
     m_entries.clear();
-    m_usedByLine.clear();
     m_bucketStarts.clear();
     m_bucketBits = 0;
     const QString table = quoteIdentifier(cardTableName);
@@ -67,8 +84,13 @@ bool CardIndex::build(CatalogueDatabase& db, QString* error)
     SqliteStatement rows(db.handle(),
                          QStringLiteral("SELECT rowid, %1, %2 FROM %3")
                              .arg(columnOf(column::C_SET), columnOf(column::C_CARD_INDEX), table));
-    while (rows.step())
-        m_entries.push_back({digest(foldedText(rows.text(1)), foldedText(rows.text(2))), rows.int64(0)});
+    QByteArray set;
+    QByteArray cardIndex;
+    while (rows.step()) {
+        foldText(rows.text(1), &set);
+        foldText(rows.text(2), &cardIndex);
+        m_entries.push_back({digest(set, cardIndex), rows.int64(0), 0});
+    }
     if (rows.failed() || !rows.isValid()) {
         *error = rows.error();
         return false;
@@ -77,7 +99,6 @@ bool CardIndex::build(CatalogueDatabase& db, QString* error)
     std::sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
         return a.digest != b.digest ? a.digest < b.digest : a.rowid < b.rowid;
     });
-    m_usedByLine.assign(m_entries.size(), 0);
     // The bucket starts; positions fit 32 bits, as a catalogue's cards do many times over.
     m_bucketBits = 0;
     while (m_bucketBits < 32 && (size_t(1) << m_bucketBits) * entriesPerBucket < m_entries.size())

@@ -16,8 +16,9 @@ namespace report {
 // Where each card of the catalogue is, by set and card index compared as the window's
 // set selection compares text (COLLATE NOCASE, on the text as the export writes it), for
 // an import that meets the cards in the file's order. Kept small for a million cards: a
-// sorted table of a 64-bit digest of the folded key and the rowid, 16 bytes a card, and
-// for each card the file's line that matched it, 8 bytes. The digest only narrows the
+// sorted table of a 64-bit digest of the folded key, the rowid and the file's line that
+// matched the card, 24 bytes a card, the three side by side so that a lookup reads one
+// cache line of the table. The digest only narrows the
 // search; the caller reads each candidate row and compares its set and card index, so
 // two keys with one digest are never taken for one card. The digest is seeded at random
 // for each index, so a crafted file cannot aim at a digest.
@@ -39,13 +40,16 @@ public:
 
     qint64 rowid(qsizetype position) const { return m_entries[size_t(position)].rowid; }
     // The file's line that matched the card; 0 while none did.
-    qint64 usedByLine(qsizetype position) const { return m_usedByLine[size_t(position)]; }
-    void setUsedByLine(qsizetype position, qint64 line) { m_usedByLine[size_t(position)] = line; }
+    qint64 usedByLine(qsizetype position) const { return m_entries[size_t(position)].usedByLine; }
+    void setUsedByLine(qsizetype position, qint64 line) { m_entries[size_t(position)].usedByLine = line; }
 
     qsizetype size() const { return qsizetype(m_entries.size()); }
 
     // Set and card index as the index compares them: clean UTF-8, letters A to Z folded.
     static QByteArray foldedText(QByteArrayView text);
+    // The same into *folded, whose storage is kept from call to call: a loop over a million
+    // keys allocates nothing once the buffer has grown to the longest key.
+    static void foldText(QByteArrayView text, QByteArray* folded);
 
 private:
     quint64 digest(QByteArrayView foldedSet, QByteArrayView foldedCardIndex) const;
@@ -54,6 +58,7 @@ private:
     {
         quint64 digest = 0;
         qint64 rowid = 0;
+        qint64 usedByLine = 0;
     };
     quint64 m_seed = 0;
     std::vector<Entry> m_entries; // by digest, then rowid
@@ -64,7 +69,6 @@ private:
     static constexpr int entriesPerBucket = 8;
     int m_bucketBits = 0;
     std::vector<quint32> m_bucketStarts;
-    std::vector<qint64> m_usedByLine; // beside m_entries
 };
 
 } // namespace report

@@ -6,7 +6,7 @@
 #include "catalogue/CatalogueDatabase.h"
 #include "catalogue/CatalogueSchema.h"
 #include "catalogue/CountCheck.h"
-#include "report/CountFormat.h"
+#include "report/ImportLines.h"
 #include "csv/CsvReader.h"
 #include "csv/SpreadsheetText.h"
 #include "catalogue/SqliteStatement.h"
@@ -72,19 +72,17 @@ bool readCaught(const QString& text, bool* caught)
     return false;
 }
 
-// A count as the list of changes shows it: "(none)" for none, a text in quotes, a number
-// as the report writes it.
-QString countInChangeList(const QVariant& count)
+// A text of the catalogue as the listing shows it: clean UTF-8.
+QString cleanString(QByteArrayView text)
 {
-    if (!count.isValid())
-        return QStringLiteral("(none)");
-    if (count.typeId() == QMetaType::QString)
-        return QStringLiteral("\"%1\"").arg(count.toString());
-    return formatCount(count.toDouble());
+    return csv::isCleanText(text) ? QString::fromUtf8(text) : QString::fromUtf8(csv::cleanText(text));
 }
 
-// Reads one card by rowid, for the match and the change: a point query, run again for
-// each row of the file.
+// Reads cards by rowid, for the match and the change. A file exported from the catalogue
+// names its cards in rowid order, so the reader keeps its place: a card a few rows on is
+// reached by stepping on, where seeking it again would search the table from its root and
+// run the statement anew. Anything else is sought. The read is left open only while
+// nothing writes: release() ends it before a write and before the commit.
 class CardReader
 {
 public:
@@ -98,43 +96,79 @@ public:
     // False when the row is gone or cannot be read (failed() tells which).
     bool read(qint64 rowid, Card* card, QByteArray* foldedSet, QByteArray* foldedIndex)
     {
-        m_statement.bind(1, QVariant(qlonglong(rowid)));
-        const bool found = m_statement.step();
-        if (found) {
-            *foldedSet = CardIndex::foldedText(m_statement.text(0));
-            *foldedIndex = CardIndex::foldedText(m_statement.text(1));
-            if (card) {
-                card->rowid = rowid;
-                card->set = QString::fromUtf8(csv::cleanText(m_statement.text(0)));
-                card->cardIndex = QString::fromUtf8(csv::cleanText(m_statement.text(1)));
-                card->name = QString::fromUtf8(csv::cleanText(m_statement.text(2)));
-                // The caught rule reads SQLite's own result row.
-                card->caught = catalogue::isCaughtColumn(m_statement.handle(), 3);
-                card->count = m_statement.value(4);
-                // A count stored as a blob is shown and compared as its text.
-                if (card->count.typeId() == QMetaType::QByteArray)
-                    card->count = QString::fromUtf8(card->count.toByteArray());
-            }
-        } else if (m_statement.failed()) {
-            m_error = m_statement.error();
+        if (!moveTo(rowid))
+            return false;
+        CardIndex::foldText(m_statement.text(1), foldedSet);
+        CardIndex::foldText(m_statement.text(2), foldedIndex);
+        if (card) {
+            card->rowid = rowid;
+            card->set = cleanString(m_statement.text(1));
+            card->cardIndex = cleanString(m_statement.text(2));
+            card->name = cleanString(m_statement.text(3));
+            // The caught rule reads SQLite's own result row.
+            card->caught = catalogue::isCaughtColumn(m_statement.handle(), 4);
+            card->count = m_statement.value(5);
+            // A count stored as a blob is shown and compared as its text.
+            if (card->count.typeId() == QMetaType::QByteArray)
+                card->count = QString::fromUtf8(card->count.toByteArray());
         }
-        // Reset at once, so no read is left open beside the writes and the commit.
-        m_statement.reset();
-        return found;
+        return true;
+    }
+
+    // Ends the read, so that none is open beside a write or the commit.
+    void release()
+    {
+        if (m_open)
+            m_statement.reset();
+        m_open = false;
     }
 
 private:
+    // How many rows on a card may be for the reader to step to it rather than seek it.
+    static constexpr qint64 stepsAtMost = 16;
+
+    // Puts the statement on the row of rowid; false when there is none.
+    bool moveTo(qint64 rowid)
+    {
+        if (m_open && m_rowid == rowid)
+            return true;
+        if (m_open && m_rowid < rowid && rowid - m_rowid <= stepsAtMost) {
+            while (m_open && m_rowid < rowid)
+                stepOn();
+            // Every row on the way was read: a reader past it, or at the end, has no such row.
+            return m_open && m_rowid == rowid;
+        }
+        release();
+        m_statement.bindInt64(1, rowid);
+        m_open = true;
+        stepOn();
+        return m_open && m_rowid == rowid;
+    }
+
+    void stepOn()
+    {
+        if (m_statement.step()) {
+            m_rowid = m_statement.int64(0);
+            return;
+        }
+        if (m_statement.failed())
+            m_error = m_statement.error();
+        release();
+    }
+
     static QString selectText(CatalogueDatabase& db)
     {
-        QStringList selected;
+        QStringList selected = {QStringLiteral("rowid")};
         for (const QString& name :
              {column::C_SET, column::C_CARD_INDEX, column::P_NAME, column::Caught, column::C_COUNT})
             selected << quoteIdentifier(db.columns().value(db.columnIndex(name)));
-        return QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+        return QStringLiteral("SELECT %1 FROM %2 WHERE rowid >= ? ORDER BY rowid")
             .arg(selected.join(QLatin1Char(',')), quoteIdentifier(cardTableName));
     }
 
     SqliteStatement m_statement;
+    bool m_open = false; // the statement is on a row, m_rowid's
+    qint64 m_rowid = 0;
     QString m_error; // the first failed read
 };
 
@@ -198,6 +232,8 @@ public:
         else
             readRow(record);
     }
+    // Ends the planner's read of the catalogue, before the commit.
+    void finish() { m_reader.release(); }
     // What stopped the planner at a record: a header without the columns, a failed write.
     QString failure() const { return m_error; }
     // Why the file cannot be imported at all; empty when it can.
@@ -251,11 +287,14 @@ private:
     // the catalogue cannot be read.
     bool match(QByteArrayView set, QByteArrayView cardIndex, Match* found)
     {
-        const QByteArray wantedSet = CardIndex::foldedText(set);
-        const QByteArray wantedIndex = CardIndex::foldedText(cardIndex);
+        // The buffers are the planner's, kept from row to row.
+        QByteArray& wantedSet = m_wantedSet;
+        QByteArray& wantedIndex = m_wantedIndex;
+        QByteArray& storedSet = m_storedSet;
+        QByteArray& storedIndex = m_storedIndex;
+        CardIndex::foldText(set, &wantedSet);
+        CardIndex::foldText(cardIndex, &wantedIndex);
         const CardIndex::Range range = m_index->foldedCandidates(wantedSet, wantedIndex);
-        QByteArray storedSet;
-        QByteArray storedIndex;
         for (qsizetype p = range.first; p < range.last; ++p) {
             const bool first = found->cards == 0;
             if (!m_reader.read(m_index->rowid(p), first ? &found->card : nullptr, &storedSet, &storedIndex)) {
@@ -310,8 +349,9 @@ private:
             }
             fields[n] = csv::unguardFormula(field);
         }
-        const QString set = QString::fromUtf8(fields[SetColumn]);
-        const QString cardIndex = QString::fromUtf8(fields[IndexColumn]);
+        // The key as the file gives it, for the reasons a row is left out.
+        const auto set = [&] { return QString::fromUtf8(fields[SetColumn]); };
+        const auto cardIndex = [&] { return QString::fromUtf8(fields[IndexColumn]); };
         Match found;
         if (!match(fields[SetColumn], fields[IndexColumn], &found)) {
             m_error = m_reader.error();
@@ -320,14 +360,14 @@ private:
         if (found.cards == 0) {
             reject(
                 QCoreApplication::translate("zelviro-report", "no card of set \"%1\" has card index \"%2\"")
-                    .arg(set, cardIndex));
+                    .arg(set(), cardIndex()));
             return;
         }
         if (found.cards > 1) {
             reject(
                 QCoreApplication::translate("zelviro-report", "%1 cards of set \"%2\" have card index \"%3\"")
                     .arg(found.cards)
-                    .arg(set, cardIndex));
+                    .arg(set(), cardIndex()));
             return;
         }
         const Card& card = found.card;
@@ -376,8 +416,11 @@ private:
             ++plan.unchanged;
             return;
         }
-        if (m_apply && !writeChange(m_db, change, &m_error))
-            return;
+        if (m_apply) {
+            m_reader.release();
+            if (!writeChange(m_db, change, &m_error))
+                return;
+        }
         ++plan.changed;
         if (!m_sink->changed(change))
             m_error = m_sink->error();
@@ -395,6 +438,10 @@ private:
     QList<qsizetype> m_position; // of each needed column; empty until the header is read
     qsizetype m_columns = 0;
     QString m_error;
+    QByteArray m_wantedSet;
+    QByteArray m_wantedIndex;
+    QByteArray m_storedSet;
+    QByteArray m_storedIndex;
 };
 
 // Gathers what a streamed import hands on, for a text held whole.
@@ -443,6 +490,7 @@ ImportResult importCollection(CatalogueDatabase& db, QIODevice* csv, ImportMode 
         return result;
     const csv::ReadResult read = csv::readRecords(
         csv, [&](const csv::Record& record) { planner.take(record); }, csv::Separator::FromFirstLine);
+    planner.finish();
     // A fault of the planner came before the reader's own (the reader goes on to the end
     // of the file or its fault); a file that is empty is said as such.
     QString fault;
@@ -487,40 +535,18 @@ ImportResult importCollection(CatalogueDatabase& db, const QByteArray& csv, Impo
     return result;
 }
 
-// A tick as the listing shows it; the CSV file itself keeps its own values.
-QString yesOrNo(bool caught)
-{
-    return caught ? QCoreApplication::translate("zelviro-report", "yes")
-                  : QCoreApplication::translate("zelviro-report", "no");
-}
-
 QString describeChange(const CardChange& change)
 {
-    QStringList what;
-    if (change.writesCaught)
-        what << QCoreApplication::translate("zelviro-report", "caught %1 -> %2")
-                    .arg(yesOrNo(change.caughtBefore), yesOrNo(change.caughtAfter));
-    if (change.writesCount)
-        what << QCoreApplication::translate("zelviro-report", "count %1 -> %2")
-                    .arg(countInChangeList(change.countBefore), countInChangeList(change.countAfter));
-    if (change.row != change.line && change.row > 0)
-        return QCoreApplication::translate("zelviro-report", "  row %1 (line %2): %3 %4 %5: %6\n")
-            .arg(change.row)
-            .arg(change.line)
-            .arg(change.set, change.cardIndex, change.name, what.join(QStringLiteral(", ")));
-    return QCoreApplication::translate("zelviro-report", "  line %1: %2 %3 %4: %5\n")
-        .arg(change.line)
-        .arg(change.set, change.cardIndex, change.name, what.join(QStringLiteral(", ")));
+    QString line;
+    ImportLines().appendChange(&line, change);
+    return line;
 }
 
 QString describeLeftOut(const RejectedRow& row)
 {
-    if (row.row != row.line && row.row > 0)
-        return QCoreApplication::translate("zelviro-report", "  row %1 (line %2): %3\n")
-            .arg(row.row)
-            .arg(row.line)
-            .arg(row.reason);
-    return QCoreApplication::translate("zelviro-report", "  line %1: %2\n").arg(row.line).arg(row.reason);
+    QString line;
+    ImportLines().appendLeftOut(&line, row);
+    return line;
 }
 
 QString rowPlace(qsizetype row, qsizetype line)
@@ -562,15 +588,16 @@ QString describeImport(const ImportResult& result, ImportMode mode)
         return text;
     }
     const ImportPlan& plan = result.plan;
+    const ImportLines lines;
     if (!plan.changes.isEmpty()) {
         text += changesHeading(mode);
         for (const CardChange& change : plan.changes)
-            text += describeChange(change);
+            lines.appendChange(&text, change);
     }
     if (!plan.rejected.isEmpty()) {
         text += leftOutHeading(mode);
         for (const RejectedRow& row : plan.rejected)
-            text += describeLeftOut(row);
+            lines.appendLeftOut(&text, row);
     }
     text += importTotals(plan, mode);
     return text;

@@ -50,6 +50,22 @@ Fit labelFit(const QLabel* label)
     const QFontMetrics metrics(label->font());
     const QRect box = label->contentsRect();
     const int lines = std::max(1, box.height() / metrics.lineSpacing());
+    // An accent over a capital rises above the font's ascent: where the label draws its
+    // first line, it must stay inside the label, or it is cut off.
+    const int textHeight = label->wordWrap()
+        ? metrics.boundingRect(QRect(0, 0, box.width(), 1 << 20), Qt::TextWordWrap | label->alignment(), text)
+              .height()
+        : metrics.height();
+    const int lineTop = label->alignment() & Qt::AlignTop ? box.top()
+        : label->alignment() & Qt::AlignBottom            ? box.bottom() + 1 - textHeight
+                                                          : box.top() + (box.height() - textHeight) / 2;
+    const int inkTop = lineTop + metrics.ascent() + metrics.tightBoundingRect(text).top();
+    if (inkTop < 0)
+        return {false,
+                QStringLiteral("\"%1\" rises %2 px above the top of %3")
+                    .arg(text)
+                    .arg(-inkTop)
+                    .arg(label->objectName())};
     if (!label->wordWrap()) {
         const int needed = metrics.horizontalAdvance(text);
         if (needed <= box.width())

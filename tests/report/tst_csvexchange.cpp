@@ -105,6 +105,8 @@ private slots:
     void badBytesRoundTrip();
     void badBytesInIgnoredColumnsAreNoReason();
     void manyRowsWithScatteredBadRows();
+    void cardsAreFoundInAnyOrder_data();
+    void cardsAreFoundInAnyOrder();
 };
 
 void CsvExchangeTest::exportOfTheSampleIsTheSampleRows()
@@ -759,6 +761,81 @@ void CsvExchangeTest::manyRowsWithScatteredBadRows()
         ++checked;
     }
     QCOMPARE(checked, cards);
+}
+
+void CsvExchangeTest::cardsAreFoundInAnyOrder_data()
+{
+    // The cards the file names, by rowid, in the file's order: in rowid order, with gaps
+    // near and far, backwards, and a card named twice. Card 40 is in the catalogue twice
+    // (rowids 40 and 41 share a key), so a row naming it is left out.
+    QTest::addColumn<QList<int>>("order");
+    QTest::addColumn<int>("mode");
+    const QList<QList<int>> orders = {
+        {1, 2, 3, 4, 5, 6, 7, 8},
+        {2, 5, 21, 22, 39, 42, 60},
+        {60, 59, 30, 3, 1},
+        {7, 7, 8, 6, 23, 40, 24, 1, 60, 44, 43},
+    };
+    const char* const names[] = {"in order", "gaps", "backwards", "mixed, twice, shared key"};
+    for (int mode : {int(report::ImportMode::DryRun), int(report::ImportMode::Apply)}) {
+        for (qsizetype i = 0; i < orders.size(); ++i)
+            QTest::addRow("%s, %s", names[i], mode == int(report::ImportMode::Apply) ? "applied" : "dry run")
+                << orders[i] << mode;
+    }
+}
+
+void CsvExchangeTest::cardsAreFoundInAnyOrder()
+{
+    QFETCH(QList<int>, order);
+    QFETCH(int, mode);
+    constexpr int cards = 60;
+    const auto keyOf = [](int rowid) { return rowid == 41 ? 40 : rowid; };
+    CatalogueFixture fixture;
+    QList<QVariantMap> rows;
+    for (int rowid = 1; rowid <= cards; ++rowid)
+        rows << CatalogueFixture::cardInSet(QStringLiteral("S"), QStringLiteral("%1/60").arg(keyOf(rowid)),
+                                            QStringLiteral("Card %1").arg(rowid), 0, QVariant());
+    fixture.create(rows);
+    auto db = openFixture(fixture);
+    QVERIFY(db);
+    // Every row sets the count to the card's rowid, so a change read from the wrong row shows.
+    QByteArray csv = shortHeader;
+    for (const int rowid : order)
+        csv += "s," + QByteArray::number(rowid) + "/60,1," + QByteArray::number(rowid) + "\n";
+    const report::ImportResult result = report::importCollection(*db, csv, report::ImportMode(mode));
+    QVERIFY2(result.ok, qPrintable(result.error));
+
+    QSet<int> seen;
+    qsizetype change = 0;
+    QStringList rejected;
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        const int rowid = order[i];
+        const qsizetype line = i + 2;
+        if (rowid == 40 || rowid == 41) {
+            rejected << QStringLiteral("2 cards of set \"s\" have card index \"40/60\"");
+        } else if (seen.contains(rowid)) {
+            rejected << QStringLiteral("the same card as line %1").arg(order.indexOf(rowid) + 2);
+        } else {
+            seen.insert(rowid);
+            QVERIFY(change < result.plan.changes.size());
+            const report::CardChange& c = result.plan.changes[change++];
+            QCOMPARE(c.line, line);
+            QCOMPARE(c.rowid, qint64(rowid));
+            QCOMPARE(c.name, QStringLiteral("Card %1").arg(rowid));
+            QCOMPARE(c.cardIndex, QStringLiteral("%1/60").arg(rowid));
+            QCOMPARE(c.countAfter.toInt(), rowid);
+        }
+    }
+    QCOMPARE(result.plan.changes.size(), change);
+    QStringList reasons;
+    for (const report::RejectedRow& row : result.plan.rejected)
+        reasons << row.reason;
+    QCOMPARE(reasons, rejected);
+    db.reset();
+    for (int rowid = 1; rowid <= cards; ++rowid) {
+        const bool written = mode == int(report::ImportMode::Apply) && seen.contains(rowid);
+        QCOMPARE(fixture.value(rowid, column::C_COUNT).toInt(), written ? rowid : 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(CsvExchangeTest)

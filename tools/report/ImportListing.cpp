@@ -69,12 +69,16 @@ bool ImportListing::keep(QTemporaryFile* file, const QString& line)
 
 bool ImportListing::changed(const report::CardChange& change)
 {
-    return keep(&m_changes, report::describeChange(change));
+    m_line.resize(0);
+    m_lines.appendChange(&m_line, change);
+    return keep(&m_changes, m_line);
 }
 
 bool ImportListing::leftOut(const report::RejectedRow& row)
 {
-    return keep(&m_leftOut, report::describeLeftOut(row));
+    m_line.resize(0);
+    m_lines.appendLeftOut(&m_line, row);
+    return keep(&m_leftOut, m_line);
 }
 
 bool ImportListing::writeTo(std::FILE* out, const report::ImportPlan& plan, QString* error)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "report/CsvImport.h"
+#include "report/ImportLines.h"
 
 #include <QTemporaryFile>
 
@@ -29,6 +30,8 @@ private:
     bool keep(QTemporaryFile* file, const QString& line);
 
     report::ImportMode m_mode;
+    const report::ImportLines m_lines; // made with the listing, after the translators
+    QString m_line; // each line in turn, its storage kept
     QTemporaryFile m_changes;
     QTemporaryFile m_leftOut;
     QString m_error;
