@@ -106,6 +106,20 @@ KEYS = [
         absent=[r"Zelviro TCG frame"]),
     row("push button:System Info...", "Escape", "combo box:Pikachu",
         r"^Zelviro TCG frame", r"^Choose a Pokemon combo box", r"^Pikachu\.?$"),
+    # Copies of This Card…: the dialog over the window, its list and what it says of it.
+    row("combo box:Pikachu", "ctrl+k", "tree:Copies recorded",
+        r"^Copies of Pikachu — Jungle 60/64 dialog", r"^Copies recorded tree",
+        r"No copy of this card is recorded"),
+    # A copy added by keys alone; the question before the first copy is read whole.
+    row("tree:Copies recorded", "alt+a", "combo box:1st Edition",
+        r"^Add a Copy of Pikachu dialog", r"^Edition: combo box"),
+    row("combo box:1st Edition", "Return", None, r"^alert Zelviro",
+        r"^This is the first copy recorded in the catalogue .* Add the table of copies to the "
+        r"catalogue\?", r"^Yes push button"),
+    row(None, "Return", "tree:Copies recorded", r"^Copies recorded tree",
+        r"1 copy of this card is recorded"),
+    row("tree:Copies recorded", "Escape", "combo box:Pikachu", r"^Zelviro TCG frame",
+        r"^Choose a Pokemon combo box"),
 ]
 
 
