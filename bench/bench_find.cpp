@@ -25,7 +25,8 @@
 
 namespace {
 
-const char* const typedTexts[] = {"pika", "char", "mew", "zq"};
+// The last runs over two words, a name and a copy's number.
+const char* const typedTexts[] = {"pika", "char", "mew", "zq", "duck 43"};
 
 // Milliseconds from asking to the first matches (or the end); onThread gets the time spent
 // on this thread in find() and in taking the answer.

@@ -5,8 +5,9 @@
 # own (Xvfb), against a bare Qt window and a window of the same controls with no database;
 # a selection switch, a move, the name picker's list opened and a letter typed into the
 # picker in the open window; the copies dialog opened against a move; the peak memory,
-# and the memory after 200 switches; all in interleaved rounds, as ratios within this one
-# run. Then the in-process figures of Google Benchmark (medians of 5 repetitions), the
+# and the memory after 200 switches; the find box's keystroke, the window's thread choosing
+# a view, and the memory the find box adds; all in interleaved rounds, as ratios within this
+# one run. Then the in-process figures of Google Benchmark (medians of 5 repetitions), the
 # report and export tool against sqlite3 at 100,000, and the CSV import against sqlite3
 # at 1,000,000 rows. The machine's load average is printed before and after: the ratios
 # hold only as far as the load let them.
@@ -17,7 +18,7 @@ build="$top/build-bench"
 rounds=${1:-15}
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target bench_browser bench_memory bench_startup bench_switch bench_picture_lookup bench_copies \
-  zelviro-make-catalogue zelviro-report -j "$(( $(nproc) < 6 ? $(nproc) : 6 ))" >/dev/null
+  bench_find bench_view zelviro-make-catalogue zelviro-report -j "$(( $(nproc) < 6 ? $(nproc) : 6 ))" >/dev/null
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 scratch=$(mktemp -d)
 xvfb=
@@ -77,6 +78,20 @@ done
 "$build/bench/bench_browser" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   --benchmark_min_time=0.2 2>/dev/null | grep -E '^Benchmark|_median'
 "$top/bench/report-and-export.sh" "$build/bin" "$scratch/100000"
+# The find box's keystroke against SQLite's LIKE scan; the window's thread choosing Show
+# Caught Cards; the peak memory with the find box used, against the same without it.
+"$build/bench/bench_find" compare "$(( (rounds + 2) / 3 ))" "$scratch/228" "$scratch/1000000" 2>/dev/null
+"$build/bench/bench_view" compare "$(( (rounds + 2) / 3 ))" "$scratch/228" "$scratch/1000000" 2>/dev/null
+echo "peak memory with the find box used, less the same without it (median of 3 rounds, kB):"
+for cards in 228 1000000; do
+  more=()
+  for _ in 1 2 3; do
+    plain=$("$build/bench/bench_memory" "$scratch/$cards" 2>/dev/null)
+    found=$("$build/bench/bench_memory" --find "$scratch/$cards" 2>/dev/null)
+    more+=("$((found - plain))")
+  done
+  echo "  $cards cards: +$(printf '%s\n' "${more[@]}" | sort -n | sed -n 2p)"
+done
 # The copies dialog against the move onto each card; the catalogues are given copies
 # first, after the benchmarks above that measure them without.
 for cards in 228 1000000; do "$build/bench/bench_copies" add-copies "$scratch/$cards"; done

@@ -456,6 +456,13 @@ Das Original ist unverändert.</translation>
     </message>
 </context>
 <context>
+    <name>CountBoxAccessible</name>
+    <message>
+        <source>unavailable</source>
+        <translation>nicht verfügbar</translation>
+    </message>
+</context>
+<context>
     <name>CountCheck</name>
     <message>
         <source>Only Valid Numbers are allowed here!</source>
@@ -471,6 +478,13 @@ Das Original ist unverändert.</translation>
     <message>
         <source>the catalogue is not open</source>
         <translation>der Katalog ist nicht geöffnet</translation>
+    </message>
+</context>
+<context>
+    <name>NavigationArrowAccessible</name>
+    <message>
+        <source>%1, unavailable</source>
+        <translation>%1, nicht verfügbar</translation>
     </message>
 </context>
 <context>

@@ -456,6 +456,13 @@ El original no ha cambiado.</translation>
     </message>
 </context>
 <context>
+    <name>CountBoxAccessible</name>
+    <message>
+        <source>unavailable</source>
+        <translation>no disponible</translation>
+    </message>
+</context>
+<context>
     <name>CountCheck</name>
     <message>
         <source>Only Valid Numbers are allowed here!</source>
@@ -471,6 +478,13 @@ El original no ha cambiado.</translation>
     <message>
         <source>the catalogue is not open</source>
         <translation>el catálogo no está abierto</translation>
+    </message>
+</context>
+<context>
+    <name>NavigationArrowAccessible</name>
+    <message>
+        <source>%1, unavailable</source>
+        <translation>%1, no disponible</translation>
     </message>
 </context>
 <context>

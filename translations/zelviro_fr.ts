@@ -456,6 +456,13 @@ L&apos;original n&apos;a pas changé.</translation>
     </message>
 </context>
 <context>
+    <name>CountBoxAccessible</name>
+    <message>
+        <source>unavailable</source>
+        <translation>indisponible</translation>
+    </message>
+</context>
+<context>
     <name>CountCheck</name>
     <message>
         <source>Only Valid Numbers are allowed here!</source>
@@ -471,6 +478,13 @@ L&apos;original n&apos;a pas changé.</translation>
     <message>
         <source>the catalogue is not open</source>
         <translation>le catalogue n&apos;est pas ouvert</translation>
+    </message>
+</context>
+<context>
+    <name>NavigationArrowAccessible</name>
+    <message>
+        <source>%1, unavailable</source>
+        <translation>%1, indisponible</translation>
     </message>
 </context>
 <context>

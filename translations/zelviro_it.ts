@@ -456,6 +456,13 @@ L&apos;originale non è cambiato.</translation>
     </message>
 </context>
 <context>
+    <name>CountBoxAccessible</name>
+    <message>
+        <source>unavailable</source>
+        <translation>non disponibile</translation>
+    </message>
+</context>
+<context>
     <name>CountCheck</name>
     <message>
         <source>Only Valid Numbers are allowed here!</source>
@@ -471,6 +478,13 @@ L&apos;originale non è cambiato.</translation>
     <message>
         <source>the catalogue is not open</source>
         <translation>il catalogo non è aperto</translation>
+    </message>
+</context>
+<context>
+    <name>NavigationArrowAccessible</name>
+    <message>
+        <source>%1, unavailable</source>
+        <translation>%1, non disponibile</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "catalogue/CardTable.h"
 #include "browser/DataControl.h"
 #include "browser/NamePicker.h"
+#include "browser/NavigationArrowAccessible.h"
 #include "browser/WindowKeys.h"
 
 #include <QAbstractButton>
@@ -328,6 +329,9 @@ QAccessibleInterface* zelviroAccessibleFactory(const QString& className, QObject
         object->metaObject()->className() == QByteArrayView("QToolButton") &&
         qobject_cast<QToolBar*>(object->parent()))
         return new ToggleButtonAccessible(static_cast<QToolButton*>(object));
+    // A navigation bar's arrows.
+    if (className == QLatin1String("QToolButton") && isNavigationBar(object->parent()))
+        return new NavigationArrowAccessible(static_cast<QToolButton*>(object));
     if (className == QLatin1String("QLabel") && object->objectName() == pictureName)
         return new PictureAccessible(static_cast<QLabel*>(object));
     if (className == QLatin1String(NamePicker::staticMetaObject.className())) {
@@ -486,6 +490,7 @@ void applyAccessibleNames(QWidget* window, const QList<FieldControl>& fields)
             if (shown.field->kind == CardField::Kind::CountBox) {
                 shown.control->setProperty(countBoxProperty, true);
                 reclaimInterface(shown.control);
+                CountBoxAccessible::followAvailability(static_cast<QLineEdit*>(shown.control));
             }
         }
     }

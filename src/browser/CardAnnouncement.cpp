@@ -65,10 +65,16 @@ bool CardAnnouncer::eventFilter(QObject* watched, QEvent* event)
 {
     // The window's opening: its first card, said after the screen reader has said the
     // window and its focus.
-    if (watched == m_window && event->type() == QEvent::WindowActivate && !m_opened) {
-        m_opened = true;
-        m_pending = true;
-        m_timer.start();
+    if (watched == m_window && event->type() == QEvent::WindowActivate) {
+        if (!m_opened) {
+            m_opened = true;
+            m_pending = true;
+        }
+        // A move made from another window of the program (the find box goes to a card and
+        // closes) is said once the window is active again: a screen reader stops speech
+        // when a window becomes active, and would cut the card off.
+        if (m_pending)
+            m_timer.start();
     }
     return QObject::eventFilter(watched, event);
 }
@@ -88,12 +94,17 @@ void CardAnnouncer::selectionClicked()
 
 void CardAnnouncer::announce()
 {
+    // Nothing is said to nobody, and nothing before the window is there to be read.
+    if (!(QAccessible::isActive() || heardWithoutListener) || !m_opened) {
+        m_pending = false;
+        m_withCaption = false;
+        return;
+    }
+    if (!m_window->isActiveWindow())
+        return; // said when it is active again
     const bool withCaption = m_withCaption;
     m_pending = false;
     m_withCaption = false;
-    // Nothing is said to nobody, and nothing before the window is there to be read.
-    if (!(QAccessible::isActive() || heardWithoutListener) || !m_opened)
-        return;
     m_announcement->say(cardText(withCaption));
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "browser/CountBoxAccessible.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 
@@ -35,7 +37,44 @@ QString CountBoxAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
         return edit()->text();
+    if (!edit()->isEnabled() && edit()->text().isEmpty()) {
+        if (t == QAccessible::Name)
+            return QString();
+        if (t == QAccessible::Description)
+            return QCoreApplication::translate("CountBoxAccessible", "unavailable");
+    }
     return QAccessibleWidget::text(t);
+}
+
+namespace {
+
+class AvailabilityFollower : public QObject
+{
+public:
+    explicit AvailabilityFollower(QLineEdit* edit) : QObject(edit) { edit->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::EnabledChange) {
+            QAccessibleEvent name(watched, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&name);
+            QAccessibleEvent description(watched, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&description);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void CountBoxAccessible::followAvailability(QLineEdit* edit)
+{
+    static const char followed[] = "zelviroAvailabilityFollowed";
+    if (edit->property(followed).toBool())
+        return;
+    edit->setProperty(followed, true);
+    new AvailabilityFollower(edit);
 }
 
 void CountBoxAccessible::setText(QAccessible::Text t, const QString& text)

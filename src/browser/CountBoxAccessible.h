@@ -12,6 +12,10 @@ namespace browser {
 // stands after the count is shown or the whole count is selected, so a screen reader
 // entering the box said "How Many? text" and not the count. Here the line is the whole
 // text at every offset of it, the end included.
+// While the box cannot be used (the card is not caught, or the catalogue is read only) it is
+// empty and greyed: then its caption alone names it and it is described as unavailable, so
+// that a screen reader reading the window line by line, which reads a box without text by
+// its name, says the caption once and then that the box cannot be used.
 class CountBoxAccessible : public QAccessibleWidget,
                            public QAccessibleTextInterface,
                            public QAccessibleEditableTextInterface
@@ -20,6 +24,10 @@ public:
     explicit CountBoxAccessible(QLineEdit* edit);
 
     QLineEdit* edit() const;
+
+    // Tells assistive tools that the box's name and description changed whenever it is
+    // enabled or disabled.
+    static void followAvailability(QLineEdit* edit);
 
     void* interface_cast(QAccessible::InterfaceType t) override;
     QAccessible::State state() const override;

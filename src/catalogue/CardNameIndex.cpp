@@ -232,8 +232,7 @@ void CardNameIndex::judgeNewWords(Pattern& pattern) const
             }
         }
         pattern.m_verdicts[size_t(number)] = verdict;
-        if (verdict & FitsFirst)
-            pattern.m_someWordFits = true;
+        pattern.m_wordsFit |= verdict;
     }
     pattern.m_judged = words;
 }
@@ -260,21 +259,22 @@ bool CardNameIndex::cardMatches(const quint8*& at, const Pattern& pattern) const
     }
     // The text runs over several words: the first part ends one, the middle ones are the
     // words after it, the last begins the word after those. Most cards have no word a
-    // match could begin with, and are passed over without taking their words apart.
+    // match could begin with, or none it could end with, and are passed over without
+    // taking their words apart.
     const quint8* const begin = at;
-    bool mayBegin = false;
+    quint8 wordsFit = 0;
     while (true) {
         const quint64 number = takeNumber(at);
         if (number == endOfCard)
             break;
         if (number == spelledOut) {
             at += takeNumber(at);
-            mayBegin = true;
-        } else if (pattern.m_verdicts[number - firstWord] & FitsFirst) {
-            mayBegin = true;
+            wordsFit = FitsFirst | FitsLast;
+        } else {
+            wordsFit |= pattern.m_verdicts[number - firstWord];
         }
     }
-    if (!mayBegin)
+    if (wordsFit != (FitsFirst | FitsLast))
         return false;
     at = begin;
     m_cardWords.clear();
@@ -319,8 +319,12 @@ bool CardNameIndex::cardMatches(const quint8*& at, const Pattern& pattern) const
 qsizetype CardNameIndex::nextMatch(qsizetype from, qsizetype to, Pattern& pattern) const
 {
     judgeNewWords(pattern);
-    // No listed word can begin a match, and none is spelled out: no card holds the text.
-    if (!pattern.m_someWordFits && !m_spelledOut)
+    // No listed word can begin a match, or none end it, or a middle part is no word, and
+    // no word is spelled out: no card holds the text.
+    const quint8 needed = pattern.m_parts.size() == 1 ? FitsFirst : (FitsFirst | FitsLast);
+    const bool middlesListed = std::all_of(pattern.m_middleWords.cbegin(), pattern.m_middleWords.cend(),
+                                           [](qint64 word) { return word >= 0; });
+    if (!m_spelledOut && ((pattern.m_wordsFit & needed) != needed || !middlesListed))
         return to;
     qsizetype card = from;
     while (card < to) {

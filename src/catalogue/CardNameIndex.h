@@ -49,7 +49,7 @@ public:
         std::vector<quint8> m_verdicts; // of each word listed, judged so far
         std::vector<qint64> m_middleWords; // the word each middle part is, -1 for none
         qsizetype m_judged = 0;
-        bool m_someWordFits = false; // some word could begin a match
+        quint8 m_wordsFit = 0; // what some listed word was found to be
     };
 
     // The first card of [from, to) whose name holds the pattern's text; to when none.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/MessageBoxes.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -17,6 +18,15 @@ WidgetMessageBoxes& widgetBoxes()
 }
 
 MessageBoxes* current = nullptr;
+
+// Orca reads an alert's text from its label's accessible name, and skips a name that holds
+// an empty line (as most of the program's messages do, between what happened and what it
+// means): the label is named by its text on one line.
+void nameTheText(QMessageBox* box)
+{
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        label->setAccessibleName(box->text().simplified());
+}
 
 // The button that gives each answer, one row for every answer.
 struct AnswerButton
@@ -57,6 +67,7 @@ void MessageBoxes::informWithDetail(QWidget* parent, const QString& text, const 
 void WidgetMessageBoxes::inform(QWidget* parent, const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, parent);
+    nameTheText(&box);
     box.exec();
 }
 
@@ -76,6 +87,7 @@ Answer WidgetMessageBoxes::ask(QWidget* parent, const QString& text, const QList
         box.setDefaultButton(standardButton(buttons.first()));
         box.setEscapeButton(box.button(standardButton(buttons.last())));
     }
+    nameTheText(&box);
     box.exec();
     for (Answer answer : buttons) {
         if (box.clickedButton() == box.button(standardButton(answer)))

@@ -28,7 +28,9 @@ import sys
 import time
 import warnings
 
-STARTUP_SECONDS = 30
+# A bound, not a wait: every start is waited for only until it is ready, or until its
+# process ends. A machine shared by many builds may take minutes; a quiet one takes a second.
+STARTUP_SECONDS = 180
 EVENT_SECONDS = 10
 
 
@@ -56,6 +58,11 @@ class Processes:
     def __init__(self):
         self.started = []
         self.adopted = []
+        self.cleanups = []
+
+    def on_end(self, cleanup):
+        """Runs cleanup once everything started here has ended."""
+        self.cleanups.append(cleanup)
 
     def adopt(self, pid):
         """A process started on our behalf that is not our descendant (bus activation)."""
@@ -126,6 +133,8 @@ class Processes:
                 os.kill(pid, signal.SIGKILL)
             except ProcessLookupError:
                 pass
+        for cleanup in self.cleanups:
+            cleanup()
 
 
 def read_line_from(fd, seconds, what):
@@ -156,7 +165,9 @@ def find_tool(name, folders=()):
     return path
 
 
-def wait_until(condition, seconds, what):
+def wait_until(condition, seconds, what, watched=()):
+    """Waits for condition to give something; fails at once when one of the watched
+    processes (name: Popen) ends first, since then it never will."""
     from gi.repository import GLib
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
@@ -165,12 +176,50 @@ def wait_until(condition, seconds, what):
         result = condition()
         if result:
             return result
+        for name, process in dict(watched).items():
+            if process.poll() is not None:
+                raise Failure(f"{what}: {name} ended first, status {process.returncode}")
         time.sleep(0.05)
     raise Failure(f"{what} within {seconds} s")
 
 
 # ---------------------------------------------------------------------------
 # The private desktop.
+
+
+def hold_display(processes, display, pid):
+    """Locks the display number Xvfb chose, as an X server started on a fixed number locks
+    its own: Xvfb takes the first number whose socket is free but, choosing it itself, writes
+    no lock file, so a server started later with that number (or a wrapper that looks for a
+    free one by the lock files) would take the run's display from under it. The lock names
+    Xvfb's process, so it is stale, and taken over, once Xvfb is gone; it is removed at the
+    end while it is still the run's."""
+    lock = f"/tmp/.X{display}-lock"
+    try:
+        handle = os.open(lock, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o444)
+    except FileExistsError:
+        try:
+            with open(lock, encoding="ascii") as file:
+                owner = int(file.read().strip())
+        except (OSError, ValueError):
+            owner = None
+        if owner is not None and owner != pid and os.path.exists(f"/proc/{owner}"):
+            raise Failure(f"display :{display}, which Xvfb chose, is also claimed by process "
+                          f"{owner}")
+        return
+    text = f"{pid:10d}\n"
+    os.write(handle, text.encode("ascii"))
+    os.close(handle)
+
+    def release():
+        try:
+            with open(lock, encoding="ascii") as file:
+                if file.read() == text:
+                    os.unlink(lock)
+        except OSError:
+            pass
+
+    processes.on_end(release)
 
 
 def start_desktop(processes, work):
@@ -188,13 +237,18 @@ def start_desktop(processes, work):
 
     xvfb = find_tool("Xvfb")
     read_end, write_end = os.pipe()
-    processes.start([xvfb, "-displayfd", str(write_end), "-nolisten", "tcp",
+    # No key repeats: on a loaded machine a key held down between the steps of a chord
+    # would repeat, and its repeats reach a screen reader as the key let go (orca's own
+    # modifier, the keypad's Insert, is no X modifier and repeats).
+    processes.start([xvfb, "-displayfd", str(write_end), "-nolisten", "tcp", "-r",
                      "-screen", "0", "1024x768x24"],
                     env, pass_fds=(write_end,), stdout=subprocess.DEVNULL,
                     stderr=subprocess.DEVNULL)
     os.close(write_end)
-    env["DISPLAY"] = ":" + read_line_from(read_end, STARTUP_SECONDS, "Xvfb")
+    display = read_line_from(read_end, STARTUP_SECONDS, "Xvfb")
     os.close(read_end)
+    hold_display(processes, display, processes.started[-1].pid)
+    env["DISPLAY"] = ":" + display
 
     dbus = find_tool("dbus-daemon")
     read_end, write_end = os.pipe()
@@ -208,7 +262,7 @@ def start_desktop(processes, work):
 
     launcher = find_tool("at-spi-bus-launcher",
                          ("/usr/libexec", "/usr/lib/at-spi2-core", "/usr/lib/at-spi2"))
-    processes.start([launcher, "--launch-immediately"], env)
+    launched = processes.start([launcher, "--launch-immediately"], env)
 
     # The accessibility bus's address, asked of the launcher on the session bus.
     from gi.repository import Gio, GLib
@@ -233,7 +287,8 @@ def start_desktop(processes, work):
             return None
 
     env["AT_SPI_BUS_ADDRESS"] = wait_until(address, STARTUP_SECONDS,
-                                           "the accessibility bus did not come up")
+                                           "the accessibility bus did not come up",
+                                           {"at-spi-bus-launcher": launched})
     session.close_sync(None)
     return env
 
@@ -347,7 +402,8 @@ def expected_controls():
         rows.append(("label", value, None, [], []))
     for name in ("Poke - Facts", "PokeMon Power or Attack", "Additional Attack"):
         rows.append(("text", name, None, ["read-only", "focusable"], []))
-    rows.append(("text", "How Many?", "Enter Number of Cards you have", ["focusable"], []))
+    # Greyed and empty on the first card: its caption names it, and it is unavailable.
+    rows.append(("text", "", "unavailable", ["focusable"], ["enabled"]))
     rows.append(("image", "Card picture", None, [], []))
     rows.append(("panel", "Pokemon Info", None, [], []))
     rows.append(("panel", "TCG Card Info", None, [], []))

@@ -36,8 +36,10 @@ import a11y_bus_check as bus  # noqa: E402  (the private desktop is shared with 
 
 from a11y_bus_check import Failure, find_tool, log  # noqa: E402
 
-STARTUP_SECONDS = 60
-SPEECH_SECONDS = 10
+# Bounds, not waits: each start and each row is waited for only until it is done (or its
+# process ends), so a quiet machine is as quick as ever and a loaded one gets its time.
+STARTUP_SECONDS = bus.STARTUP_SECONDS
+SPEECH_SECONDS = 30
 # Orca is done with a key when it has said nothing more for this long.
 QUIET_SECONDS = 0.6
 PAUSE = 0.08
@@ -72,6 +74,14 @@ KEYS = [
     # card is said.
     row("radio button:Full Zelviro", "alt+Right", "text:How Many?",
         r"^How Many\? text", r"^3\.?$", r"^notification Blastoise, 2 of 228"),
+    # The copies of the card: the dialog says whose copies it lists, its list and buttons
+    # are heard, and Escape goes back to the count box with its count.
+    row("text:How Many?", "ctrl+k", "tree:Copies recorded",
+        r"^Copies of Blastoise — Base Set 2/102 dialog", r"^Copies recorded tree",
+        r"^No copy of this card is recorded"),
+    row("tree:Copies recorded", "Tab", "push button:Add…", r"^Add… push button"),
+    row("push button:Add…", "Escape", "text:How Many?",
+        r"^Zelviro TCG frame", r"^How Many\? text", r"^3\.?$"),
     # The caught box is read once, by its caption.
     row("text:How Many?", "shift+Tab", "check box:",
         r"^Caught it\? check box checked", absent=[r"Caught it\?.*Caught it\?"]),
@@ -79,6 +89,22 @@ KEYS = [
     # Off it again: the count box is disabled and the focus goes back to the toolbar.
     row("text:How Many?", "alt+Left", "radio button:Full Zelviro",
         r"^notification Alakazam, 1 of 228"),
+    # The find box: its rows are heard as the text is typed and as the list is walked;
+    # Escape goes back to where the focus was, Enter to the card chosen.
+    row("radio button:Full Zelviro", "ctrl+f", "text:Name to find",
+        r"^Find Card dialog", r"^Name, or a part of it: text"),
+    row("text:Name to find", "p i k a", "text:Name to find",
+        r"^List with 2 items", r"^Pikachu — Base Set 58/102\.?$"),
+    row("text:Name to find", "Down", "text:Name to find", r"^Pikachu — Jungle 60/64\.?$"),
+    row("text:Name to find", "Up", "text:Name to find", r"^Pikachu — Base Set 58/102\.?$"),
+    row("text:Name to find", "Escape", "radio button:Full Zelviro",
+        r"^Zelviro TCG frame", r"^Full Zelviro"),
+    row("radio button:Full Zelviro", "ctrl+f", "text:Name to find",
+        r"^Find Card dialog", r"^Name, or a part of it: text"),
+    row("text:Name to find", "Down", "text:Name to find", r"^Pikachu — Jungle 60/64\.?$"),
+    # The card gone to is said once the window is back, not cut off by its return.
+    row("text:Name to find", "Return", "radio button:Full Zelviro",
+        r"^Zelviro TCG frame", r"^notification Pikachu, 162 of 228"),
     row("radio button:Full Zelviro", "Left Left Left Left", "radio button:Jungle Set",
         r"^Jungle Set", r"^not selected radio button"),
     # A selection: its button is heard checked, then the selection and its first card.
@@ -92,6 +118,16 @@ KEYS = [
     row("radio button:Jungle Set", "KP_Subtract KP_Prior KP_Prior KP_Prior KP_Prior KP_Subtract",
         "radio button:Jungle Set", r"^Entering flat review", r"^Name Card Set Hit Points$",
         r"^Pikachu JUNGLE 50$", r"^Leaving flat review"),
+    # The window's last lines, from its end upwards: the caught bar's arrows cannot be used
+    # and say so; the empty count box under its caption is read once, as unavailable.
+    row("radio button:Jungle Set", "KP_Subtract orca+KP_Prior KP_Home KP_Home KP_Home KP_Subtract",
+        "radio button:Jungle Set", r"^Entering flat review",
+        r"^First card of Caught Recordset, unavailable Previous card of Caught Recordset, "
+        r"unavailable Caught Recordset Next card of Caught Recordset, unavailable Last card of "
+        r"Caught Recordset, unavailable Exit$",
+        r" Pikachu Caught it\? not checked check box unavailable 60/64$",
+        r"^Evolves at Rarity Choose a Pokemon How Many\? Card Index$", r"^Leaving flat review",
+        absent=[r"How Many\?.*How Many\?"]),
     # The picker says the name it shows.
     row("radio button:Jungle Set", "Tab", "combo box:Pikachu",
         r"^Choose a Pokemon combo box", r"^Pikachu\.?$"),
@@ -106,6 +142,20 @@ KEYS = [
         absent=[r"Zelviro TCG frame"]),
     row("push button:System Info...", "Escape", "combo box:Pikachu",
         r"^Zelviro TCG frame", r"^Choose a Pokemon combo box", r"^Pikachu\.?$"),
+    # Copies of This Card…: the dialog over the window, its list and what it says of it.
+    row("combo box:Pikachu", "ctrl+k", "tree:Copies recorded",
+        r"^Copies of Pikachu — Jungle 60/64 dialog", r"^Copies recorded tree",
+        r"No copy of this card is recorded"),
+    # A copy added by keys alone; the question before the first copy is read whole.
+    row("tree:Copies recorded", "alt+a", "combo box:1st Edition",
+        r"^Add a Copy of Pikachu dialog", r"^Edition: combo box"),
+    row("combo box:1st Edition", "Return", None, r"^alert Zelviro",
+        r"^This is the first copy recorded in the catalogue .* Add the table of copies to the "
+        r"catalogue\?", r"^Yes push button"),
+    row(None, "Return", "tree:Copies recorded", r"^Copies recorded tree",
+        r"1 copy of this card is recorded"),
+    row("tree:Copies recorded", "Escape", "combo box:Pikachu", r"^Zelviro TCG frame",
+        r"^Choose a Pokemon combo box"),
 ]
 
 
@@ -148,17 +198,41 @@ SETTINGS = {
 }
 
 
-class Speech:
-    """What orca has said, read from its debug log as it grows."""
+class OrcaLog:
+    """What orca has said, and when speech was stopped, read from its debug log as it grows.
 
-    # "SPEECH OUTPUT: 'text'" and the voice after it, if any: "{'established': False}".
-    LINE = re.compile(r"SPEECH OUTPUT: '(.*)' ?\[?(\{[^{}]*\})?\]?$")
+    Orca's speech server queues what it is given and cuts it off only when orca stops
+    speech ("stop" of the server, which every interruption goes through: a key pressed, a
+    window activated, a mouse button). Orca 43 ignores the interrupt flag of each utterance.
+    The speech server of the test writes each stop into the log, so the log shows what a
+    real voice would have had cut off."""
+
+    # "12:34:56.789012 - SPEECH OUTPUT: 'text'" and the voice after it, if any.
+    UTTERANCE = re.compile(r"^(\d+):(\d+):([\d.]+) - SPEECH OUTPUT: '(.*)' ?\[?(\{[^{}]*\})?\]?$")
+    STOP = re.compile(r"^(\d+):(\d+):([\d.]+) - SILENT SPEECH: stop")
+    KEY = re.compile(r"^vvvvv PROCESS ATSPI_KEY_(PRESSED|RELEASED)_EVENT")
+    KEY_DONE = re.compile(r"^\^\^\^\^\^ PROCESS ATSPI_KEY_PRESSED_EVENT")
+    READY = "Screen reader on."
 
     def __init__(self, path):
         self.path = path
         self.offset = 0
         self.heard = []
+        # ("said" or "echo", seconds, text) and ("stop", seconds, by_key), in the log's order.
+        self.events = []
+        self.keys_taken = 0
+        self.in_key_press = False
+        self.days = 0
         self.last_change = time.monotonic()
+
+    def _seconds(self, match):
+        """The time of day in the log, counted on past midnight."""
+        seconds = int(match.group(1)) * 3600 + int(match.group(2)) * 60 + float(match.group(3))
+        seconds += self.days
+        if self.events and seconds < self.events[-1][1] - 43200:
+            self.days += 86400
+            seconds += 86400
+        return seconds
 
     def read(self):
         try:
@@ -172,19 +246,42 @@ class Speech:
             return
         self.offset += end + 1
         for line in data[:end].decode("utf-8", "replace").splitlines():
-            match = self.LINE.search(line)
+            if self.KEY.match(line):
+                self.keys_taken += 1
+                self.in_key_press = line.startswith("vvvvv PROCESS ATSPI_KEY_PRESSED")
+                continue
+            if self.KEY_DONE.match(line):
+                self.in_key_press = False
+                continue
+            match = self.UTTERANCE.search(line)
             if match:
-                self.heard.append(match.group(1))
+                self.heard.append(match.group(4))
+                # Said while orca handles a key going down: the key's own echo.
+                self.events.append(("echo" if self.in_key_press else "said",
+                                    self._seconds(match), match.group(4)))
                 self.last_change = time.monotonic()
+                continue
+            match = self.STOP.search(line)
+            if match:
+                self.events.append(("stop", self._seconds(match), self.in_key_press))
+
+    def ready(self):
+        self.read()
+        return self.READY in self.heard
 
     def mark(self):
         self.read()
-        return len(self.heard)
+        return len(self.heard), len(self.events)
 
     def since(self, mark):
-        return self.heard[mark:]
+        return self.heard[mark[0]:]
 
-    def wait(self, mark, wanted, seconds):
+    def cut_off(self, mark):
+        """What a voice would not have finished saying after mark because speech was stopped
+        by something other than a key the user pressed (which stops speech on purpose)."""
+        return cut_off(self.events[mark[1]:])
+
+    def wait(self, mark, wanted, seconds, alive=lambda: True):
         """Waits until every wanted expression was said after mark, in order, and orca has
         then gone quiet; returns what was said. A failure names what was said."""
         deadline = time.monotonic() + seconds
@@ -195,9 +292,36 @@ class Speech:
             quiet = time.monotonic() - self.last_change >= QUIET_SECONDS
             if found and quiet:
                 return said
-            if time.monotonic() > deadline:
+            if time.monotonic() > deadline or not alive():
                 return said
             time.sleep(0.05)
+
+
+# How fast a voice speaks, for telling what a stop cuts off: espeak at orca's default
+# rate says about 15 characters a second.
+CHARACTERS_PER_SECOND = 15.0
+
+
+def cut_off(events):
+    """Plays events through a queue as a speech server does: each utterance starts when the
+    one before it ends; a stop empties the queue. Returns the utterances a stop not made by
+    a key press cut short or dropped and that are not said again afterwards (a window
+    activated twice is announced twice, the first time cut short). A key's echo is the
+    user's own and may be cut by what the key does (a window that opens)."""
+    queue = []  # (start, end, text, echo) of what is still to be said or being said
+    cut = []  # (text, the number of events before the stop)
+    for index, (kind, at, what) in enumerate(events):
+        queue = [entry for entry in queue if entry[1] > at]
+        if kind in ("said", "echo"):
+            start = max([at] + [entry[1] for entry in queue])
+            end = start + max(0.3, len(what) / CHARACTERS_PER_SECOND)
+            queue.append((start, end, what, kind == "echo"))
+        else:
+            if not what:
+                cut.extend((entry[2], index) for entry in queue if not entry[3])
+            queue = []
+    return [text for text, index in cut
+            if not any(kind == "said" and what == text for kind, _, what in events[index:])]
 
 
 def matches_in_order(said, wanted):
@@ -223,30 +347,47 @@ def start_orca(processes, env, work, here):
     orca_env = dict(env, PYTHONPATH=os.path.join(here, "orca"), GSETTINGS_BACKEND="memory",
                     NO_AT_BRIDGE="1", PYTHONDONTWRITEBYTECODE="1")
     orca = find_tool("orca")
-    processes.start([sys.executable, os.path.join(here, "orca", "run_orca.py"), orca,
-                     "--debug-file", debug_log, "-u", prefs], orca_env,
-                    stdout=open(os.path.join(work, "orca-stdout.txt"), "w"),
-                    stderr=subprocess.STDOUT)
-    return debug_log
+    output = os.path.join(work, "orca-stdout.txt")
+    process = processes.start([sys.executable, os.path.join(here, "orca", "run_orca.py"), orca,
+                               "--debug-file", debug_log, "-u", prefs], orca_env,
+                              stdout=open(output, "w"), stderr=subprocess.STDOUT)
+    orca_log = OrcaLog(debug_log)
+    # Ready when it has said so; at once a failure when it ends first, with what it wrote.
+    try:
+        bus.wait_until(orca_log.ready, STARTUP_SECONDS, "orca did not start", {"orca": process})
+    except Failure as failure:
+        raise Failure(f"{failure}; it wrote: {tail(output)}; its log ends: {tail(debug_log)}")
+    return orca_log, process
+
+
+def tail(path, lines=8):
+    try:
+        with open(path, encoding="utf-8", errors="replace") as file:
+            return " | ".join(file.read().splitlines()[-lines:]) or "nothing"
+    except OSError:
+        return "nothing"
 
 
 def start_window_manager(processes, env, work):
     openbox = find_tool("openbox")
-    processes.start([openbox, "--sm-disable"], env,
-                    stdout=subprocess.DEVNULL,
-                    stderr=open(os.path.join(work, "openbox-stderr.txt"), "w"))
+    errors = os.path.join(work, "openbox-stderr.txt")
+    process = processes.start([openbox, "--sm-disable"], env, stdout=subprocess.DEVNULL,
+                              stderr=open(errors, "w"))
     xprop = find_tool("xprop")
 
     def managed():
-        done = subprocess.run([xprop, "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
-                              capture_output=True, text=True, timeout=10)
+        try:
+            done = subprocess.run([xprop, "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
+                                  capture_output=True, text=True, timeout=30)
+        except subprocess.TimeoutExpired:  # a loaded machine: ask again
+            return False
         return "window id" in done.stdout
 
-    deadline = time.monotonic() + STARTUP_SECONDS
-    while not managed():
-        if time.monotonic() > deadline:
-            raise Failure("the window manager did not start")
-        time.sleep(0.1)
+    try:
+        bus.wait_until(managed, STARTUP_SECONDS, "the window manager did not start",
+                       {"openbox": process})
+    except Failure as failure:
+        raise Failure(f"{failure}; it wrote: {tail(errors)}")
 
 
 # ---------------------------------------------------------------------------
@@ -257,21 +398,21 @@ class Keyboard:
     taken it: a chord's key reaches the program only after its modifier, however loaded
     the machine is (a bare Alt let go without its key would open the menu bar)."""
 
-    MODIFIERS = {"alt": "Alt_L", "shift": "Shift_L", "ctrl": "Control_L"}
-    TAKEN = re.compile(rb"vvvvv PROCESS ATSPI_KEY_(PRESSED|RELEASED)_EVENT")
+    # "orca": the screen reader's own modifier, the keypad's Insert.
+    MODIFIERS = {"alt": "Alt_L", "shift": "Shift_L", "ctrl": "Control_L", "orca": "KP_Insert"}
 
-    def __init__(self, env, debug_log):
+    def __init__(self, env, orca_log):
         self.env = env
-        self.debug_log = debug_log
+        self.log = orca_log
         self.xdotool = find_tool("xdotool")
 
     def _taken(self):
-        with open(self.debug_log, "rb") as file:
-            return len(self.TAKEN.findall(file.read()))
+        self.log.read()
+        return self.log.keys_taken
 
     def _run(self, *arguments, events):
         before = self._taken()
-        subprocess.run([self.xdotool, *arguments], env=self.env, check=True, timeout=10)
+        subprocess.run([self.xdotool, *arguments], env=self.env, check=True, timeout=60)
         # A key that goes to an open menu's grab is not always told to orca: after the
         # wait the typing goes on, and what orca said decides.
         deadline = time.monotonic() + KEY_SECONDS
@@ -380,19 +521,7 @@ def main():
                      "XDG_CACHE_HOME"):
             os.environ[name] = env[name]
         start_window_manager(processes, env, work)
-        debug_log = start_orca(processes, env, work, here)
-        speech = Speech(debug_log)
-
-        def orca_ready():
-            speech.read()
-            try:
-                with open(debug_log, "rb") as file:
-                    return b"ORCA: Orca started" in file.read() or b"Screen reader on" in \
-                        "".join(speech.heard).encode() or None
-            except FileNotFoundError:
-                return None
-
-        bus.wait_until(orca_ready, STARTUP_SECONDS, "orca did not start")
+        speech, orca = start_orca(processes, env, work, here)
         processes.adopt(bus.registry_pid())
 
         program_env = dict(env, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
@@ -400,9 +529,10 @@ def main():
         del program_env["AT_SPI_BUS_ADDRESS"]
         mark = speech.mark()
         program = processes.start([os.path.abspath(options.program)], program_env, cwd=folder)
-        said = speech.wait(mark, OPENING, STARTUP_SECONDS)
+        said = speech.wait(mark, OPENING, STARTUP_SECONDS,
+                           alive=lambda: program.poll() is None and orca.poll() is None)
         log(f"opening: {said}")
-        keyboard = Keyboard(env, debug_log)
+        keyboard = Keyboard(env, speech)
         if options.explore:
             for chord in options.explore.split():
                 mark = speech.mark()
@@ -413,6 +543,8 @@ def main():
         failures = []
         if not matches_in_order(said, OPENING):
             failures.append(f"opening: wanted {OPENING}, heard {said}")
+        if speech.cut_off(mark):
+            failures.append(f"opening: cut off before it was said: {speech.cut_off(mark)}")
         for entry in KEYS:
             if program.poll() is not None:
                 raise Failure(f"the program ended, status {program.returncode}")
@@ -429,6 +561,12 @@ def main():
             if not matches_in_order(said, entry["speech"]):
                 verdict = "FAIL"
                 failures.append(f"{entry['keys']}: wanted {entry['speech']}, heard {said}")
+            # Both the focus and the card are heard whole: nothing but a key of the row
+            # stops speech while they are said.
+            cut = speech.cut_off(mark)
+            if cut:
+                verdict = "FAIL"
+                failures.append(f"{entry['keys']}: cut off before it was said: {cut}")
             for expression in entry["absent"]:
                 if any(re.search(expression, s) for s in said):
                     verdict = "FAIL"

@@ -75,6 +75,8 @@ private slots:
     void pickerIsNamedByTheCardItShows();
     void cutShortValueIsReadWholeAndShownInAToolTip();
     void countBoxReadsItsLineAtEveryOffset();
+    void countBoxIsReadOnceByItsCaption();
+    void arrowsShowTheirNameAndWhetherTheyCanBeUsed();
     void everyMoveIsAnnounced();
     void moveDescribesThePicture();
     void selectionRenamesTheBar();
@@ -168,8 +170,8 @@ void tst_Accessibility::controls_data()
         {"txtPower", R::EditableText, "PokeMon Power or Attack", "", "readOnly focusable",
          "PokeMon Power or Attack"},
         {"txtAttack", R::EditableText, "Additional Attack", "", "readOnly focusable", "Additional Attack"},
-        {"txtCount", R::EditableText, "How Many?", "Enter Number of Cards you have", "!readOnly disabled",
-         "How Many?"},
+        // Empty and greyed: named by its caption alone and described as unavailable.
+        {"txtCount", R::EditableText, "", "unavailable", "!readOnly disabled", "How Many?"},
         {"Image1", R::Graphic, "Card picture", "Alakazam", ""},
         {"datZelviro", R::ToolBar, "Full Zelviro", "", "!disabled"},
         // The window's bar tells its keys by its arrows' tool tips.
@@ -362,6 +364,94 @@ void tst_Accessibility::countBoxReadsItsLineAtEveryOffset()
     QAccessible::queryAccessibleInterface(count)->editableTextInterface()->insertText(2, QStringLiteral("a"));
     QCOMPARE(m_f->boxes.messages.size(), 1);
     QCOMPARE(count->text(), QString());
+}
+
+void tst_Accessibility::countBoxIsReadOnceByItsCaption()
+{
+    // Alakazam, Pikachu (caught, two copies), Zapdos: the box is empty and greyed, usable
+    // with its count, and empty again.
+    auto* count = m_f->child<QLineEdit>(QStringLiteral("txtCount"));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(count);
+    struct Step
+    {
+        const char* arrow;
+        const char* value;
+        const char* name;
+        const char* description;
+    };
+    const Step steps[] = {
+        {nullptr, "", "", "unavailable"},
+        {"moveNext", "2", "How Many?", "Enter Number of Cards you have"},
+        {"moveNext", "", "", "unavailable"},
+        {"movePrevious", "2", "How Many?", "Enter Number of Cards you have"},
+    };
+    for (const Step& step : steps) {
+        if (step.arrow)
+            qobject_cast<QToolButton*>(control(QStringLiteral("datZelviro/") + QLatin1String(step.arrow)))
+                ->click();
+        QCOMPARE(count->text(), QLatin1String(step.value));
+        QCOMPARE(iface->text(QAccessible::Name), QLatin1String(step.name));
+        QCOMPARE(iface->text(QAccessible::Description), QLatin1String(step.description));
+        QCOMPARE(iface->relations(QAccessible::Label).size(), 1);
+    }
+    // Usable but emptied by hand, it keeps its name: nothing says it cannot be used.
+    count->setText(QString());
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("How Many?"));
+    // The tool tip a mouse user sees is the same throughout.
+    QCOMPARE(count->toolTip(), QStringLiteral("Enter Number of Cards you have"));
+}
+
+void tst_Accessibility::arrowsShowTheirNameAndWhetherTheyCanBeUsed()
+{
+    struct Arrow
+    {
+        const char* path;
+        const char* shown;
+    };
+    const Arrow arrows[] = {
+        {"datZelviro/moveFirst", "First card"},
+        {"datZelviro/moveLast", "Last card"},
+        {"datCaught/moveFirst", "First card of Caught Recordset, unavailable"},
+        {"datCaught/movePrevious", "Previous card of Caught Recordset, unavailable"},
+        {"datCaught/moveNext", "Next card of Caught Recordset, unavailable"},
+        {"datCaught/moveLast", "Last card of Caught Recordset, unavailable"},
+    };
+    for (const Arrow& arrow : arrows) {
+        QWidget* button = control(QLatin1String(arrow.path));
+        QVERIFY2(button, arrow.path);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(button);
+        QAccessibleTextInterface* text = iface->textInterface();
+        QVERIFY2(text, arrow.path);
+        const QString shown = QString::fromUtf8(arrow.shown);
+        QCOMPARE(text->text(0, text->characterCount()), shown);
+        int start = -1;
+        int end = -1;
+        for (int offset : {0, int(shown.size()) / 2, int(shown.size())}) {
+            QCOMPARE(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end), shown);
+            QCOMPARE(start, 0);
+            QCOMPARE(end, int(shown.size()));
+        }
+        // The words stand over the arrow, first to last from its left to its right edge: a
+        // screen reader drops text it finds nowhere on screen.
+        const QRect on(button->mapToGlobal(QPoint(0, 0)), button->size());
+        const QRect first = text->characterRect(0);
+        const QRect last = text->characterRect(int(shown.size()) - 1);
+        QVERIFY2(on.contains(first) && on.contains(last), arrow.path);
+        QCOMPARE(first.left(), on.left());
+        QCOMPARE(last.right(), on.right());
+        QVERIFY(text->characterRect(int(shown.size())).isEmpty());
+        QCOMPARE(text->offsetAtPoint(last.center()), int(shown.size()) - 1);
+    }
+    // The caught bar's arrows cannot be pressed; the window bar's are pressed as clicked.
+    QAccessibleInterface* caughtNext =
+        QAccessible::queryAccessibleInterface(control(QStringLiteral("datCaught/moveNext")));
+    QVERIFY(
+        !caughtNext->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QAccessibleInterface* next =
+        QAccessible::queryAccessibleInterface(control(QStringLiteral("datZelviro/moveNext")));
+    next->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(qobject_cast<QLabel*>(control(QStringLiteral("LblP_Name(0)")))->text(),
+             QStringLiteral("Pikachu"));
 }
 
 void tst_Accessibility::everyMoveIsAnnounced()

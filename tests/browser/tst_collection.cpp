@@ -322,6 +322,17 @@ void tst_Collection::findBoxByKeyboardAndScreenReader()
     QTest::keyClick(box->textBox(), Qt::Key_Escape);
     QVERIFY(!box->isVisible());
     QCOMPARE(shownCard(*m_f), QStringLiteral("Charmander BASE 46/102"));
+    // A screen reader asks for a row while the next search has emptied the list (orca does
+    // after every key typed): the list has no such row, and the program goes on. (Offscreen,
+    // Qt tells no accessible interface of the model's changes, so only a row not asked for
+    // before is asked here.)
+    menu()->findCardAction()->trigger();
+    QTest::keyClicks(box->textBox(), "charm");
+    QCOMPARE(list->childCount(), 0);
+    QAccessibleInterface* none = list->child(7);
+    QVERIFY(!none || none->text(QAccessible::Name).isEmpty());
+    waitForSearch(box);
+    QCOMPARE(listed(box), QStringList({"Charmeleon — Base Set 24/102", "Charmander — Base Set 46/102"}));
 }
 
 void tst_Collection::findBoxJumpWritesThePendingEditFirst()

@@ -24,7 +24,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QMessageBox>
 #include <QScopeGuard>
+#include <QTimer>
 #include <QTreeView>
 
 #include <sqlite3.h>
@@ -125,6 +127,7 @@ private slots:
     void menuItemOpensTheDialogForTheCardOnScreen();
     void roundTripThroughTheDialog();
     void firstCopyAnsweredNoLeavesTheFileByteForByte();
+    void firstCopysQuestionIsReadWhole();
     void badInputIsSaidAndNothingWritten_data();
     void badInputIsSaidAndNothingWritten();
     void editionsAndConditionsOffered_data();
@@ -243,10 +246,18 @@ void tst_CopiesDialog::menuItemOpensTheDialogForTheCardOnScreen()
     dialog->reject();
     QCOMPARE(m_f->catalogue.snapshot(), before);
     QVERIFY(!bar()->hasPendingEdit());
-    // Opened again on another card: that card's, read anew.
+    // Opened again on another card, by Ctrl+K in its count box (which keeps its text): that
+    // card's copies, read anew.
     recordCopies(m_f->catalogue, 1, {"Shadowless|Mint"});
     QVERIFY(goTo(1));
-    QCOMPARE(openDialog(), dialog);
+    countBox()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), countBox());
+    countBox()->setCursorPosition(0);
+    QTest::keyClick(countBox(), Qt::Key_K, Qt::ControlModifier);
+    QCOMPARE(tool()->dialog(), dialog);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(countBox()->text(), QStringLiteral("1"));
+    QVERIFY(!bar()->hasPendingEdit());
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Copies of Charizard — Base Set 4/102"));
     QCOMPARE(dialog->card().rowid, qint64(1));
     QCOMPARE(columnTexts(dialog->list(), 0), QStringList({"Shadowless", "Mint", "", "", "", ""}));
@@ -348,6 +359,44 @@ void tst_CopiesDialog::firstCopyAnsweredNoLeavesTheFileByteForByte()
     QCOMPARE(dialog->list()->model()->rowCount(), 0);
     dialog->reject();
     m_f->window.reset();
+    QCOMPARE(m_f->catalogue.snapshot(), before);
+}
+
+// The question in a real message box: a screen reader reads an alert's label by its
+// accessible name, and orca reads none that holds an empty line.
+void tst_CopiesDialog::firstCopysQuestionIsReadWhole()
+{
+    QVERIFY(m_f->open());
+    CopiesDialog* dialog = openDialog();
+    QVERIFY(dialog);
+    CopyEditor* editor = pressAdd(dialog);
+    QVERIFY(editor);
+    QString named;
+    platform::Answer answer = Answer::Yes;
+    m_f->boxes.onMessage = [&](const QString& text) {
+        QTimer::singleShot(0, [&] {
+            if (!QTest::qWaitFor(
+                    [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }))
+                return;
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+                named = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+            box->button(QMessageBox::No)->click();
+        });
+        answer = platform::WidgetMessageBoxes().ask(editor, text, {Answer::Yes, Answer::No});
+    };
+    const auto before = m_f->catalogue.snapshot();
+    pressOk(editor);
+    QCOMPARE(m_f->boxes.messages.size(), 1);
+    QCOMPARE(answer, Answer::No);
+    QVERIFY2(m_f->boxes.messages[0].contains("\n\n"), qPrintable(m_f->boxes.messages[0]));
+    QCOMPARE(named, m_f->boxes.messages[0].simplified());
+    QVERIFY(named.contains("gains a table of copies") &&
+            named.endsWith("Add the table of copies to the catalogue?"));
+    m_f->boxes.onMessage = {};
+    editor->reject();
     QCOMPARE(m_f->catalogue.snapshot(), before);
 }
 

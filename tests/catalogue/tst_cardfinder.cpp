@@ -124,6 +124,7 @@ void tst_CardFinder::indexMatches_data()
     QTest::newRow("two blanks") << "a  b" << QList<int>{7};
     QTest::newRow("a blank before a word") << " removal" << QList<int>{3, 4};
     QTest::newRow("three words, the first whole") << "energy removal 2" << QList<int>{4};
+    QTest::newRow("no word begins with the last part") << "chu zz" << QList<int>{};
     QTest::newRow("words out of order") << "removal energy" << QList<int>{};
     QTest::newRow("no name holds it") << "zq" << QList<int>{};
     QTest::newRow("across two names") << "chu pika" << QList<int>{};

@@ -40,7 +40,7 @@ FindCardBox::FindCardBox(QWidget* window, QString cataloguePath,
     m_list->setAccessibleName(tr("Cards found"));
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setUniformItemSizes(true);
-    m_model = new QStandardItemModel(this);
+    m_model = new QStandardItemModel(0, 1, this);
     m_list->setModel(m_model);
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("findStatus"));
@@ -117,7 +117,10 @@ void FindCardBox::search()
                                     &FindCardBox::search, Qt::SingleShotConnection);
     }
     m_cards.clear();
-    m_model->clear();
+    // The rows go, the one column stays: Qt 6.4's accessible list divides by the model's
+    // column count, and a screen reader asking for a row of a model without columns
+    // would end the program.
+    m_model->removeRows(0, m_model->rowCount());
     m_matched = 0;
     m_error.clear();
     m_finished = false;

@@ -4,10 +4,11 @@
 Orca writes every utterance to its debug log ("SPEECH OUTPUT: '...'") before it hands it
 to a speech server; that log is what the tests read. With this server orca needs no
 speech-dispatcher daemon and no sound device, and starts no process of its own for
-speech. Orca finds it by the module name given as its speech server factory.
+speech. Orca finds it by the module name given as its speech server factory. Each stop
+of speech is written to the log as "SILENT SPEECH: stop".
 """
 
-from orca import speechserver
+from orca import debug, speechserver
 
 
 class SpeechServer(speechserver.SpeechServer):
@@ -51,7 +52,10 @@ class SpeechServer(speechserver.SpeechServer):
             pass
 
     def stop(self):
-        pass
+        # Every interruption of speech comes here; a speech server would cut off what it
+        # is saying and drop what it has queued. The tests read this line to tell what
+        # would not have been heard.
+        debug.println(debug.LEVEL_INFO, "SILENT SPEECH: stop", True)
 
     def shutdown(self):
         pass
