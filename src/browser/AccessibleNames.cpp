@@ -319,6 +319,7 @@ const QLatin1String pictureName("Image1");
 const char valueBoxProperty[] = "zelviroValueBox";
 const char caughtBoxProperty[] = "zelviroCaughtBox";
 const char countBoxProperty[] = "zelviroCountBox";
+const char shownChoiceProperty[] = "zelviroShownChoice";
 
 QAccessibleInterface* zelviroAccessibleFactory(const QString& className, QObject* object)
 {
@@ -334,7 +335,8 @@ QAccessibleInterface* zelviroAccessibleFactory(const QString& className, QObject
         return new NavigationArrowAccessible(static_cast<QToolButton*>(object));
     if (className == QLatin1String("QLabel") && object->objectName() == pictureName)
         return new PictureAccessible(static_cast<QLabel*>(object));
-    if (className == QLatin1String(NamePicker::staticMetaObject.className())) {
+    if (className == QLatin1String(NamePicker::staticMetaObject.className()) ||
+        (className == QLatin1String("QComboBox") && object->property(shownChoiceProperty).toBool())) {
         if (auto* picker = qobject_cast<QComboBox*>(object))
             return new NamePickerAccessible(picker);
     }
@@ -534,5 +536,7 @@ void applyAccessibleNames(QWidget* window, const QList<FieldControl>& fields)
         QObject::connect(pictureArea, &CardPictureArea::problemChanged, follower, &CardFollower::follow);
     follower->follow();
 }
+
+void readAsShownChoice(QComboBox* box) { box->setProperty(shownChoiceProperty, true); }
 
 } // namespace browser

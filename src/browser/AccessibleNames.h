@@ -5,6 +5,7 @@
 
 #include <QList>
 
+class QComboBox;
 class QWidget;
 
 // What a screen reader hears of the main window: every control's accessible name, and a
@@ -24,5 +25,10 @@ void installAccessibleFactory();
 // the controls made for them), and keeps the value boxes' and the card picture's
 // descriptions on the current card, telling assistive tools of every change.
 void applyAccessibleNames(QWidget* window, const QList<FieldControl>& fields);
+
+// Makes a list box that takes no text of its own read as the name picker reads: labelled by
+// its label, named by the item it shows, which a screen reader then says while the box is
+// closed. Call it before anything asks for the box's accessible interface.
+void readAsShownChoice(QComboBox* box);
 
 } // namespace browser

@@ -151,7 +151,7 @@ KEYS = [
         r"No copy of this card is recorded"),
     # A copy added by keys alone; the question before the first copy is read whole.
     row("tree:Copies recorded", "alt+a", "combo box:1st Edition",
-        r"^Add a Copy of Pikachu dialog", r"^Edition: combo box"),
+        r"^Add a Copy of Pikachu dialog", r"^Edition: combo box", r"^1st Edition\.?$"),
     row("combo box:1st Edition", "Return", None, r"^alert Zelviro",
         r"^This is the first copy recorded in the catalogue .* Add the table of copies to the "
         r"catalogue\?", r"^Yes push button"),

@@ -826,8 +826,16 @@ void tst_CopiesDialog::byKeyboardAndScreenReader()
         const auto labels = control->relations(QAccessible::Label);
         QVERIFY2(!labels.isEmpty(), field.name);
         QCOMPARE(labels.first().first->text(QAccessible::Name), QString::fromUtf8(field.name) + ":");
-        if (!qobject_cast<QComboBox*>(field.field))
+        // A text box is named by its label too; a list box by the item it shows, also its
+        // value and its text, which a screen reader reads while the box is closed.
+        if (auto* choice = qobject_cast<QComboBox*>(field.field)) {
+            QCOMPARE(control->text(QAccessible::Name), choice->currentText());
+            QCOMPARE(control->text(QAccessible::Value), choice->currentText());
+            QVERIFY(control->textInterface());
+            QCOMPARE(control->textInterface()->text(0, -1), choice->currentText());
+        } else {
             QCOMPARE(control->text(QAccessible::Name), QString::fromUtf8(field.name));
+        }
     }
     // By keys alone: 1st Edition (End of the list goes to the last one offered), Alt+O to
     // the condition, Alt+P to the amount, Enter saves.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "browser/collection/CopyEditor.h"
 
+#include "browser/AccessibleNames.h"
 #include "browser/collection/CopyTexts.h"
 #include "platform/MessageBoxes.h"
 
@@ -42,15 +43,20 @@ CopyEditor::CopyEditor(QWidget* parent, const CardCopy& copy, const QString& sto
                                 : tr("Change a Copy of %1").arg(cardText));
 
     // The stored English word is each item's data; the list shows it in the user's language.
+    // A list box that takes no text reads as the name picker does: named by the item it
+    // shows, which a screen reader says beside the label. Set before the box is filled,
+    // which already tells assistive tools of it.
     m_edition = new QComboBox(this);
     m_edition->setObjectName(QStringLiteral("copyEdition"));
-    for (const QString& edition : catalogue::editionsOffered(storedSet))
-        m_edition->addItem(catalogue::editionDisplayName(edition), edition);
     if (catalogue::editionTakesFreeText(storedSet)) {
         // A set the program does not know: its editions are the user's to name.
         m_edition->setEditable(true);
         m_edition->setInsertPolicy(QComboBox::NoInsert);
+    } else {
+        readAsShownChoice(m_edition);
     }
+    for (const QString& edition : catalogue::editionsOffered(storedSet))
+        m_edition->addItem(catalogue::editionDisplayName(edition), edition);
     const int edition = m_edition->findData(copy.edition);
     if (edition >= 0)
         m_edition->setCurrentIndex(edition);
@@ -66,6 +72,7 @@ CopyEditor::CopyEditor(QWidget* parent, const CardCopy& copy, const QString& sto
 
     m_condition = new QComboBox(this);
     m_condition->setObjectName(QStringLiteral("copyCondition"));
+    readAsShownChoice(m_condition);
     for (const QString& condition : catalogue::copyConditions())
         m_condition->addItem(catalogue::conditionDisplayName(condition), condition);
     const int condition =
@@ -108,8 +115,9 @@ CopyEditor::CopyEditor(QWidget* parent, const CardCopy& copy, const QString& sto
     for (const auto& row : rows) {
         auto* label = new QLabel(row.label, this);
         label->setBuddy(row.field);
-        // Named explicitly: a list box is otherwise called by the item it shows.
-        row.field->setAccessibleName(fieldName(row.label));
+        // A text box is named by its label as well (a list box by the item it shows).
+        if (!qobject_cast<QComboBox*>(row.field) || static_cast<QComboBox*>(row.field)->isEditable())
+            row.field->setAccessibleName(fieldName(row.label));
         form->addRow(label, row.field);
     }
 
