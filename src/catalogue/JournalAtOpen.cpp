@@ -118,7 +118,9 @@ private:
 // the catalogue in a temporary folder would outlive a process killed during the trial.
 QString playBackOnCopy(QByteArray database, QByteArray journal)
 {
-    MemoryFolder folder;
+    // Played back, the copy holds at most what the file and the journal hold between
+    // them: a journal that claims a larger file is damaged (and would not fit in memory).
+    MemoryFolder folder(database.size() + journal.size() + 65536);
     const QByteArray copy = QByteArrayLiteral("catalogue");
     const QByteArray copyJournal = QByteArrayLiteral("catalogue-journal");
     folder.write(copy, std::move(database));

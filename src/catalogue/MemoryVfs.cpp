@@ -6,11 +6,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <string>
 
 namespace catalogue {
@@ -24,7 +22,7 @@ struct Store
 {
     std::mutex mutex;
     std::map<std::string, Bytes> files;
-    std::set<std::string> folders; // each prefix, ending in '/'
+    std::map<std::string, qint64> folders; // each prefix, ending in '/', and its size limit
     std::atomic<quint64> nextFolder{1};
 };
 
@@ -34,13 +32,18 @@ Store& store()
     return *instance;
 }
 
-bool inAFolder(const Store& s, const std::string& path)
+// The size limit of the folder that holds path; -1 when no folder does.
+qint64 folderLimit(const Store& s, const std::string& path)
 {
-    const auto folder = std::find_if(s.folders.begin(), s.folders.end(), [&](const std::string& prefix) {
-        return path.size() > prefix.size() && path.compare(0, prefix.size(), prefix) == 0;
-    });
-    return folder != s.folders.end();
+    for (const auto& [prefix, limit] : s.folders) {
+        if (path.size() > prefix.size() && path.compare(0, prefix.size(), prefix) == 0)
+            return limit;
+    }
+    return -1;
 }
+
+// What a temporary file of SQLite's own may hold: far more than a catalogue's trial needs.
+constexpr qint64 temporaryFileLimit = qint64(1) << 30;
 
 // A file as SQLite holds it: its bytes are shared with the store, so one deleted while
 // open stays readable until it is closed, as on a disk.
@@ -50,6 +53,7 @@ struct MemoryFile
     Bytes* bytes; // owned; null once closed
     std::string* path; // owned; the store's key, or null for a temporary file
     bool deleteOnClose;
+    qint64 limit; // the most bytes the file may hold
 };
 
 MemoryFile* memoryFile(sqlite3_file* file) { return reinterpret_cast<MemoryFile*>(file); }
@@ -87,9 +91,10 @@ int fileRead(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset)
 
 int fileWrite(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset)
 {
-    QByteArray& bytes = **memoryFile(file)->bytes;
+    MemoryFile* f = memoryFile(file);
+    QByteArray& bytes = **f->bytes;
     const sqlite3_int64 end = offset + amount;
-    if (offset < 0 || end > sqlite3_int64(std::numeric_limits<qsizetype>::max() / 2))
+    if (offset < 0 || end > f->limit)
         return SQLITE_FULL;
     if (end > bytes.size())
         bytes.resize(qsizetype(end), '\0');
@@ -99,7 +104,10 @@ int fileWrite(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 
 
 int fileTruncate(sqlite3_file* file, sqlite3_int64 size)
 {
-    QByteArray& bytes = **memoryFile(file)->bytes;
+    MemoryFile* f = memoryFile(file);
+    QByteArray& bytes = **f->bytes;
+    if (size > f->limit)
+        return SQLITE_FULL;
     if (size < bytes.size())
         bytes.truncate(qsizetype(size));
     return SQLITE_OK;
@@ -156,6 +164,7 @@ int vfsOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* 
     f->bytes = nullptr;
     f->path = nullptr;
     f->deleteOnClose = (flags & SQLITE_OPEN_DELETEONCLOSE) != 0;
+    f->limit = temporaryFileLimit;
     Bytes bytes;
     if (!name) {
         // A temporary file of SQLite's own.
@@ -164,7 +173,8 @@ int vfsOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* 
         Store& s = store();
         const std::string path(name);
         const std::lock_guard<std::mutex> lock(s.mutex);
-        if (!inAFolder(s, path))
+        f->limit = folderLimit(s, path);
+        if (f->limit < 0)
             return SQLITE_CANTOPEN;
         const auto found = s.files.find(path);
         if (found != s.files.end()) {
@@ -226,12 +236,12 @@ int vfsGetLastError(sqlite3_vfs*, int, char*) { return 0; }
 
 } // namespace
 
-MemoryFolder::MemoryFolder()
+MemoryFolder::MemoryFolder(qint64 mostFileBytes)
 {
     Store& s = store();
     m_prefix = QByteArrayLiteral("/zelviro-memory-") + QByteArray::number(s.nextFolder++) + '/';
     const std::lock_guard<std::mutex> lock(s.mutex);
-    s.folders.insert(m_prefix.toStdString());
+    s.folders.emplace(m_prefix.toStdString(), std::max<qint64>(0, mostFileBytes));
 }
 
 MemoryFolder::~MemoryFolder()

@@ -17,7 +17,10 @@ namespace catalogue {
 class MemoryFolder
 {
 public:
-    MemoryFolder();
+    // No file of the folder may grow beyond mostFileBytes: a write or truncation past it
+    // fails as a full disk would ("database or disk is full"). A journal can claim that the
+    // file was terabytes long, which a disk holds as a sparse file and memory cannot.
+    explicit MemoryFolder(qint64 mostFileBytes);
     ~MemoryFolder();
     MemoryFolder(const MemoryFolder&) = delete;
     MemoryFolder& operator=(const MemoryFolder&) = delete;

@@ -1054,6 +1054,17 @@ QList<HostileCatalogue> hostileCatalogues(quint32 seed)
         list.append(entry);
     }
 
+    // The original page count set to 2^32 - 1: played back, the file would be terabytes
+    // long (the trial on a copy must not try to hold that).
+    {
+        HostileCatalogue entry = interruptedWriteCatalogue(QStringLiteral("page-count-huge"));
+        setBigEndian(&entry.beside[QStringLiteral("-journal")], 16, 4, 0xFFFFFFFFu);
+        entry.expected = QStringLiteral("message");
+        entry.messageSays = QStringLiteral("damaged journal");
+        entry.besideKept = true;
+        list.append(entry);
+    }
+
     // A log whose commit claims a billion pages: read, never folded, and said so at open.
     list.append(unfoldableLogCatalogue());
     // Links beside the file: a log's index that is a link is refused, and leaves no empty
