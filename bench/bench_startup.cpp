@@ -5,15 +5,23 @@
 // a fresh process, timed from the moment it is started to the end of its first paint (the
 // child says when on the monotonic clock, so tearing the window down is not counted).
 //   bench_startup bare              a label in a window
-//   bench_startup floor FOLDER      the static controls, with the first picture of FOLDER
+//   bench_startup floor FOLDER [PICTURE]
+//                                   the static controls, with PICTURE of FOLDER (the
+//                                   program's first card's, as `picture` says it)
+//   bench_startup picture FOLDER    prints the picture of the first card the window shows
 //   bench_startup window FOLDER     the main window over the catalogue in FOLDER
 //   bench_startup describe FOLDER   prints the main window's controls for the floor
 //   bench_startup compare N FOLDER...
-//       N interleaved rounds of: bare, floor, the window over each FOLDER (the first is
-//       the 228-card one); prints medians and the medians of each round's ratios
+//       N interleaved rounds of: bare, floor (with the picture the window shows first over
+//       the first FOLDER), the window over each FOLDER (the first is the 228-card one);
+//       prints medians and the medians of each round's ratios
 #include "FloorWindow.h"
 #include "platform/Fonts.h"
+#include "browser/DataControl.h"
 #include "browser/frmZelviro.h"
+#include "catalogue/CardTable.h"
+#include "catalogue/Recordset.h"
+#include "catalogue/StoredValue.h"
 #include "RoundFigures.h"
 
 #include <QApplication>
@@ -84,24 +92,33 @@ int compare(int rounds, const QStringList& folders)
 {
     const QString self = QCoreApplication::applicationFilePath();
     const QString floorFolder = folders.first();
+    // The floor decodes the picture the window decodes first: pictures of one size differ
+    // in what they cost to decode.
+    QProcess first;
+    first.start(self, {QStringLiteral("picture"), floorFolder});
+    first.waitForFinished(60000);
+    const QString floorPicture = QString::fromUtf8(first.readAllStandardOutput()).trimmed();
+    if (first.exitCode() != 0 || floorPicture.isEmpty())
+        qFatal("no first picture in %s", qPrintable(floorFolder));
+    const QStringList floorArguments = {QStringLiteral("floor"), floorFolder, floorPicture};
     std::vector<double> bare, floor;
     std::vector<std::vector<double>> window(folders.size());
     // One run of each, unrecorded, so every file is in the page cache alike.
     runMs(self, {QStringLiteral("bare")});
-    runMs(self, {QStringLiteral("floor"), floorFolder});
+    runMs(self, floorArguments);
     for (const QString& folder : folders)
         runMs(self, {QStringLiteral("window"), folder});
     for (int round = 0; round < rounds; ++round) {
         bare.push_back(runMs(self, {QStringLiteral("bare")}));
-        floor.push_back(runMs(self, {QStringLiteral("floor"), floorFolder}));
+        floor.push_back(runMs(self, floorArguments));
         for (int i = 0; i < folders.size(); ++i)
             window[i].push_back(runMs(self, {QStringLiteral("window"), folders[i]}));
     }
     std::printf("start to first paint, %d interleaved rounds, medians (ratios: medians of each round's)\n",
                 rounds);
     std::printf("  bare Qt window:                      %6.1f ms\n", median(bare));
-    std::printf("  same controls, one picture, no file: %6.1f ms (%.2fx the bare window)\n", median(floor),
-                medianRatio(floor, bare));
+    std::printf("  same controls, one picture, no file: %6.1f ms (%.2fx the bare window; %s)\n",
+                median(floor), medianRatio(floor, bare), qPrintable(floorPicture));
     for (int i = 0; i < folders.size(); ++i) {
         std::printf(
             "  program, %-9s cards:            %6.1f ms (%.2fx bare, %.2fx the same controls, %.2fx %s)\n",
@@ -132,11 +149,26 @@ int main(int argc, char** argv)
     if (mode == QLatin1String("floor") && argc > 2) {
         platform::registerFonts();
         const QDir folder(QString::fromLocal8Bit(argv[2]));
-        bench::FloorWindow window(folder.filePath(QStringLiteral("pictures/base1-1.png")));
+        const QString picture =
+            argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("pictures/base1-1.png");
+        bench::FloorWindow window(folder.filePath(picture));
         window.resize(638, 530); // the main window's size, as `describe` says it
         FirstPaint paint(&window);
         window.show();
         return app.exec();
+    }
+    if (mode == QLatin1String("picture") && argc > 2) {
+        platform::registerFonts();
+        QDir::setCurrent(QString::fromLocal8Bit(argv[2]));
+        frmZelviro window;
+        if (!window.load())
+            return 1;
+        const auto& recordset = window.navigationBar()->recordset();
+        if (!recordset || !recordset->hasCurrent())
+            return 1;
+        std::printf("%s\n",
+                    qPrintable(catalogue::displayText(recordset->field(catalogue::column::Z_PICTURE))));
+        return 0;
     }
     if ((mode == QLatin1String("window") || mode == QLatin1String("describe")) && argc > 2) {
         platform::registerFonts();
@@ -164,7 +196,7 @@ int main(int argc, char** argv)
         return result;
     }
     std::fprintf(stderr,
-                 "usage: bench_startup bare | floor FOLDER | window FOLDER | describe FOLDER | "
-                 "compare N FOLDER...\n");
+                 "usage: bench_startup bare | floor FOLDER [PICTURE] | picture FOLDER | window FOLDER | "
+                 "describe FOLDER | compare N FOLDER...\n");
     return 2;
 }

@@ -9,8 +9,9 @@
 # a view, and the memory the find box adds; all in interleaved rounds, as ratios within this
 # one run. Then the in-process figures of Google Benchmark (medians of 5 repetitions), the
 # report and export tool against sqlite3 at 100,000, and the CSV import against sqlite3
-# at 1,000,000 rows. The machine's load average is printed before and after: the ratios
-# hold only as far as the load let them.
+# at 1,000,000 rows; and 1,000,000 cards with 1,000,000 copies against the same cards
+# without them (copies-at-scale.sh). The machine's load average is printed before and
+# after: the ratios hold only as far as the load let them.
 #   bench/run.sh [ROUNDS]     (15 rounds unless told)
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -18,7 +19,7 @@ build="$top/build-bench"
 rounds=${1:-15}
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target bench_browser bench_memory bench_startup bench_switch bench_picture_lookup bench_copies \
-  bench_find bench_view zelviro-make-catalogue zelviro-report -j "$(( $(nproc) < 6 ? $(nproc) : 6 ))" >/dev/null
+  bench_find bench_view bench_ledger zelviro-make-catalogue zelviro-report -j "$(( $(nproc) < 6 ? $(nproc) : 6 ))" >/dev/null
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 scratch=$(mktemp -d)
 xvfb=
@@ -92,6 +93,9 @@ for cards in 228 1000000; do
   done
   echo "  $cards cards: +$(printf '%s\n' "${more[@]}" | sort -n | sed -n 2p)"
 done
+# A million copies against none, on a copy of the 1,000,000-card catalogue as it is here,
+# before the step below gives it copies.
+"$top/bench/copies-at-scale.sh" "$build" "$(( (rounds + 2) / 3 ))" "$scratch/1000000"
 # The copies dialog against the move onto each card; the catalogues are given copies
 # first, after the benchmarks above that measure them without.
 for cards in 228 1000000; do "$build/bench/bench_copies" add-copies "$scratch/$cards"; done

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPixmap>
+#include <QEvent>
 #include <QTimerEvent>
 
 #include <sqlite3.h>
@@ -27,17 +28,50 @@ void CardPictureArea::show(const std::shared_ptr<catalogue::Recordset>& recordse
     if (!m_area)
         return;
     const picture::PictureRequest request{stored, QDir::currentPath(), m_area->contentsRect().size()};
-    const picture::PictureLoader::Answer answer = m_loader->load(request);
+    // Not drawn yet (the window's first card): the picture decodes while the window makes
+    // itself ready, and is waited for when the area is shown, before it is first drawn.
+    const bool drawnLater = !m_area->isVisible();
+    const picture::PictureLoader::Answer answer =
+        drawnLater ? m_loader->begin(request) : m_loader->load(request);
     m_ticket = answer.ticket;
+    m_waitWhenShown = drawnLater && answer.pending;
     // A picture still being made shows when it is done; until then the area is empty.
     showPicture(answer.picture);
     m_neighbours = neighbourRequests(recordset);
-    // Made once the window has drawn this card and has nothing left to do.
-    m_idle.start(0, this);
+    // Made once the window has drawn this card and has nothing left to do; a window not yet
+    // drawn has its first paint to do first.
+    m_idleAfterPaint = drawnLater;
+    if (drawnLater) {
+        m_idle.stop();
+        m_area->installEventFilter(this);
+    } else {
+        m_idle.start(0, this);
+    }
+}
+
+bool CardPictureArea::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_area)
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::Show && m_waitWhenShown) {
+        m_waitWhenShown = false;
+        const picture::PictureLoader::Answer answer = m_loader->waitForPending();
+        // Still not made: settled() shows it, as after any wait.
+        if (!answer.pending && answer.ticket == m_ticket)
+            showPicture(answer.picture);
+    } else if (event->type() == QEvent::Paint && m_idleAfterPaint) {
+        m_idleAfterPaint = false;
+        m_idle.start(0, this);
+    }
+    if (!m_waitWhenShown && !m_idleAfterPaint)
+        m_area->removeEventFilter(this);
+    return QObject::eventFilter(watched, event);
 }
 
 void CardPictureArea::clear()
 {
+    m_waitWhenShown = false;
+    m_idleAfterPaint = false;
     m_ticket = 0;
     m_idle.stop();
     m_neighbours.clear();

@@ -46,6 +46,7 @@ signals:
 
 protected:
     void timerEvent(QTimerEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showPicture(const picture::CardPicture& shown);
@@ -57,6 +58,11 @@ private:
     QPointer<QLabel> m_area;
     picture::PictureLoader* m_loader = nullptr;
     quint64 m_ticket = 0; // the current card's load
+    // The first card's picture, asked for before the window is shown, is waited for when
+    // the area is shown: it is decoded while the window makes itself ready to be drawn.
+    bool m_waitWhenShown = false;
+    // The neighbours of a card shown before the window was drawn wait for its first paint.
+    bool m_idleAfterPaint = false;
     QList<picture::PictureRequest> m_neighbours; // made when the window is idle
     QBasicTimer m_idle;
 };

@@ -70,8 +70,33 @@ public:
                               isVisible() ? SearchTarget::OpenList : SearchTarget::Picker);
     }
 
+    // The closed list lays nothing out: a layout keeps a position for every entry, 40 MB
+    // for ten million cards, and would be made again on the window's thread after every
+    // switch and every arrival of keys. It is made when the list opens (layOut).
+    void doItemsLayout() override
+    {
+        if (!isVisible() && !m_opening) {
+            m_layoutWanted = true;
+            return;
+        }
+        m_layoutWanted = false;
+        QListView::doItemsLayout();
+    }
+
+    // Lays the list out as it is about to open: the picker measures its entries first.
+    void layOut()
+    {
+        if (!m_layoutWanted)
+            return;
+        m_opening = true;
+        doItemsLayout();
+        m_opening = false;
+    }
+
 private:
     NamePicker* m_picker;
+    bool m_layoutWanted = false;
+    bool m_opening = false;
 };
 
 NamePicker::NamePicker(QWidget* parent) : QComboBox(parent)
@@ -118,6 +143,8 @@ void NamePicker::showPopup()
     // still arriving.
     if (model()->canFetchMore(rootModelIndex()))
         model()->fetchMore(rootModelIndex());
+    if (auto* list = dynamic_cast<NameListView*>(view()))
+        list->layOut();
     QComboBox::showPopup();
 }
 

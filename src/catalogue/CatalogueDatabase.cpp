@@ -451,7 +451,7 @@ bool CatalogueDatabase::keyStatements(const CardQuery& query, int first, QString
     return true;
 }
 
-sqlite3* CatalogueDatabase::openReader(const QString& path, QString* error)
+sqlite3* CatalogueDatabase::openReader(const QString& path, QString* error, const std::atomic<bool>* givenUp)
 {
     sqlite3* reader = nullptr;
     const QByteArray name = QFile::encodeName(path);
@@ -465,6 +465,8 @@ sqlite3* CatalogueDatabase::openReader(const QString& path, QString* error)
         return nullptr;
     }
     harden(reader);
+    if (givenUp)
+        waitForLocksOn(reader, givenUp);
     // It reads an index once, in order: a small cache is all it can use.
     sqlite3_exec(reader, "PRAGMA cache_size=-256", nullptr, nullptr, nullptr);
     return reader;

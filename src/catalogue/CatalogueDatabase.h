@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <atomic>
+
 #include "catalogue/CardQuery.h"
 #include "catalogue/CatalogueError.h"
 #include "catalogue/Keyset.h"
@@ -89,7 +91,10 @@ public:
                        QString* error) const;
     // A read-only connection to the catalogue at path, hardened like the adapter's own,
     // for reading keys on another thread; nullptr with error set when it cannot be opened.
-    static sqlite3* openReader(const QString& path, QString* error);
+    // With givenUp, its waits for another program's lock end once that holds true (see
+    // waitForLocksOn), from the first statement on.
+    static sqlite3* openReader(const QString& path, QString* error,
+                               const std::atomic<bool>* givenUp = nullptr);
 
     // Reads every column of one row; false with an empty row when it is not there (gone
     // set, if given) or could not be read (the file locked, unreadable: gone unset).

@@ -124,7 +124,9 @@ bool KeysetLoader::readFirstKeys(const QString& path, const QString& firstSql, i
     }
     QString error;
     Keyset keys;
-    sqlite3* reader = CatalogueDatabase::openReader(path, &error);
+    // A loader given up stops its statement as it runs, and its wait for another program's
+    // lock: whoever gives it up waits for its thread to end.
+    sqlite3* reader = CatalogueDatabase::openReader(path, &error, &m_cancelled);
     bool ok = reader != nullptr;
     if (ok) {
         sqlite3_progress_handler(reader, 1000, stopWhenCancelled, &m_cancelled);

@@ -28,9 +28,12 @@ struct ThreadWait
 
 thread_local ThreadWait threadWait;
 
-// SQLite's busy handler: count is how often it was called for this lock already.
-int waitForLock(void*, int count)
+// SQLite's busy handler: count is how often it was called for this lock already; givenUp,
+// when given, ends the wait once it holds true.
+int waitForLock(void* givenUp, int count)
 {
+    if (givenUp && static_cast<const std::atomic<bool>*>(givenUp)->load())
+        return 0;
     const auto now = Clock::now();
     const auto timeout = std::chrono::milliseconds(CatalogueDatabase::busyTimeout());
     Clock::time_point deadline;
@@ -61,6 +64,11 @@ int waitForLock(void*, int count)
 } // namespace
 
 void waitForLocksOn(sqlite3* connection) { sqlite3_busy_handler(connection, waitForLock, nullptr); }
+
+void waitForLocksOn(sqlite3* connection, const std::atomic<bool>* givenUp)
+{
+    sqlite3_busy_handler(connection, waitForLock, const_cast<std::atomic<bool>*>(givenUp));
+}
 
 SharedLockWait::SharedLockWait()
 {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <atomic>
+
 struct sqlite3;
 
 namespace catalogue {
@@ -9,6 +11,10 @@ namespace catalogue {
 // (CatalogueDatabase::busyTimeout()), counted from the moment it first finds the file
 // locked. Every connection of the program waits through this.
 void waitForLocksOn(sqlite3* connection);
+// The same, but a wait ends, the statement failing as busy, as soon as givenUp holds true:
+// a reader whose work is no longer wanted lets go at once of the thread that waits for it.
+// givenUp must outlive the connection's statements.
+void waitForLocksOn(sqlite3* connection, const std::atomic<bool>* givenUp);
 
 // While one of these lives on a thread, every statement run on that thread shares one
 // wait: together they wait for locks no longer than one statement alone does. A step made

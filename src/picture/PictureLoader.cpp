@@ -106,6 +106,12 @@ std::shared_ptr<PictureLoader::Job> PictureLoader::start(const PictureRequest& r
 
 PictureLoader::Answer PictureLoader::load(const PictureRequest& request)
 {
+    const Answer begun = begin(request);
+    return begun.pending ? waitForPending() : begun;
+}
+
+PictureLoader::Answer PictureLoader::begin(const PictureRequest& request)
+{
     Answer answer;
     answer.ticket = ++m_lastTicket;
     // The load before is let go of: its end is no longer told.
@@ -130,23 +136,35 @@ PictureLoader::Answer PictureLoader::load(const PictureRequest& request)
         }
         job = start(request, false);
     }
-
-    const auto waitEnds = std::chrono::steady_clock::now() + m_wait;
-    std::unique_lock<std::mutex> lock(job->mutex);
-    if (job->done.wait_until(lock, waitEnds, [&job] { return job->finished; })) {
-        answer.picture = job->result;
-        lock.unlock();
-        if (job != m_prefetching)
-            m_running.removeOne(job);
-        keep(request, answer.picture);
-        return answer;
-    }
-    lock.unlock();
     answer.pending = true;
     m_pendingTicket = answer.ticket;
     m_pendingJob = job;
+    m_pendingWaitEnds = std::chrono::steady_clock::now() + m_wait;
     const qint64 left = std::max<qint64>(0, m_timeLimit.count() - job->started.elapsed());
     m_timeLimitTimer.start(int(left), this);
+    return answer;
+}
+
+PictureLoader::Answer PictureLoader::waitForPending()
+{
+    Answer answer;
+    const std::shared_ptr<Job> job = m_pendingJob;
+    if (!job)
+        return answer; // told by settled() already, or let go of
+    answer.ticket = m_pendingTicket;
+    std::unique_lock<std::mutex> lock(job->mutex);
+    if (!job->done.wait_until(lock, m_pendingWaitEnds, [&job] { return job->finished; })) {
+        answer.pending = true;
+        return answer;
+    }
+    answer.picture = job->result;
+    lock.unlock();
+    m_pendingJob.reset();
+    m_pendingTicket = 0;
+    m_timeLimitTimer.stop();
+    if (job != m_prefetching)
+        m_running.removeOne(job);
+    keep(job->request, answer.picture);
     return answer;
 }
 

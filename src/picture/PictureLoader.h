@@ -70,6 +70,14 @@ public:
     // the next one is forgotten.
     Answer load(const PictureRequest& request);
 
+    // The same load in two halves, so the window can do other work while it decodes:
+    // begin() never waits (a picture not made yet is pending), and waitForPending() then
+    // waits for the pending load within what is left of the same wait. Once it is made,
+    // settled() does not tell it again; a pending load not waited for is told by settled()
+    // as any other.
+    Answer begin(const PictureRequest& request);
+    Answer waitForPending();
+
     // Decodes these, one after another, in the background, keeping what they make for
     // load(); what an earlier call asked for and has not begun is dropped.
     void prefetch(const QList<PictureRequest>& requests);
@@ -111,6 +119,7 @@ private:
     quint64 m_lastTicket = 0;
     quint64 m_pendingTicket = 0;
     std::shared_ptr<Job> m_pendingJob;
+    std::chrono::steady_clock::time_point m_pendingWaitEnds; // the end of its wait
     QBasicTimer m_timeLimitTimer;
 };
 

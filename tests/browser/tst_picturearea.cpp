@@ -45,6 +45,7 @@ private slots:
     void aPictureNamingOtherFilesSaysWhy();
     void aSlowPictureNeverHoldsAMove();
     void aNeighbourIsMadeWhileTheWindowIsIdle();
+    void theFirstPictureIsMadeWhileTheWindowGetsReady();
 
 private:
     QLabel* area() const { return m_f->child<QLabel>("Image1"); }
@@ -160,6 +161,34 @@ void tst_PictureArea::aNeighbourIsMadeWhileTheWindowIsIdle()
     bar()->movePrevious();
     QCOMPARE(area()->pixmap().toImage().pixelColor(1, 1), QColor(Qt::yellow));
     QCOMPARE(decodes->load(), 3);
+}
+
+void tst_PictureArea::theFirstPictureIsMadeWhileTheWindowGetsReady()
+{
+    frmZelviro window;
+    picture::PictureLoader* pictures = window.findChild<browser::CardPictureArea*>()->loader();
+    // Limits no loaded machine reaches, so what is seen is the order, never a time-out.
+    pictures->setLimits(10s, 20s);
+    QVERIFY(window.load());
+    auto* first = window.findChild<QLabel*>(QStringLiteral("Image1"));
+    // Loaded, not shown: Abra's picture is being made, and nothing waited for it.
+    QVERIFY(first->pixmap().isNull());
+    QCOMPARE(pictures->runningDecodes(), 1);
+    const auto decodes = std::make_shared<std::atomic<int>>(0);
+    pictures->setDecoder([decodes](const picture::PictureRequest& request) {
+        ++*decodes;
+        return picture::readCardPicture(request.stored, QDir(request.folder), request.areaSize);
+    });
+    window.show();
+    // Shown, before anything is drawn: the picture is there, the neighbour not begun.
+    QVERIFY(!first->pixmap().isNull());
+    QCOMPARE(first->pixmap().toImage().pixelColor(1, 1), QColor(Qt::red));
+    QCOMPARE(pictures->runningDecodes(), 0);
+    QCOMPARE(decodes->load(), 0);
+    // Drawn: Beedrill's picture is made while the window is idle.
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(decodes->load(), 1);
+    QTRY_COMPARE(pictures->runningDecodes(), 0);
 }
 
 QTEST_MAIN(tst_PictureArea)

@@ -4,6 +4,7 @@
 #include "catalogue/CardTable.h"
 #include "CatalogueFixture.h"
 #include "catalogue/KeysetRead.h"
+#include "catalogue/LockWait.h"
 #include "catalogue/KeysetLoader.h"
 #include "catalogue/Recordset.h"
 #include "catalogue/RecordsetOpening.h"
@@ -46,6 +47,7 @@ private slots:
     void openedOffTheThread_data();
     void openedOffTheThread();
     void openingGivenUpWhileItReads();
+    void openingGivenUpWhileItWaitsForALock();
 
 private:
     std::unique_ptr<CatalogueFixture> m_fixture;
@@ -475,6 +477,26 @@ void tst_Recordset::openingGivenUpWhileItReads()
     QString error;
     QVERIFY(!failing.take(&error));
     QVERIFY(!error.isEmpty());
+}
+
+void tst_Recordset::openingGivenUpWhileItWaitsForALock()
+{
+    // Another program holds the file, and the reader would wait for it for an hour.
+    const int timeout = CatalogueDatabase::busyTimeout();
+    const auto restore = qScopeGuard([=] { CatalogueDatabase::setBusyTimeout(timeout); });
+    CatalogueDatabase::setBusyTimeout(3600 * 1000);
+    sqlite3* other = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(m_fixture->cataloguePath()).constData(), &other), SQLITE_OK);
+    const auto closeOther = qScopeGuard([&] { sqlite3_close(other); });
+    QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const int waitsBefore = catalogue::lockWaitsBegun();
+    {
+        catalogue::RecordsetOpening opening(m_db, CardQuery::wholeTable("tblPokemon_Info"));
+        QTRY_VERIFY(catalogue::lockWaitsBegun() > waitsBefore);
+        QVERIFY(!opening.isFinished());
+        // Given up here: its wait ends with it, long before the hour.
+    }
+    QCOMPARE(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
 }
 
 QTEST_GUILESS_MAIN(tst_Recordset)

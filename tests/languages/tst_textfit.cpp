@@ -10,12 +10,16 @@
 #include "browser/DataControl.h"
 #include "browser/Selections.h"
 #include "browser/SelectionToolbar.h"
+#include "browser/collection/CopyEditor.h"
 #include "browser/collection/ViewCaption.h"
 #include "languages/Translators.h"
 #include "platform/Fonts.h"
 
 #include <QAccessible>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -183,6 +187,8 @@ private slots:
     void barCaptions();
     void viewCaptions_data() { languageRows(); }
     void viewCaptions();
+    void copyEditorHints_data() { languageRows(); }
+    void copyEditorHints();
     void aboutBox_data() { languageRows(); }
     void aboutBox();
     void messages_data() { languageRows(); }
@@ -319,6 +325,45 @@ void tst_TextFit::viewCaptions()
         }
     }
     QCOMPARE(checked, 9 * 2 * 5);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n"))));
+}
+
+// The copy editor's fields show an example of what to type ("for example 24.12.2000" in
+// the locale's form) while empty; the example must be read whole in its field.
+void tst_TextFit::copyEditorHints()
+{
+    QFETCH(QString, language);
+    QVERIFY(speak(language));
+    const QLocale shownBefore;
+    QLocale::setDefault(QLocale(language));
+    const auto restoreLocale = qScopeGuard([&] { QLocale::setDefault(shownBefore); });
+    catalogue::CardCopy copy;
+    browser::collection::CopyEditor editor(nullptr, copy, QStringLiteral("BASE"),
+                                           QStringLiteral("Alakazam — Base Set 1/102"),
+                                           [](catalogue::CardCopy*) { return true; });
+    editor.show();
+    QStringList faults;
+    int checked = 0;
+    for (const QLineEdit* edit : editor.findChildren<QLineEdit*>()) {
+        if (edit->placeholderText().isEmpty())
+            continue;
+        ++checked;
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+        const QRect text = edit->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                               .marginsRemoved(edit->textMargins());
+        // QLineEdit keeps 2 px of its own on either side of the text.
+        const int needed = edit->fontMetrics().horizontalAdvance(edit->placeholderText()) + 4;
+        if (needed > text.width())
+            faults << QStringLiteral("\"%1\" needs %2 px, %3 shows %4")
+                          .arg(edit->placeholderText())
+                          .arg(needed)
+                          .arg(edit->objectName())
+                          .arg(text.width());
+    }
+    QCOMPARE(checked, 4);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n"))));
 }
 

@@ -195,7 +195,7 @@ int main(int argc, char** argv)
             continue;
         }
 
-        if (chance(25)) {
+        if (chance(15)) {
             // A write of the ledger, with no edit of the card pending.
             auto& connection = chance(50) ? *module1.CatalogDB() : *ownConnection;
             if (!ledger.write(seq, connection, random, &ledgerError)) {

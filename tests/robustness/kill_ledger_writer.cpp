@@ -80,9 +80,15 @@ bool LedgerWriter::readCards(catalogue::CatalogueDatabase& db, QString* error)
         if (keys.value(card.set.toUpper() + '\n' + card.cardIndex.toUpper()) == 1 && !card.set.isEmpty())
             m_cards << card;
     }
-    if (m_cards.isEmpty())
+    if (m_cards.isEmpty()) {
         *error = QStringLiteral("no card has a key of its own");
-    return !m_cards.isEmpty();
+        return false;
+    }
+    return CopyLedger(db).forEachCopy(
+        [this](const CardCopy& copy) {
+            m_copies.append({copy.id, copy.card});
+        },
+        error);
 }
 
 bool LedgerWriter::write(int seq, catalogue::CatalogueDatabase& db, std::mt19937_64& random, QString* failure)
@@ -119,20 +125,14 @@ bool LedgerWriter::write(int seq, catalogue::CatalogueDatabase& db, std::mt19937
     const Card& card = m_cards[pick(int(m_cards.size()))];
     CopyLedger ledger(db);
     QString error;
-    QList<CardCopy> copies;
-    bool present = false;
-    if (!ledger.exists(&present, &error) ||
-        (present && !ledger.forEachCopy([&copies](const CardCopy& copy) { copies << copy; }, &error))) {
-        *failure = QStringLiteral("the ledger cannot be read: ") + error;
-        return false;
-    }
+    const QList<Recorded>& copies = m_copies;
 
     int what = pick(10);
     if (copies.isEmpty() && what < 5)
         what = 5; // nothing to change or remove: an add
     if (what < 3) {
         // Change a copy, keeping its card.
-        const CardCopy& recorded = copies[pick(int(copies.size()))];
+        const Recorded& recorded = copies[pick(int(copies.size()))];
         CardCopy changed = newCopy(recorded.card);
         changed.id = recorded.id;
         print(killlog::ledgerBeginLine(seq, "change", changed.id, {copyText(changed)}));
@@ -144,12 +144,14 @@ bool LedgerWriter::write(int seq, catalogue::CatalogueDatabase& db, std::mt19937
         return true;
     }
     if (what < 5) {
-        const qint64 id = copies[pick(int(copies.size()))].id;
+        const int at = pick(int(copies.size()));
+        const qint64 id = copies[at].id;
         print(killlog::ledgerBeginLine(seq, "remove", id, {}));
         if (!ledger.remove(id, &error)) {
             *failure = QStringLiteral("a removal failed: ") + error;
             return false;
         }
+        m_copies.removeAt(at);
         print(killlog::finishedLine(seq));
         return true;
     }
@@ -160,6 +162,7 @@ bool LedgerWriter::write(int seq, catalogue::CatalogueDatabase& db, std::mt19937
             *failure = QStringLiteral("an add failed: ") + error;
             return false;
         }
+        m_copies.append({copy.id, copy.card});
         print(killlog::finishedLine(seq, {copy.id}));
         return true;
     }
@@ -188,8 +191,10 @@ bool LedgerWriter::write(int seq, catalogue::CatalogueDatabase& db, std::mt19937
             return false;
         }
         QList<qint64> ids;
-        for (const CardCopy& copy : many)
+        for (const CardCopy& copy : many) {
             ids << copy.id;
+            m_copies.append({copy.id, copy.card});
+        }
         print(killlog::finishedLine(seq, ids));
         return true;
     }
@@ -219,8 +224,13 @@ bool LedgerWriter::write(int seq, catalogue::CatalogueDatabase& db, std::mt19937
         return false;
     }
     QList<qint64> ids;
-    for (const Card& of : named)
-        ids << copyIds(db, of.rowid);
+    for (const Card& of : named) {
+        m_copies.removeIf([&of](const Recorded& copy) { return copy.card == of.rowid; });
+        for (const qint64 id : copyIds(db, of.rowid)) {
+            ids << id;
+            m_copies.append({id, of.rowid});
+        }
+    }
     std::sort(ids.begin(), ids.end());
     print(killlog::finishedLine(seq, ids));
     return true;

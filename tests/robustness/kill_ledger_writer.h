@@ -18,7 +18,8 @@ class CatalogueDatabase;
 class LedgerWriter
 {
 public:
-    // Reads the cards a copy may be of; false when they cannot be read.
+    // Reads the cards a copy may be of, and the copies recorded (the driver is the only
+    // writer: after this it keeps them itself); false when they cannot be read.
     bool readCards(catalogue::CatalogueDatabase& db, QString* error);
 
     // One write; false, with failure set, when the program refused or failed it.
@@ -31,5 +32,11 @@ private:
         QByteArray set;
         QByteArray cardIndex;
     };
+    struct Recorded
+    {
+        qint64 id = 0;
+        qint64 card = 0;
+    };
     QList<Card> m_cards; // those whose set and card index name one card only
+    QList<Recorded> m_copies; // the ledger's copies, as the finished writes left it
 };

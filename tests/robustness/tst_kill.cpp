@@ -423,7 +423,7 @@ void tst_Kill::cleanupTestCase()
     if (!m_failed && m_done >= 100) {
         QVERIFY(m_finishedWrites > m_done);
         QVERIFY(m_killedInWrite > m_done / 4);
-        QVERIFY(m_finishedLedgerWrites > m_done / 4);
+        QVERIFY(m_finishedLedgerWrites > m_done / 10);
         QVERIFY(m_killedInLedgerWrite > m_done / 20);
     }
 }

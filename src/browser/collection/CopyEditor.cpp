@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,6 +91,14 @@ CopyEditor::CopyEditor(QWidget* parent, const CardCopy& copy, const QString& sto
         edit->setObjectName(QLatin1String(name));
         edit->setPlaceholderText(hint);
         edit->setMaxLength(catalogue::maxCopyTextLength);
+        // The example reads whole while the field is empty ("zum Beispiel 24.12.2000" is
+        // wider than the field's usual room): the field is at least that wide. What the
+        // size hint adds to its 17 characters is the field's frame and margins.
+        if (!hint.isEmpty()) {
+            const QFontMetrics metrics = edit->fontMetrics();
+            const int frame = edit->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
+            edit->setMinimumWidth(std::max(edit->minimumWidth(), metrics.horizontalAdvance(hint) + frame));
+        }
         return edit;
     };
     m_grader = lineEdit("copyGrader", copy.gradingCompany, tr("PSA, BGS, CGC…"));
