@@ -2,6 +2,7 @@
 #include "browser/CardPictureArea.h"
 
 #include "catalogue/CardTable.h"
+#include "catalogue/CatalogueDatabase.h"
 #include "catalogue/Recordset.h"
 #include "catalogue/StoredValue.h"
 
@@ -38,6 +39,13 @@ void CardPictureArea::show(const std::shared_ptr<catalogue::Recordset>& recordse
     // A picture still being made shows when it is done; until then the area is empty.
     showPicture(answer.picture);
     m_neighbours = neighbourRequests(recordset);
+    // The selections' first cards change only with what is selected and how it is viewed,
+    // so they are read again only when another recordset is shown; not while the window
+    // gets ready to be drawn, whose start they would hold up: from the first switch on.
+    if (!drawnLater && recordset && recordset->database() && m_firstCardsFor.lock() != recordset) {
+        m_firstCards = firstCardRequests(*recordset->database());
+        m_firstCardsFor = recordset;
+    }
     // Made once the window has drawn this card and has nothing left to do; a window not yet
     // drawn has its first paint to do first.
     m_idleAfterPaint = drawnLater;
@@ -75,6 +83,8 @@ void CardPictureArea::clear()
     m_ticket = 0;
     m_idle.stop();
     m_neighbours.clear();
+    m_firstCards.clear();
+    m_firstCardsFor.reset();
     showPicture({});
 }
 
@@ -102,7 +112,50 @@ void CardPictureArea::timerEvent(QTimerEvent* event)
     if (event->timerId() != m_idle.timerId())
         return QObject::timerEvent(event);
     m_idle.stop();
-    m_loader->prefetch(std::exchange(m_neighbours, {}));
+    // The neighbours first: a move is the likelier next step.
+    m_loader->prefetch(std::exchange(m_neighbours, {}) + m_firstCards);
+}
+
+namespace {
+
+// Virtual machine steps between two calls of the budget's handler, and the calls allowed.
+constexpr int stepsPerCall = 100;
+constexpr int callsAllowed = 20;
+
+int overBudget(void* calls) { return ++*static_cast<int*>(calls) > callsAllowed ? 1 : 0; }
+
+} // namespace
+
+QList<picture::PictureRequest> CardPictureArea::firstCardRequests(catalogue::CatalogueDatabase& db) const
+{
+    QList<picture::PictureRequest> firsts;
+    if (!m_selectionQueries || !m_area)
+        return firsts;
+    // Read with the card on the window's thread, so each must cost next to nothing: a
+    // selection's first card is one look into the index of the column it filters on, and
+    // one whose query would scan (a catalogue without that index, a view of the caught
+    // cards where few are caught) is given up within a few thousand steps. Never waiting
+    // for another program's lock either: such a card's picture is simply not made.
+    sqlite3_busy_timeout(db.handle(), 0);
+    for (const catalogue::CardQuery& query : m_selectionQueries()) {
+        int calls = 0;
+        sqlite3_progress_handler(db.handle(), stepsPerCall, overBudget, &calls);
+        qint64 first = 0;
+        bool found = false;
+        QVector<QVariant> values;
+        if (db.selectFirstKey(query, &first, &found, nullptr) && found &&
+            db.readColumn(catalogue::column::Z_PICTURE, catalogue::Keyset{first}, 0, 1,
+                          int(picture::kMaxPicturePathLength) + 1, &values, nullptr) &&
+            !values.isEmpty()) {
+            const picture::PictureRequest request{catalogue::displayText(values.first()), QDir::currentPath(),
+                                                  m_area->contentsRect().size()};
+            if (!request.stored.isEmpty() && !firsts.contains(request))
+                firsts.append(request);
+        }
+    }
+    sqlite3_progress_handler(db.handle(), 0, nullptr, nullptr);
+    sqlite3_busy_timeout(db.handle(), catalogue::CatalogueDatabase::busyTimeout());
+    return firsts;
 }
 
 QList<picture::PictureRequest>

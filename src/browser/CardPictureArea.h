@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "catalogue/CardQuery.h"
 #include "picture/PictureLoader.h"
 
 #include <QBasicTimer>
@@ -8,17 +9,21 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QLabel;
 
 namespace catalogue {
+class CatalogueDatabase;
 class Recordset;
-}
+} // namespace catalogue
 
 // The picture area (Image1) and what goes on behind it: each card's picture decoded off
 // the window's thread, and, once the window is idle, the pictures of the cards before and
-// after the current one, so that a move onto either finds its picture made.
+// after the current one, so that a move onto either finds its picture made, and those of
+// the first card of each selection the window can switch to, so that a switch finds its
+// first card's picture made too.
 namespace browser {
 
 class CardPictureArea : public QObject
@@ -40,6 +45,10 @@ public:
 
     picture::PictureLoader* loader() const { return m_loader; }
 
+    // The queries of the selections the window can switch to, as they would be opened now.
+    using SelectionQueries = std::function<QList<catalogue::CardQuery>()>;
+    void setSelectionQueries(SelectionQueries queries) { m_selectionQueries = std::move(queries); }
+
 signals:
     // The reason told of the current card's missing picture changed after it was shown.
     void problemChanged();
@@ -54,6 +63,8 @@ private:
     // The pictures of the cards before and after the current one of recordset.
     QList<picture::PictureRequest>
     neighbourRequests(const std::shared_ptr<catalogue::Recordset>& recordset) const;
+    // The pictures of the selections' first cards, each found within a small budget.
+    QList<picture::PictureRequest> firstCardRequests(catalogue::CatalogueDatabase& db) const;
 
     QPointer<QLabel> m_area;
     picture::PictureLoader* m_loader = nullptr;
@@ -64,6 +75,10 @@ private:
     // The neighbours of a card shown before the window was drawn wait for its first paint.
     bool m_idleAfterPaint = false;
     QList<picture::PictureRequest> m_neighbours; // made when the window is idle
+    SelectionQueries m_selectionQueries;
+    // The selections' first cards, read when the recordset shown was another.
+    QList<picture::PictureRequest> m_firstCards;
+    std::weak_ptr<catalogue::Recordset> m_firstCardsFor;
     QBasicTimer m_idle;
 };
 

@@ -58,6 +58,19 @@ frmZelviro::frmZelviro(QWidget* parent) : QMainWindow(parent)
     platform::FocusRing::install();
     buildControls();
     m_pictureArea = new CardPictureArea(Image1, this);
+    // Each toolbar selection as it would open now, in the view chosen.
+    m_pictureArea->setSelectionQueries([this] {
+        QList<catalogue::CardQuery> queries;
+        for (const Selection& row : selections()) {
+            if (row.kind == Selection::Kind::Full)
+                queries << m_module1.FullCatalogueQuery();
+            else if (row.kind == Selection::Kind::Stage)
+                queries << m_module1.stageQuery(row.value);
+            else
+                queries << m_module1.setQuery(row.value);
+        }
+        return queries;
+    });
     bindControls();
     connectHandlers();
     setTabOrder();

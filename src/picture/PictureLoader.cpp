@@ -240,6 +240,15 @@ const CardPicture* PictureLoader::keptFor(const PictureRequest& request)
 
 void PictureLoader::prefetch(const QList<PictureRequest>& requests)
 {
+    // In reverse, so the first asked for ends as the most recently used.
+    for (auto request = requests.crbegin(); request != requests.crend(); ++request) {
+        for (qsizetype i = 0; i < m_kept.size(); ++i) {
+            if (m_kept[i].request == *request) {
+                m_kept.move(i, m_kept.size() - 1);
+                break;
+            }
+        }
+    }
     m_toPrefetch = requests;
     if (!m_prefetching)
         startNextPrefetch();

@@ -40,9 +40,9 @@ inline constexpr std::chrono::milliseconds kPictureWait{400};
 inline constexpr std::chrono::milliseconds kPictureTimeLimit{5000};
 // Decodes that may run at once: beyond, a card is shown without its picture at once.
 inline constexpr int kMaxRunningDecodes = 4;
-// Pictures kept made: the current card's, its two neighbours', one more. Each is the
-// picture area's size, about 280 KB.
-inline constexpr int kKeptPictures = 4;
+// Pictures kept made: the current card's, its two neighbours', the first card of each of
+// the nine selections, one more. Each is the picture area's size, about 280 KB.
+inline constexpr int kKeptPictures = 13;
 
 class PictureLoader : public QObject
 {
@@ -79,7 +79,8 @@ public:
     Answer waitForPending();
 
     // Decodes these, one after another, in the background, keeping what they make for
-    // load(); what an earlier call asked for and has not begun is dropped.
+    // load(); what an earlier call asked for and has not begun is dropped. Those kept
+    // already count as used now, so pictures asked for again and again stay kept.
     void prefetch(const QList<PictureRequest>& requests);
 
     // Decodes running now, prefetches included.

@@ -110,9 +110,12 @@ KEYS = [
     # A selection: its button is heard checked, then the selection and its first card.
     row("radio button:Jungle Set", "space", "radio button:Jungle Set",
         r"^selected$", r"^notification Jungle Card Set \(64\)\. Clefable, 1 of 64"),
-    row("radio button:Jungle Set", "alt+End alt+Left alt+Left alt+Left alt+Left",
-        "radio button:Jungle Set", r"^notification Poké Ball, 64 of 64",
-        r"^notification Pikachu, 60 of 64"),
+    # Moves typed faster than they are said are said once, for the card reached: each row
+    # waits for its card.
+    row("radio button:Jungle Set", "alt+End", "radio button:Jungle Set",
+        r"^notification Poké Ball, 64 of 64"),
+    row("radio button:Jungle Set", "alt+Left alt+Left alt+Left alt+Left",
+        "radio button:Jungle Set", r"^notification Pikachu, 60 of 64"),
     # The values read as values under their captions, line by line (flat review: the
     # keypad's minus, then its 9, next line, three times, and out again).
     row("radio button:Jungle Set", "KP_Subtract KP_Prior KP_Prior KP_Prior KP_Prior KP_Subtract",

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The picture area in the real window: a picture that names other files shows nothing and
 // says why, a slow picture never holds a move, and a neighbour's picture is made while the
-// window is idle, so the move onto it decodes nothing.
+// window is idle, so the move onto it decodes nothing; so is the picture of each
+// selection's first card, so a switch decodes nothing either.
 #include "browser/CardPictureArea.h"
 #include "browser/DataControl.h"
 #include "catalogue/Recordset.h"
@@ -45,6 +46,7 @@ private slots:
     void aPictureNamingOtherFilesSaysWhy();
     void aSlowPictureNeverHoldsAMove();
     void aNeighbourIsMadeWhileTheWindowIsIdle();
+    void aSelectionsFirstCardIsMadeWhileTheWindowIsIdle();
     void theFirstPictureIsMadeWhileTheWindowGetsReady();
 
 private:
@@ -161,6 +163,55 @@ void tst_PictureArea::aNeighbourIsMadeWhileTheWindowIsIdle()
     bar()->movePrevious();
     QCOMPARE(area()->pixmap().toImage().pixelColor(1, 1), QColor(Qt::yellow));
     QCOMPARE(decodes->load(), 3);
+}
+
+void tst_PictureArea::aSelectionsFirstCardIsMadeWhileTheWindowIsIdle()
+{
+    // Eevee alone is a Stage 1 card, and Caterpie alone of the Jungle set: neither is a
+    // neighbour of Abra, the card shown, nor each other's.
+    m_f->catalogue.exec("UPDATE tblPokemon_Info SET C_STAGE = 'Stage 1' WHERE P_NAME = 'Eevee'");
+    m_f->catalogue.exec("UPDATE tblPokemon_Info SET C_SET = 'JUNGLE' WHERE P_NAME = 'Caterpie'");
+    const auto decodes = std::make_shared<std::atomic<int>>(0);
+    const auto decoded = std::make_shared<std::mutex>();
+    const auto names = std::make_shared<QStringList>();
+    loader()->setDecoder([decodes, decoded, names](const picture::PictureRequest& request) {
+        ++*decodes;
+        {
+            std::lock_guard<std::mutex> lock(*decoded);
+            *names << request.stored;
+        }
+        return picture::readCardPicture(request.stored, QDir(request.folder), request.areaSize);
+    });
+    // The selections' first cards are read with the card of another selection shown.
+    auto* window = qobject_cast<browser::frmZelviro*>(m_f->window.get());
+    QVERIFY(window);
+    window->Toolbar1_ButtonClick("Full");
+    QCOMPARE(bar()->recordset()->position(), 0);
+    QTRY_COMPARE(loader()->runningDecodes(), 0);
+    // Eevee's and Caterpie's pictures (Abra's neighbour's was made when the window opened).
+    const auto decodedNames = [&] {
+        std::lock_guard<std::mutex> lock(*decoded);
+        return QSet<QString>(names->begin(), names->end());
+    };
+    QTRY_VERIFY(decodedNames().contains("green.png") && decodedNames().contains("blue.png"));
+    QTRY_COMPARE(loader()->runningDecodes(), 0);
+    const int before = decodes->load();
+    window->Toolbar1_ButtonClick("Stage2"); // none: no card shown
+    window->Toolbar1_ButtonClick("Stage1");
+    QCOMPARE(area()->pixmap().toImage().pixelColor(1, 1), QColor(Qt::green));
+    QTRY_COMPARE(loader()->runningDecodes(), 0);
+    window->Toolbar1_ButtonClick("Jungle");
+    QCOMPARE(area()->pixmap().toImage().pixelColor(1, 1), QColor(Qt::blue));
+    QCOMPARE(decodes->load(), before);
+    // A first card whose picture changed since is read again.
+    QTRY_COMPARE(loader()->runningDecodes(), 0);
+    QTest::qWait(20);
+    QImage yellow(60, 40, QImage::Format_RGB32);
+    yellow.fill(Qt::yellow);
+    QVERIFY(yellow.save(m_f->catalogue.path("green.png")));
+    window->Toolbar1_ButtonClick("Stage1");
+    QCOMPARE(area()->pixmap().toImage().pixelColor(1, 1), QColor(Qt::yellow));
+    QCOMPARE(decodes->load(), before + 1);
 }
 
 void tst_PictureArea::theFirstPictureIsMadeWhileTheWindowGetsReady()
