@@ -292,7 +292,7 @@ void tst_Kill::finishedWritesSurviveKills()
     QFETCH(int, first);
     QFETCH(int, count);
     if (m_failed)
-        QSKIP("an earlier round failed; the catalogue is no longer known");
+        QFAIL("an earlier round failed, so the catalogue is no longer known: see that round");
     m_failed = true;
     const QString path = m_fixture->cataloguePath();
     Rows& expected = m_expected;
