@@ -1437,6 +1437,30 @@ Soll der Katalog die Tabelle der Exemplare bekommen?</translation>
         <source>Damaged</source>
         <translation>Beschädigt</translation>
     </message>
+    <message>
+        <source>The edition of the copy is missing.</source>
+        <translation>Die Edition des Exemplars fehlt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an edition of the set %2.</source>
+        <translation>„%1“ ist keine Edition des Sets %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a condition this program knows.</source>
+        <translation>„%1“ ist kein Zustand, den dieses Programm kennt.</translation>
+    </message>
+    <message>
+        <source>A grade needs both the grading company and the grade.</source>
+        <translation>Eine Bewertung braucht die Bewertungsfirma und die Note.</translation>
+    </message>
+    <message>
+        <source>The amount paid is not a number of zero or more.</source>
+        <translation>Der bezahlte Betrag ist keine Zahl von null oder mehr.</translation>
+    </message>
+    <message>
+        <source>A text of the copy is longer than %1 characters.</source>
+        <translation>Ein Text des Exemplars ist länger als %1 Zeichen.</translation>
+    </message>
 </context>
 <context>
     <name>catalogue::CopyTable</name>
@@ -2498,6 +2522,10 @@ Zeile, ein Schreibfehler), 2 falsche Argumente.
     <message>
         <source>&quot;%1&quot; is not a date of the form YYYY-MM-DD</source>
         <translation>„%1“ ist kein Datum der Form JJJJ-MM-TT</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount of the form 1234.50 (a point, no grouping)</source>
+        <translation>„%1“ ist kein Betrag der Form 1234.50 (mit Punkt, ohne Tausendertrennung)</translation>
     </message>
     <message>
         <source>--export-copies and --import-copies need one CSV file, and go with --catalogue (and --import-copies with --dry-run) only</source>

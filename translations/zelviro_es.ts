@@ -1437,6 +1437,30 @@ Add the table of copies to the catalogue?</source>
         <source>Damaged</source>
         <translation>Dañada</translation>
     </message>
+    <message>
+        <source>The edition of the copy is missing.</source>
+        <translation>Falta la edición del ejemplar.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an edition of the set %2.</source>
+        <translation>«%1» no es una edición de la serie %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a condition this program knows.</source>
+        <translation>«%1» no es un estado que este programa conozca.</translation>
+    </message>
+    <message>
+        <source>A grade needs both the grading company and the grade.</source>
+        <translation>Una gradación necesita la empresa de gradación y la nota.</translation>
+    </message>
+    <message>
+        <source>The amount paid is not a number of zero or more.</source>
+        <translation>El importe pagado no es un número igual o mayor que cero.</translation>
+    </message>
+    <message>
+        <source>A text of the copy is longer than %1 characters.</source>
+        <translation>Un texto del ejemplar tiene más de %1 caracteres.</translation>
+    </message>
 </context>
 <context>
     <name>catalogue::CopyTable</name>
@@ -2495,6 +2519,10 @@ errónea, un fallo de escritura), 2 argumentos erróneos.
     <message>
         <source>&quot;%1&quot; is not a date of the form YYYY-MM-DD</source>
         <translation>«%1» no es una fecha de la forma AAAA-MM-DD</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount of the form 1234.50 (a point, no grouping)</source>
+        <translation>«%1» no es un importe de la forma 1234.50 (con punto, sin separador de miles)</translation>
     </message>
     <message>
         <source>--export-copies and --import-copies need one CSV file, and go with --catalogue (and --import-copies with --dry-run) only</source>

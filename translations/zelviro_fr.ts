@@ -1437,6 +1437,30 @@ Ajouter la table des exemplaires au catalogue&#xa0;?</translation>
         <source>Damaged</source>
         <translation>Abîmée</translation>
     </message>
+    <message>
+        <source>The edition of the copy is missing.</source>
+        <translation>L&apos;édition de l&apos;exemplaire manque.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an edition of the set %2.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une édition de la série %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a condition this program knows.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un état que ce programme connaît.</translation>
+    </message>
+    <message>
+        <source>A grade needs both the grading company and the grade.</source>
+        <translation>Une note demande à la fois la société de notation et la note.</translation>
+    </message>
+    <message>
+        <source>The amount paid is not a number of zero or more.</source>
+        <translation>Le montant payé n&apos;est pas un nombre positif ou nul.</translation>
+    </message>
+    <message>
+        <source>A text of the copy is longer than %1 characters.</source>
+        <translation>Un texte de l&apos;exemplaire dépasse %1&#xa0;caractères.</translation>
+    </message>
 </context>
 <context>
     <name>catalogue::CopyTable</name>
@@ -2496,6 +2520,10 @@ un échec d&apos;écriture), 2 arguments erronés.
     <message>
         <source>&quot;%1&quot; is not a date of the form YYYY-MM-DD</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas une date de la forme AAAA-MM-JJ</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount of the form 1234.50 (a point, no grouping)</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un montant de la forme 1234.50 (un point, sans séparateur de milliers)</translation>
     </message>
     <message>
         <source>--export-copies and --import-copies need one CSV file, and go with --catalogue (and --import-copies with --dry-run) only</source>

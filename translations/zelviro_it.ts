@@ -1437,6 +1437,30 @@ Aggiungere la tabella delle copie al catalogo?</translation>
         <source>Damaged</source>
         <translation>Danneggiata</translation>
     </message>
+    <message>
+        <source>The edition of the copy is missing.</source>
+        <translation>Manca l&apos;edizione della copia.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an edition of the set %2.</source>
+        <translation>«%1» non è un&apos;edizione del set %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a condition this program knows.</source>
+        <translation>«%1» non è una condizione che questo programma conosce.</translation>
+    </message>
+    <message>
+        <source>A grade needs both the grading company and the grade.</source>
+        <translation>Una valutazione richiede sia la società di valutazione sia il voto.</translation>
+    </message>
+    <message>
+        <source>The amount paid is not a number of zero or more.</source>
+        <translation>L&apos;importo pagato non è un numero uguale o maggiore di zero.</translation>
+    </message>
+    <message>
+        <source>A text of the copy is longer than %1 characters.</source>
+        <translation>Un testo della copia supera i %1 caratteri.</translation>
+    </message>
 </context>
 <context>
     <name>catalogue::CopyTable</name>
@@ -2494,6 +2518,10 @@ un errore di scrittura), 2 argomenti errati.
     <message>
         <source>&quot;%1&quot; is not a date of the form YYYY-MM-DD</source>
         <translation>«%1» non è una data della forma AAAA-MM-GG</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount of the form 1234.50 (a point, no grouping)</source>
+        <translation>«%1» non è un importo della forma 1234.50 (con il punto, senza separatore delle migliaia)</translation>
     </message>
     <message>
         <source>--export-copies and --import-copies need one CSV file, and go with --catalogue (and --import-copies with --dry-run) only</source>

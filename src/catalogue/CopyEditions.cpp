@@ -81,23 +81,30 @@ QString conditionDisplayName(const QString& condition) { return translated(condi
 
 QString refusedCopy(const CardCopy& copy, const QString& storedSet)
 {
+    // The context is written out in each call: lupdate collects only a literal one, and a
+    // text it does not collect is never translated.
     const QString edition = copy.edition.trimmed();
     if (edition.isEmpty())
-        return QCoreApplication::translate(context, "The edition of the copy is missing.");
+        return QCoreApplication::translate("catalogue::CopyEditions", "The edition of the copy is missing.");
     if (!editionsOffered(storedSet).contains(edition) && !editionTakesFreeText(storedSet))
-        return QCoreApplication::translate(context, "\"%1\" is not an edition of the set %2.")
+        return QCoreApplication::translate("catalogue::CopyEditions",
+                                           "\"%1\" is not an edition of the set %2.")
             .arg(edition, storedSet.trimmed());
     if (!copyConditions().contains(copy.condition))
-        return QCoreApplication::translate(context, "\"%1\" is not a condition this program knows.")
+        return QCoreApplication::translate("catalogue::CopyEditions",
+                                           "\"%1\" is not a condition this program knows.")
             .arg(copy.condition);
     if (copy.gradingCompany.trimmed().isEmpty() != copy.grade.trimmed().isEmpty())
-        return QCoreApplication::translate(context, "A grade needs both the grading company and the grade.");
+        return QCoreApplication::translate("catalogue::CopyEditions",
+                                           "A grade needs both the grading company and the grade.");
     qint64 amount = 0;
     if (!copy.paid.isEmpty() && !paidInTenThousandths(copy.paid, &amount))
-        return QCoreApplication::translate(context, "The amount paid is not a number of zero or more.");
+        return QCoreApplication::translate("catalogue::CopyEditions",
+                                           "The amount paid is not a number of zero or more.");
     for (const QString* text : {&copy.edition, &copy.gradingCompany, &copy.grade, &copy.note}) {
         if (text->size() > maxCopyTextLength)
-            return QCoreApplication::translate(context, "A text of the copy is longer than %1 characters.")
+            return QCoreApplication::translate("catalogue::CopyEditions",
+                                               "A text of the copy is longer than %1 characters.")
                 .arg(maxCopyTextLength);
     }
     return {};

@@ -231,6 +231,15 @@ CopiesImportResult importCopies(catalogue::CatalogueDatabase& db, QIODevice* in,
                     .arg(acquired));
             return;
         }
+        // A spreadsheet in a language with a decimal comma writes "12,50": said with the form
+        // the file takes, as the date is, rather than the window's rule alone.
+        qint64 amount = 0;
+        if (!copy.paid.isEmpty() && !paidInTenThousandths(copy.paid, &amount)) {
+            refuse(QCoreApplication::translate(
+                       "zelviro-report", "\"%1\" is not an amount of the form 1234.50 (a point, no grouping)")
+                       .arg(copy.paid));
+            return;
+        }
         if (const QString reason = refusedCopy(copy, storedSet); !reason.isEmpty()) {
             refuse(reason);
             return;

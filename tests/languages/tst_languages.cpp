@@ -12,6 +12,7 @@
 #include "browser/Selections.h"
 #include "browser/SelectionToolbar.h"
 #include "browser/UnsavedChange.h"
+#include "catalogue/CopyEditions.h"
 #include "catalogue/CountCheck.h"
 #include "languages/LocalizedFile.h"
 #include "languages/Translators.h"
@@ -164,6 +165,8 @@ private slots:
     void englishUnderC();
     void messageBox_data() { shippedLanguageRows(); }
     void messageBox();
+    void copyRefusals_data() { shippedLanguageRows(); }
+    void copyRefusals();
     void aboutBox_data() { shippedLanguageRows(); }
     void aboutBox();
     void helpFile_data();
@@ -300,6 +303,41 @@ void tst_Languages::englishUnderC()
     QCOMPARE(f.window->menuBar()->actions().value(0)->text(), QStringLiteral("&File"));
     QCOMPARE(catalogue::countMessage(catalogue::CountVerdict::OutOfRange),
              QStringLiteral("You don't REALLY have that many! - Try a number between 0 and 999"));
+}
+
+namespace {
+// A copy for each rule of a copy: what the copy editor and the copies' import say of it.
+QStringList copyRefusalTexts()
+{
+    catalogue::CardCopy good;
+    good.edition = QStringLiteral("Unlimited");
+    good.condition = QStringLiteral("Mint");
+    QList<catalogue::CardCopy> copies(6, good);
+    copies[0].edition.clear();
+    copies[1].edition = QStringLiteral("Shadowless");
+    copies[2].condition = QStringLiteral("Fine");
+    copies[3].gradingCompany = QStringLiteral("PSA");
+    copies[4].paid = QStringLiteral("12,50");
+    copies[5].note = QString(100000, u'x');
+    QStringList texts;
+    for (int i = 0; i < copies.size(); ++i)
+        texts << catalogue::refusedCopy(copies[i],
+                                        i == 1 ? QStringLiteral("JUNGLE") : QStringLiteral("BASE"));
+    return texts;
+}
+} // namespace
+
+void tst_Languages::copyRefusals()
+{
+    QFETCH(QString, language);
+    const QStringList english = copyRefusalTexts();
+    QCOMPARE(languages::installTranslators(QLocale(language)), language);
+    const QStringList shown = copyRefusalTexts();
+    QCOMPARE(shown.size(), english.size());
+    for (int i = 0; i < english.size(); ++i) {
+        QVERIFY2(!english[i].isEmpty(), qPrintable(QString::number(i)));
+        QVERIFY2(shown[i] != english[i], qPrintable(english[i]));
+    }
 }
 
 void tst_Languages::messageBox()

@@ -179,6 +179,11 @@ void CopiesCsvTest::refusedFiles_data()
                           << "line 3: \"24.12.2023\"";
     QTest::newRow("paid") << header + good + "BASE,4,Unlimited,Mint,,12;50\n"
                           << "line 3:";
+    // As a spreadsheet in German or French saves it: told the form the file takes.
+    QTest::newRow("paid with a decimal comma") << header + good + "BASE,4,Unlimited,Mint,,\"12,50\"\n"
+                                               << "line 3: \"12,50\" is not an amount of the form 1234.50";
+    QTest::newRow("paid with grouping") << header + good + "BASE,4,Unlimited,Mint,,\"1,234.50\"\n"
+                                        << "line 3: \"1,234.50\" is not an amount of the form 1234.50";
     QTest::newRow("fields") << header + good + "BASE,4,Unlimited\n"
                             << "line 3: the row has 3 fields";
     QTest::newRow("not UTF-8") << header + good + "BASE,4,Unlimited,Mint,,\xff\n"

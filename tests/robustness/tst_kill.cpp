@@ -297,14 +297,16 @@ void tst_Kill::finishedWritesSurviveKills()
     const QString path = m_fixture->cataloguePath();
     Rows& expected = m_expected;
     for (int kill = first; kill < first + count; ++kill) {
-        // Most kills land while the driver is writing; some while it starts and opens.
+        // Most kills land while the driver is writing; some while it starts and opens. The
+        // writes of the ledger take a share of the driver's time: the window after ready is
+        // as much longer, so as many edits of the cards are met as before.
         const bool afterReady = m_random() % 10 != 0;
-        // Within the time of a few of the driver's writes, as fast as it writes on this
-        // machine now (two on average at least, so most kills meet a finished write): 40 ms
+        // And within the time of a few of the driver's writes, as fast as it writes on this
+        // machine now (two on average at least, so most kills meet a finished write): 50 ms
         // holds several on a quiet machine, while under the sanitizers and a heavy load a
-        // write has taken 10 to 20 ms on average.
+        // write has taken 10 to 25 ms on average.
         const qint64 pace = m_writesAfterReady > 0 ? m_ranAfterReadyNs / m_writesAfterReady : 0;
-        const qint64 window = std::clamp<qint64>(4 * pace, 40'000'000, 400'000'000);
+        const qint64 window = std::clamp<qint64>(4 * pace, 50'000'000, 400'000'000);
         const qint64 delayNs =
             afterReady ? qint64(m_random() % quint64(window)) : qint64(m_random() % 150'000'000);
         const quint64 driverSeed = quint64(m_seed) * 1'000'003u + quint64(kill);
