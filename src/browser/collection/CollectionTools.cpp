@@ -194,19 +194,19 @@ void CollectionTools::showReport()
     });
 }
 
-void CollectionTools::exportToCsv()
+QString CollectionTools::exportTable(const QString& title, const QString& suggestedName,
+                                     const QString& failedText, const TableWriter& write)
 {
     if (catalogueFile().isEmpty())
-        return;
+        return {};
     const QString suggested = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                  .absoluteFilePath(tr("Zelviro collection.csv"));
-    const QString path = platform::fileDialogs().fileToSave(m_window, tr("Export to CSV"), suggested,
+                                  .absoluteFilePath(suggestedName);
+    const QString path = platform::fileDialogs().fileToSave(m_window, title, suggested,
                                                             tr("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty() || !savePendingEdit())
-        return;
+        return {};
     QString error;
     bool cancelled = false;
-    qint64 rows = 0;
     runWithProgress(m_window, tr("Writing %1…").arg(QFileInfo(path).fileName()), [&](WorkProgress& progress) {
         catalogue::OpenError openError;
         const auto db = catalogue::CatalogueDatabase::open(catalogueFile(), &openError,
@@ -224,7 +224,7 @@ void CollectionTools::exportToCsv()
         }
         ProgressDevice device(&file, &progress, 0);
         device.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-        if (!report::exportCatalogue(*db, &device, &rows, &error) || progress.isCancelled()) {
+        if (!write(*db, &device, &error) || progress.isCancelled()) {
             cancelled = progress.isCancelled();
             file.cancelWriting();
             return;
@@ -234,14 +234,25 @@ void CollectionTools::exportToCsv()
     });
     if (cancelled) {
         platform::messageBoxes().inform(m_window, tr("The export was cancelled: no file was written."));
-        return;
+        return {};
     }
     if (!error.isEmpty()) {
-        platform::messageBoxes().inform(
-            m_window,
-            tr("The cards could not be exported to %1:\n%2").arg(QDir::toNativeSeparators(path), error));
-        return;
+        platform::messageBoxes().inform(m_window, failedText.arg(QDir::toNativeSeparators(path), error));
+        return {};
     }
+    return path;
+}
+
+void CollectionTools::exportToCsv()
+{
+    qint64 rows = 0;
+    const QString path = exportTable(
+        tr("Export to CSV"), tr("Zelviro collection.csv"), tr("The cards could not be exported to %1:\n%2"),
+        [&rows](catalogue::CatalogueDatabase& db, QIODevice* device, QString* error) {
+            return report::exportCatalogue(db, device, &rows, error);
+        });
+    if (path.isEmpty())
+        return;
     platform::messageBoxes().inform(
         m_window,
         (rows == 1 ? tr("1 card written to %1.").arg(QDir::toNativeSeparators(path))

@@ -5,6 +5,14 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
+class QIODevice;
+
+namespace catalogue {
+class CatalogueDatabase;
+}
+
 namespace browser {
 class frmZelviro;
 }
@@ -51,6 +59,14 @@ signals:
     void catalogueChanged();
 
 private:
+    // Writes one table of the catalogue into a file the user names: `write` gets a read-only
+    // connection and the file, on the tools' thread. The file is written whole or not at all;
+    // a cancel or a failure is said (failure as `failedText` with the file and the reason).
+    // Returns the file's path once it is written, or an empty string.
+    using TableWriter =
+        std::function<bool(catalogue::CatalogueDatabase& db, QIODevice* device, QString* error)>;
+    QString exportTable(const QString& title, const QString& suggestedName, const QString& failedText,
+                        const TableWriter& write);
     bool savePendingEdit();
     QString catalogueFile() const;
 

@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace browser::collection {
@@ -108,52 +107,17 @@ QString copiesFindings(const QString& csvPath, const report::CopiesImportResult&
 
 void CollectionTools::exportCopiesToCsv()
 {
-    if (catalogueFile().isEmpty())
-        return;
-    const QString suggested = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                  .absoluteFilePath(tr("Zelviro copies.csv"));
-    const QString path = platform::fileDialogs().fileToSave(m_window, tr("Export Copies to CSV"), suggested,
-                                                            tr("CSV files (*.csv);;All files (*)"));
-    if (path.isEmpty() || !savePendingEdit())
-        return;
-    QString error;
-    bool cancelled = false;
     qint64 rows = 0;
     qint64 leftOut = 0;
-    runWithProgress(m_window, tr("Writing %1…").arg(QFileInfo(path).fileName()), [&](WorkProgress& progress) {
-        catalogue::OpenError openError;
-        const auto db = catalogue::CatalogueDatabase::open(catalogueFile(), &openError,
-                                                           catalogue::CatalogueDatabase::Access::ReadOnly);
-        if (!db) {
-            error = catalogue::openErrorMessage(catalogueFile(), openError);
-            return;
-        }
-        // Written whole or not at all, as the cards' export.
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) {
-            error = file.errorString();
-            return;
-        }
-        ProgressDevice device(&file, &progress, 0);
-        device.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-        if (!report::exportCopies(*db, &device, &rows, &leftOut, &error) || progress.isCancelled()) {
-            cancelled = progress.isCancelled();
-            file.cancelWriting();
-            return;
-        }
-        if (!file.commit())
-            error = file.errorString();
-    });
-    if (cancelled) {
-        platform::messageBoxes().inform(m_window, tr("The export was cancelled: no file was written."));
+    const QString path =
+        exportTable(tr("Export Copies to CSV"), tr("Zelviro copies.csv"),
+                    tr("The copies could not be exported to %1:\n%2"),
+                    [&rows, &leftOut](catalogue::CatalogueDatabase& db, QIODevice* device, QString* error) {
+                        return report::exportCopies(db, device, &rows, &leftOut, error);
+                    });
+    if (path.isEmpty())
         return;
-    }
     const QString file = QDir::toNativeSeparators(path);
-    if (!error.isEmpty()) {
-        platform::messageBoxes().inform(m_window,
-                                        tr("The copies could not be exported to %1:\n%2").arg(file, error));
-        return;
-    }
     QString done = rows == 1 ? tr("1 copy written to %1.").arg(file)
                              : tr("%1 copies written to %2.").arg(rows).arg(file);
     if (leftOut > 0)
