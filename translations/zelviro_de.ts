@@ -2668,5 +2668,47 @@ Argumente, 3 importiert, aber einige Zeilen der Datei wurden ausgelassen.
         <translation>%L1 Exemplare von Karten, die nicht mehr im Katalog sind, wurden ausgelassen
 </translation>
     </message>
+    <message>
+        <source>1 row refused:
+  %1</source>
+        <translation>1 Zeile abgewiesen:
+  %1</translation>
+    </message>
+    <message>
+        <source>%1: 1 copy would be recorded (dry run: nothing was written)
+</source>
+        <translation>%1: 1 Exemplar würde erfasst (Probelauf: nichts wurde geschrieben)
+</translation>
+    </message>
+    <message>
+        <source>%1: 1 copy recorded
+</source>
+        <translation>%1: 1 Exemplar erfasst
+</translation>
+    </message>
+    <message>
+        <source>%1: %L2 copies of 1 card would be recorded (dry run: nothing was written)
+</source>
+        <translation>%1: %L2 Exemplare von 1 Karte würden erfasst (Probelauf: nichts wurde geschrieben)
+</translation>
+    </message>
+    <message>
+        <source>%1: %L2 copies of 1 card recorded
+</source>
+        <translation>%1: %L2 Exemplare von 1 Karte erfasst
+</translation>
+    </message>
+    <message>
+        <source>%1: 1 copy
+</source>
+        <translation>%1: 1 Exemplar
+</translation>
+    </message>
+    <message>
+        <source>1 copy of a card no longer in the catalogue was left out
+</source>
+        <translation>1 Exemplar einer Karte, die nicht mehr im Katalog ist, wurde ausgelassen
+</translation>
+    </message>
 </context>
 </TS>

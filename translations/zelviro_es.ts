@@ -2663,5 +2663,47 @@ pero algunas filas del archivo quedaron fuera.
         <translation>se dejaron fuera %L1 ejemplares de cartas que ya no están en el catálogo
 </translation>
     </message>
+    <message>
+        <source>1 row refused:
+  %1</source>
+        <translation>1 fila rechazada:
+  %1</translation>
+    </message>
+    <message>
+        <source>%1: 1 copy would be recorded (dry run: nothing was written)
+</source>
+        <translation>%1: se anotaría 1 ejemplar (prueba: no se escribió nada)
+</translation>
+    </message>
+    <message>
+        <source>%1: 1 copy recorded
+</source>
+        <translation>%1: anotado 1 ejemplar
+</translation>
+    </message>
+    <message>
+        <source>%1: %L2 copies of 1 card would be recorded (dry run: nothing was written)
+</source>
+        <translation>%1: se anotarían %L2 ejemplares de 1 carta (prueba: no se escribió nada)
+</translation>
+    </message>
+    <message>
+        <source>%1: %L2 copies of 1 card recorded
+</source>
+        <translation>%1: anotados %L2 ejemplares de 1 carta
+</translation>
+    </message>
+    <message>
+        <source>%1: 1 copy
+</source>
+        <translation>%1: 1 ejemplar
+</translation>
+    </message>
+    <message>
+        <source>1 copy of a card no longer in the catalogue was left out
+</source>
+        <translation>se dejó fuera 1 ejemplar de una carta que ya no está en el catálogo
+</translation>
+    </message>
 </context>
 </TS>

@@ -2666,5 +2666,47 @@ importé, mais des lignes du fichier ont été laissées de côté.
         <translation>%L1 exemplaires de cartes qui ne sont plus dans le catalogue ont été laissés de côté
 </translation>
     </message>
+    <message>
+        <source>1 row refused:
+  %1</source>
+        <translation>1 ligne refusée :
+  %1</translation>
+    </message>
+    <message>
+        <source>%1: 1 copy would be recorded (dry run: nothing was written)
+</source>
+        <translation>%1 : 1 exemplaire serait enregistré (essai : rien n&apos;a été écrit)
+</translation>
+    </message>
+    <message>
+        <source>%1: 1 copy recorded
+</source>
+        <translation>%1 : 1 exemplaire enregistré
+</translation>
+    </message>
+    <message>
+        <source>%1: %L2 copies of 1 card would be recorded (dry run: nothing was written)
+</source>
+        <translation>%1 : %L2 exemplaires d&apos;une carte seraient enregistrés (essai : rien n&apos;a été écrit)
+</translation>
+    </message>
+    <message>
+        <source>%1: %L2 copies of 1 card recorded
+</source>
+        <translation>%1 : %L2 exemplaires d&apos;une carte enregistrés
+</translation>
+    </message>
+    <message>
+        <source>%1: 1 copy
+</source>
+        <translation>%1 : 1 exemplaire
+</translation>
+    </message>
+    <message>
+        <source>1 copy of a card no longer in the catalogue was left out
+</source>
+        <translation>1 exemplaire d&apos;une carte qui n&apos;est plus dans le catalogue a été laissé de côté
+</translation>
+    </message>
 </context>
 </TS>

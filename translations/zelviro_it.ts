@@ -2661,5 +2661,47 @@ errati, 3 importato, ma alcune righe del file sono state tralasciate.
         <translation>%L1 copie di carte non più nel catalogo sono state tralasciate
 </translation>
     </message>
+    <message>
+        <source>1 row refused:
+  %1</source>
+        <translation>1 riga rifiutata:
+  %1</translation>
+    </message>
+    <message>
+        <source>%1: 1 copy would be recorded (dry run: nothing was written)
+</source>
+        <translation>%1: verrebbe registrata 1 copia (prova: non è stato scritto nulla)
+</translation>
+    </message>
+    <message>
+        <source>%1: 1 copy recorded
+</source>
+        <translation>%1: registrata 1 copia
+</translation>
+    </message>
+    <message>
+        <source>%1: %L2 copies of 1 card would be recorded (dry run: nothing was written)
+</source>
+        <translation>%1: verrebbero registrate %L2 copie di 1 carta (prova: non è stato scritto nulla)
+</translation>
+    </message>
+    <message>
+        <source>%1: %L2 copies of 1 card recorded
+</source>
+        <translation>%1: registrate %L2 copie di 1 carta
+</translation>
+    </message>
+    <message>
+        <source>%1: 1 copy
+</source>
+        <translation>%1: 1 copia
+</translation>
+    </message>
+    <message>
+        <source>1 copy of a card no longer in the catalogue was left out
+</source>
+        <translation>1 copia di una carta non più nel catalogo è stata tralasciata
+</translation>
+    </message>
 </context>
 </TS>

@@ -283,8 +283,26 @@ void ReportToolTest::copiesExchange()
     Run run = runTool(fixture.folder(), {"--import-copies", "copies.csv", "--dry-run"});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out,
-             QStringLiteral("copies.csv: 2 copies of 1 cards would be recorded (dry run: nothing was "
+             QStringLiteral("copies.csv: 2 copies of 1 card would be recorded (dry run: nothing was "
                             "written)\nThe catalogue would gain a table of copies.\n"));
+    QCOMPARE(fixture.snapshot(), before);
+    // One copy, and one refused row, are said in the singular.
+    writeFile(fixture.path("one.csv"), "C_SET,C_CARD_INDEX,EDITION,CONDITION\nBASE,2/102,Unlimited,Mint\n");
+    writeFile(fixture.path("one-refused.csv"),
+              "C_SET,C_CARD_INDEX,EDITION,CONDITION\nBASE,2/102,Unlimited,Fine\n");
+    const auto withOne = fixture.snapshot();
+    run = runTool(fixture.folder(), {"--import-copies", "one.csv", "--dry-run"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out,
+             QStringLiteral("one.csv: 1 copy would be recorded (dry run: nothing was written)\n"
+                            "The catalogue would gain a table of copies.\n"));
+    run = runTool(fixture.folder(), {"--import-copies", "one-refused.csv"});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.startsWith(QLatin1String("zelviro-report: one-refused.csv: 1 row refused:\n  line 2: ")),
+             qPrintable(run.err));
+    QCOMPARE(fixture.snapshot(), withOne);
+    QFile::remove(fixture.path("one.csv"));
+    QFile::remove(fixture.path("one-refused.csv"));
     QCOMPARE(fixture.snapshot(), before);
     for (const bool dryRun : {true, false}) {
         QStringList arguments{"--import-copies", "refused.csv"};
@@ -311,9 +329,9 @@ void ReportToolTest::copiesExchange()
     // Applied: the catalogue gains its ledger; out again, the copies as they went in.
     run = runTool(fixture.folder(), {"--import-copies", "copies.csv"});
     QCOMPARE(run.status, 0);
-    QCOMPARE(run.out,
-             QStringLiteral(
-                 "copies.csv: 2 copies of 1 cards recorded\nThe catalogue gained a table of copies.\n"));
+    QCOMPARE(
+        run.out,
+        QStringLiteral("copies.csv: 2 copies of 1 card recorded\nThe catalogue gained a table of copies.\n"));
     QVERIFY(fixture.snapshot().value(catalogueFileName) != before.value(catalogueFileName));
     const auto withCopies = fixture.snapshot();
     run = runTool(fixture.folder(), {"--export-copies", "out.csv"});
@@ -328,7 +346,7 @@ void ReportToolTest::copiesExchange()
     // Imported again, the card holds the file's copies, not twice as many.
     run = runTool(fixture.folder(), {"--import-copies", "copies.csv"});
     QCOMPARE(run.status, 0);
-    QCOMPARE(run.out, QStringLiteral("copies.csv: 2 copies of 1 cards recorded\n"));
+    QCOMPARE(run.out, QStringLiteral("copies.csv: 2 copies of 1 card recorded\n"));
     run = runTool(fixture.folder(), {"--export-copies", "again.csv"});
     QCOMPARE(run.out, QStringLiteral("again.csv: 2 copies\n"));
 }

@@ -103,18 +103,40 @@ int runImportCopies(const Options& options, catalogue::CatalogueDatabase& db)
     if (!result.ok) {
         QString message = result.error;
         if (!result.refused.isEmpty())
-            message = QCoreApplication::translate("zelviro-report", "%L1 rows refused:\n  %2")
-                          .arg(result.refused.size())
+            message = (result.refused.size() == 1
+                           ? QCoreApplication::translate("zelviro-report", "1 row refused:\n  %1")
+                           : QCoreApplication::translate("zelviro-report", "%L1 rows refused:\n  %2")
+                                 .arg(result.refused.size()))
                           .arg(result.refused.join(QStringLiteral("\n  ")));
         return failWith(QCoreApplication::translate("zelviro-report", "%1: %2 (nothing was changed)")
                             .arg(options.file, message));
     }
-    QString summary = options.dryRun
-        ? QCoreApplication::translate("zelviro-report",
-                                      "%1: %L2 copies of %L3 cards would be recorded (dry run: nothing was "
-                                      "written)\n")
-        : QCoreApplication::translate("zelviro-report", "%1: %L2 copies of %L3 cards recorded\n");
-    summary = summary.arg(options.file).arg(result.rows).arg(result.cards);
+    // One copy, copies of one card, or copies of several cards: said in the number's own form.
+    QString summary;
+    if (result.rows == 1)
+        summary = (options.dryRun ? QCoreApplication::translate(
+                                        "zelviro-report",
+                                        "%1: 1 copy would be recorded (dry run: nothing was written)\n")
+                                  : QCoreApplication::translate("zelviro-report", "%1: 1 copy recorded\n"))
+                      .arg(options.file);
+    else if (result.cards == 1)
+        summary = (options.dryRun
+                       ? QCoreApplication::translate("zelviro-report",
+                                                     "%1: %L2 copies of 1 card would be recorded (dry "
+                                                     "run: nothing was written)\n")
+                       : QCoreApplication::translate("zelviro-report", "%1: %L2 copies of 1 card recorded\n"))
+                      .arg(options.file)
+                      .arg(result.rows);
+    else
+        summary =
+            (options.dryRun
+                 ? QCoreApplication::translate("zelviro-report",
+                                               "%1: %L2 copies of %L3 cards would be recorded (dry run: "
+                                               "nothing was written)\n")
+                 : QCoreApplication::translate("zelviro-report", "%1: %L2 copies of %L3 cards recorded\n"))
+                .arg(options.file)
+                .arg(result.rows)
+                .arg(result.cards);
     if (result.gainsLedger && result.rows > 0)
         summary += options.dryRun
             ? QCoreApplication::translate("zelviro-report", "The catalogue would gain a table of copies.\n")
@@ -200,16 +222,23 @@ int main(int argc, char* argv[])
             return report::exportCopies(*db, out, &rows, &leftOut, error);
         });
         if (status == exitDone) {
-            std::fputs(qPrintable(QCoreApplication::translate("zelviro-report", "%1: %L2 copies\n")
-                                      .arg(options.file)
-                                      .arg(rows)),
-                       stdout);
+            const QString written = rows == 1
+                ? QCoreApplication::translate("zelviro-report", "%1: 1 copy\n").arg(options.file)
+                : QCoreApplication::translate("zelviro-report", "%1: %L2 copies\n")
+                      .arg(options.file)
+                      .arg(rows);
+            std::fputs(qPrintable(written), stdout);
             if (leftOut > 0)
-                std::fputs(qPrintable(QCoreApplication::translate(
-                                          "zelviro-report",
-                                          "%L1 copies of cards no longer in the catalogue were left out\n")
-                                          .arg(leftOut)),
-                           stdout);
+                std::fputs(
+                    qPrintable(leftOut == 1
+                                   ? QCoreApplication::translate(
+                                         "zelviro-report",
+                                         "1 copy of a card no longer in the catalogue was left out\n")
+                                   : QCoreApplication::translate(
+                                         "zelviro-report",
+                                         "%L1 copies of cards no longer in the catalogue were left out\n")
+                                         .arg(leftOut)),
+                    stdout);
         }
         return status;
     }
