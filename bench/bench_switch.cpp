@@ -21,7 +21,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QProcess>
 #include <QThreadPool>
 #include <QWindow>
 
@@ -171,35 +170,9 @@ int measure(const QString& folder)
     return 0;
 }
 
-std::map<std::string, double> runOnce(const QString& folder)
-{
-    QProcess process;
-    process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("measure"), folder});
-    process.waitForFinished(300000);
-    if (process.exitCode() != 0)
-        qFatal("measure %s failed: %s", qPrintable(folder), process.readAllStandardError().constData());
-    std::map<std::string, double> figures;
-    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
-        const qsizetype space = line.lastIndexOf(' ');
-        if (space > 0)
-            figures[line.left(space).toStdString()] = line.mid(space + 1).toDouble();
-    }
-    return figures;
-}
-
 int compare(int rounds, const QStringList& folders)
 {
-    // figure -> folder -> one value a round
-    std::map<std::string, std::vector<std::vector<double>>> rows;
-    for (int round = 0; round < rounds; ++round) {
-        for (int f = 0; f < folders.size(); ++f) {
-            for (const auto& [name, value] : runOnce(folders[f])) {
-                auto& row = rows[name];
-                row.resize(folders.size());
-                row[f].push_back(value);
-            }
-        }
-    }
+    auto rows = bench::interleavedRounds(rounds, folders);
     std::printf("in the open window, %d interleaved rounds of one process per size; medians, ratios to %s "
                 "cards (medians of each round's)\n",
                 rounds, qPrintable(QDir(folders[0]).dirName()));
