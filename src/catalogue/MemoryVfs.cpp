@@ -131,9 +131,10 @@ int fileCheckReservedLock(sqlite3_file*, int* reserved)
 }
 
 int fileControl(sqlite3_file*, int, void*) { return SQLITE_NOTFOUND; }
-// As the system's VFS says of a file on a disk.
+// As the system's VFS says of a file on a disk: the playback of a journal reads its headers by
+// the sector size these imply, so the trial must answer as the real file does.
 int fileSectorSize(sqlite3_file*) { return 4096; }
-int fileDeviceCharacteristics(sqlite3_file*) { return 0; }
+int fileDeviceCharacteristics(sqlite3_file*) { return SQLITE_IOCAP_POWERSAFE_OVERWRITE; }
 
 const sqlite3_io_methods memoryMethods = {
     1,
