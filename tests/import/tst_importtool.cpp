@@ -41,6 +41,8 @@ private slots:
     void reasonsInTheDesktopLanguage();
     void timeLimitInTheDesktopLanguage_data();
     void timeLimitInTheDesktopLanguage();
+    void noteInTheDesktopLanguage_data();
+    void noteInTheDesktopLanguage();
     void progressLinesInEveryLanguage_data();
     void progressLinesInEveryLanguage();
     void killedHalfwayLeavesNoTarget_data();
@@ -506,6 +508,53 @@ void ImportToolTest::timeLimitInTheDesktopLanguage()
     QCOMPARE(run.exitCode, 3);
     QCOMPARE(run.err, QStringLiteral("zelviro-import: ") + said + QLatin1Char('\n'));
     QCOMPARE(entries(dir.path()), QStringList({"Zelviro2.mdb"}));
+}
+
+void ImportToolTest::noteInTheDesktopLanguage_data()
+{
+    // A table whose header promises a row more than it holds: converted, with a note,
+    // which the reader's child process reports as a reason of its own.
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("de") << "de_DE.UTF-8"
+                        << "  Hinweis: Tabelle „DateTest“: 6 Zeilen gelesen, ihr Kopf nennt 7";
+    QTest::newRow("fr") << "fr_FR.UTF-8"
+                        << QStringLiteral(
+                               "  remarque\u00a0: table «\u00a0DateTest\u00a0»\u00a0: 6 lignes lues, "
+                               "son en-tête en annonce 7");
+    QTest::newRow("es") << "es_ES.UTF-8"
+                        << "  nota: tabla «DateTest»: 6 filas leídas, su cabecera indica 7";
+    QTest::newRow("it") << "it_IT.UTF-8"
+                        << "  nota: tabella «DateTest»: 6 righe lette, la sua intestazione ne indica 7";
+    QTest::newRow("C") << "C"
+                       << "  note: table \"DateTest\": 6 rows read, its header says 7";
+    QTest::newRow("en_US") << "en_US.UTF-8"
+                           << "  note: table \"DateTest\": 6 rows read, its header says 7";
+}
+
+void ImportToolTest::noteInTheDesktopLanguage()
+{
+    REQUIRE_ACCESS_DATA();
+    QFETCH(QString, locale);
+    QFETCH(QString, note);
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("Zelviro2.mdb"));
+    {
+        // The row count of the table definition on page 18 (offset 16 in a Jet 4 one): 6 to 7.
+        QByteArray bytes = damagedCopy(QStringLiteral("DateTestDatabase.mdb"), 18 * 4096 + 16, 7);
+        QFile out(source);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(bytes), bytes.size());
+    }
+    const QString target = dir.filePath(QStringLiteral("new.sqlite"));
+    const auto run = runTool({source, target}, 60000, importtest::Privileges::AsGiven,
+                             importtest::localeEnvironment(locale));
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+    const QStringList lines = run.out.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 4); // what was converted, the table, the note, and the end
+    QCOMPARE(lines[2], note);
+    QCOMPARE(importtest::tableRows(target, QStringLiteral("DateTest")), 6LL);
 }
 
 void ImportToolTest::progressLinesInEveryLanguage_data()
