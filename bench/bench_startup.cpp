@@ -16,6 +16,7 @@
 //       the first FOLDER), the window over each FOLDER (the first is the 228-card one);
 //       prints medians and the medians of each round's ratios
 #include "FloorWindow.h"
+#include "platform/FontConfiguration.h"
 #include "platform/Fonts.h"
 #include "browser/DataControl.h"
 #include "browser/frmZelviro.h"
@@ -138,6 +139,9 @@ int main(int argc, char** argv)
         QCoreApplication app(argc, argv);
         return compare(std::max(1, atoi(argv[2])), bench::argumentsFrom(3, argc, argv));
     }
+    // The program's own start (main.cpp), which the floor's stand-in controls do not share.
+    if (mode == QLatin1String("window"))
+        platform::startReadingFontConfiguration();
     QApplication app(argc, argv);
     if (mode == QLatin1String("bare")) {
         QLabel label(QStringLiteral("Zelviro TCG"));

@@ -2,6 +2,7 @@
 // Zelviro TCG: browses the card catalogue "Zelviro2.mdb" of the working directory, or of the
 // folder it is given.
 #include "languages/Translators.h"
+#include "platform/FontConfiguration.h"
 #include "platform/Fonts.h"
 #include "platform/TerminationSignals.h"
 #include "ToolCommandLine.h"
@@ -202,6 +203,8 @@ int main(int argc, char** argv)
         return status;
     const QString folder = readArguments(argc, argv).folder;
 
+    // Read while the application connects to the display; registerFonts() takes it over.
+    platform::startReadingFontConfiguration();
     QApplication app(argc, argv);
     // The desktop's language, and Qt's own texts (the standard buttons) in it.
     languages::installTranslators();

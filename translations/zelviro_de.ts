@@ -474,6 +474,249 @@ Das Original ist unverändert.</translation>
     </message>
 </context>
 <context>
+    <name>ImportReason</name>
+    <message>
+        <source>there is no file of that name</source>
+        <translation>es gibt keine Datei dieses Namens</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>die Datei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>that is a folder, not an Access file</source>
+        <translation>das ist ein Ordner, keine Access-Datei</translation>
+    </message>
+    <message>
+        <source>that is not a regular file</source>
+        <translation>das ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>it is not a Microsoft Access (Jet or ACE) database</source>
+        <translation>sie ist keine Microsoft-Access-Datenbank (Jet oder ACE)</translation>
+    </message>
+    <message>
+        <source>the file is truncated: %1 bytes are not whole database pages</source>
+        <translation>die Datei ist abgeschnitten: %1 Bytes sind keine ganzen Datenbankseiten</translation>
+    </message>
+    <message>
+        <source>the database header cannot be read</source>
+        <translation>der Kopf der Datenbank kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the list of tables cannot be read</source>
+        <translation>die Liste der Tabellen kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>there is no table &quot;%1&quot;</source>
+        <translation>es gibt keine Tabelle „%1“</translation>
+    </message>
+    <message>
+        <source>the columns of table &quot;%1&quot; cannot be read</source>
+        <translation>die Spalten der Tabelle „%1“ können nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>table &quot;%1&quot; has no columns</source>
+        <translation>Tabelle „%1“ hat keine Spalten</translation>
+    </message>
+    <message>
+        <source>a row of table &quot;%1&quot; cannot be found on its page</source>
+        <translation>eine Zeile der Tabelle „%1“ ist auf ihrer Seite nicht zu finden</translation>
+    </message>
+    <message>
+        <source>a row of table &quot;%1&quot; cannot be read</source>
+        <translation>eine Zeile der Tabelle „%1“ kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>a row of table &quot;%1&quot; names a column that is not there</source>
+        <translation>eine Zeile der Tabelle „%1“ nennt eine Spalte, die es nicht gibt</translation>
+    </message>
+    <message>
+        <source>column &quot;%1&quot; of table &quot;%2&quot;: %3</source>
+        <translation>Spalte „%1“ der Tabelle „%2“: %3</translation>
+    </message>
+    <message>
+        <source>the value lies outside its page</source>
+        <translation>der Wert liegt außerhalb seiner Seite</translation>
+    </message>
+    <message>
+        <source>the value is cut short</source>
+        <translation>der Wert ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the text is longer than 16 MB</source>
+        <translation>der Text ist länger als 16 MB</translation>
+    </message>
+    <message>
+        <source>the picture or object has an unknown layout</source>
+        <translation>das Bild oder Objekt hat einen unbekannten Aufbau</translation>
+    </message>
+    <message>
+        <source>the picture or object is longer than 16 MB</source>
+        <translation>das Bild oder Objekt ist länger als 16 MB</translation>
+    </message>
+    <message>
+        <source>a page of the picture or object cannot be read</source>
+        <translation>eine Seite des Bildes oder Objekts kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>a page of the picture or object is damaged</source>
+        <translation>eine Seite des Bildes oder Objekts ist beschädigt</translation>
+    </message>
+    <message>
+        <source>a page of the picture or object is empty</source>
+        <translation>eine Seite des Bildes oder Objekts ist leer</translation>
+    </message>
+    <message>
+        <source>the picture or object runs on past its length</source>
+        <translation>das Bild oder Objekt geht über seine Länge hinaus</translation>
+    </message>
+    <message>
+        <source>the reader cannot be started: %1</source>
+        <translation>das Leseprogramm kann nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>the reader cannot be waited for: %1</source>
+        <translation>auf das Leseprogramm kann nicht gewartet werden: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be converted: the Access file is damaged: %2</source>
+        <translation>„%1“ kann nicht umgewandelt werden: die Access-Datei ist beschädigt: %2</translation>
+    </message>
+    <message>
+        <source>the reader needed more than its %1 MiB of memory and was stopped</source>
+        <translation>das Leseprogramm brauchte mehr als seine %1 MiB Speicher und wurde angehalten</translation>
+    </message>
+    <message>
+        <source>the reader ran past its %1 seconds and was stopped</source>
+        <translation>das Leseprogramm lief über seine %1 Sekunden hinaus und wurde angehalten</translation>
+    </message>
+    <message>
+        <source>the reader used up its %1 seconds of processor time and was stopped</source>
+        <translation>das Leseprogramm verbrauchte seine %1 Sekunden Rechenzeit und wurde angehalten</translation>
+    </message>
+    <message>
+        <source>the reader said more than it could have read</source>
+        <translation>das Leseprogramm meldete mehr, als es gelesen haben kann</translation>
+    </message>
+    <message>
+        <source>the reader crashed (signal %1, %2)</source>
+        <translation>das Leseprogramm ist abgestürzt (Signal %1, %2)</translation>
+    </message>
+    <message>
+        <source>the reader crashed (signal %1)</source>
+        <translation>das Leseprogramm ist abgestürzt (Signal %1)</translation>
+    </message>
+    <message>
+        <source>the reader ended without a result (exit status %1)</source>
+        <translation>das Leseprogramm endete ohne Ergebnis (Exit-Status %1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be checked: %2</source>
+        <translation>„%1“ kann nicht geprüft werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder</source>
+        <translation>„%1“ ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>the target is the Access file itself</source>
+        <translation>das Ziel ist die Access-Datei selbst</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists; give --force to replace it</source>
+        <translation>„%1“ gibt es schon; gib --force an, um die Datei zu ersetzen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file</source>
+        <translation>„%1“ ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the new file does not check out: %1</source>
+        <translation>die neue Datei besteht die Prüfung nicht: %1</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>kein Speicher mehr frei</translation>
+    </message>
+    <message>
+        <source>table &quot;%1&quot; holds %2 rows, not the %3 read</source>
+        <translation>Tabelle „%1“ enthält %2 Zeilen, nicht die %3 gelesenen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be converted: %2</source>
+        <translation>„%1“ kann nicht umgewandelt werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no tables</source>
+        <translation>„%1“ enthält keine Tabellen</translation>
+    </message>
+    <message>
+        <source>a row of table &quot;%1&quot; cannot be written: %2</source>
+        <translation>eine Zeile der Tabelle „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>table &quot;%1&quot;: %2 rows read, its header says %3</source>
+        <translation>Tabelle „%1“: %2 Zeilen gelesen, ihr Kopf nennt %3</translation>
+    </message>
+    <message>
+        <source>the new database cannot be made: %1</source>
+        <translation>die neue Datenbank kann nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>table &quot;%1&quot; cannot be made: %2</source>
+        <translation>Tabelle „%1“ kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>table &quot;%1&quot; cannot be filled: %2</source>
+        <translation>Tabelle „%1“ kann nicht gefüllt werden: %2</translation>
+    </message>
+    <message>
+        <source>index &quot;%1&quot; of table &quot;%2&quot; cannot be made: %3</source>
+        <translation>Index „%1“ der Tabelle „%2“ kann nicht angelegt werden: %3</translation>
+    </message>
+    <message>
+        <source>the new database cannot be handed over: %1</source>
+        <translation>die neue Datenbank kann nicht übergeben werden: %1</translation>
+    </message>
+    <message>
+        <source>the conversion ran past its time limit</source>
+        <translation>die Umwandlung hat ihre Zeitgrenze überschritten</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot take a new file: %2</source>
+        <translation>der Ordner „%1“ kann keine neue Datei aufnehmen: %2</translation>
+    </message>
+    <message>
+        <source>the target&apos;s name is too long</source>
+        <translation>der Name des Ziels ist zu lang</translation>
+    </message>
+    <message>
+        <source>the new file cannot be written: %1</source>
+        <translation>die neue Datei kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>the new file cannot be saved to disk: %1</source>
+        <translation>die neue Datei kann nicht dauerhaft gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>the new file cannot be read back: %1</source>
+        <translation>die neue Datei kann nicht zurückgelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>the new file cannot be given its name: %1</source>
+        <translation>die neue Datei kann ihren Namen nicht bekommen: %1</translation>
+    </message>
+    <message>
+        <source>the new file cannot replace &quot;%1&quot;: %2</source>
+        <translation>die neue Datei kann „%1“ nicht ersetzen: %2</translation>
+    </message>
+</context>
+<context>
     <name>Module1</name>
     <message>
         <source>the catalogue is not open</source>

@@ -474,6 +474,249 @@ El original no ha cambiado.</translation>
     </message>
 </context>
 <context>
+    <name>ImportReason</name>
+    <message>
+        <source>there is no file of that name</source>
+        <translation>no hay ningún archivo con ese nombre</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>no se puede leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>that is a folder, not an Access file</source>
+        <translation>eso es una carpeta, no un archivo de Access</translation>
+    </message>
+    <message>
+        <source>that is not a regular file</source>
+        <translation>eso no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>it is not a Microsoft Access (Jet or ACE) database</source>
+        <translation>no es una base de datos de Microsoft Access (Jet o ACE)</translation>
+    </message>
+    <message>
+        <source>the file is truncated: %1 bytes are not whole database pages</source>
+        <translation>el archivo está truncado: %1 bytes no son páginas enteras de base de datos</translation>
+    </message>
+    <message>
+        <source>the database header cannot be read</source>
+        <translation>no se puede leer la cabecera de la base de datos</translation>
+    </message>
+    <message>
+        <source>the list of tables cannot be read</source>
+        <translation>no se puede leer la lista de tablas</translation>
+    </message>
+    <message>
+        <source>there is no table &quot;%1&quot;</source>
+        <translation>no hay ninguna tabla «%1»</translation>
+    </message>
+    <message>
+        <source>the columns of table &quot;%1&quot; cannot be read</source>
+        <translation>no se pueden leer las columnas de la tabla «%1»</translation>
+    </message>
+    <message>
+        <source>table &quot;%1&quot; has no columns</source>
+        <translation>la tabla «%1» no tiene columnas</translation>
+    </message>
+    <message>
+        <source>a row of table &quot;%1&quot; cannot be found on its page</source>
+        <translation>no se encuentra una fila de la tabla «%1» en su página</translation>
+    </message>
+    <message>
+        <source>a row of table &quot;%1&quot; cannot be read</source>
+        <translation>no se puede leer una fila de la tabla «%1»</translation>
+    </message>
+    <message>
+        <source>a row of table &quot;%1&quot; names a column that is not there</source>
+        <translation>una fila de la tabla «%1» nombra una columna que no existe</translation>
+    </message>
+    <message>
+        <source>column &quot;%1&quot; of table &quot;%2&quot;: %3</source>
+        <translation>columna «%1» de la tabla «%2»: %3</translation>
+    </message>
+    <message>
+        <source>the value lies outside its page</source>
+        <translation>el valor está fuera de su página</translation>
+    </message>
+    <message>
+        <source>the value is cut short</source>
+        <translation>el valor está cortado</translation>
+    </message>
+    <message>
+        <source>the text is longer than 16 MB</source>
+        <translation>el texto ocupa más de 16 MB</translation>
+    </message>
+    <message>
+        <source>the picture or object has an unknown layout</source>
+        <translation>la imagen u objeto tiene una estructura desconocida</translation>
+    </message>
+    <message>
+        <source>the picture or object is longer than 16 MB</source>
+        <translation>la imagen u objeto ocupa más de 16 MB</translation>
+    </message>
+    <message>
+        <source>a page of the picture or object cannot be read</source>
+        <translation>no se puede leer una página de la imagen u objeto</translation>
+    </message>
+    <message>
+        <source>a page of the picture or object is damaged</source>
+        <translation>una página de la imagen u objeto está dañada</translation>
+    </message>
+    <message>
+        <source>a page of the picture or object is empty</source>
+        <translation>una página de la imagen u objeto está vacía</translation>
+    </message>
+    <message>
+        <source>the picture or object runs on past its length</source>
+        <translation>la imagen u objeto continúa más allá de su longitud</translation>
+    </message>
+    <message>
+        <source>the reader cannot be started: %1</source>
+        <translation>no se puede iniciar el lector: %1</translation>
+    </message>
+    <message>
+        <source>the reader cannot be waited for: %1</source>
+        <translation>no se puede esperar al lector: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be converted: the Access file is damaged: %2</source>
+        <translation>no se puede convertir «%1»: el archivo de Access está dañado: %2</translation>
+    </message>
+    <message>
+        <source>the reader needed more than its %1 MiB of memory and was stopped</source>
+        <translation>el lector necesitó más de sus %1 MiB de memoria y se detuvo</translation>
+    </message>
+    <message>
+        <source>the reader ran past its %1 seconds and was stopped</source>
+        <translation>el lector superó sus %1 segundos y se detuvo</translation>
+    </message>
+    <message>
+        <source>the reader used up its %1 seconds of processor time and was stopped</source>
+        <translation>el lector agotó sus %1 segundos de tiempo de procesador y se detuvo</translation>
+    </message>
+    <message>
+        <source>the reader said more than it could have read</source>
+        <translation>el lector comunicó más de lo que pudo haber leído</translation>
+    </message>
+    <message>
+        <source>the reader crashed (signal %1, %2)</source>
+        <translation>el lector falló (señal %1, %2)</translation>
+    </message>
+    <message>
+        <source>the reader crashed (signal %1)</source>
+        <translation>el lector falló (señal %1)</translation>
+    </message>
+    <message>
+        <source>the reader ended without a result (exit status %1)</source>
+        <translation>el lector terminó sin resultado (estado de salida %1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be checked: %2</source>
+        <translation>no se puede comprobar «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder</source>
+        <translation>«%1» es una carpeta</translation>
+    </message>
+    <message>
+        <source>the target is the Access file itself</source>
+        <translation>el destino es el propio archivo de Access</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists; give --force to replace it</source>
+        <translation>«%1» ya existe; indica --force para reemplazarlo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file</source>
+        <translation>«%1» no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the new file does not check out: %1</source>
+        <translation>el archivo nuevo no supera la comprobación: %1</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria agotada</translation>
+    </message>
+    <message>
+        <source>table &quot;%1&quot; holds %2 rows, not the %3 read</source>
+        <translation>la tabla «%1» contiene %2 filas, no las %3 leídas</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be converted: %2</source>
+        <translation>no se puede convertir «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no tables</source>
+        <translation>«%1» no contiene tablas</translation>
+    </message>
+    <message>
+        <source>a row of table &quot;%1&quot; cannot be written: %2</source>
+        <translation>no se puede escribir una fila de la tabla «%1»: %2</translation>
+    </message>
+    <message>
+        <source>table &quot;%1&quot;: %2 rows read, its header says %3</source>
+        <translation>tabla «%1»: %2 filas leídas, su cabecera indica %3</translation>
+    </message>
+    <message>
+        <source>the new database cannot be made: %1</source>
+        <translation>no se puede crear la base de datos nueva: %1</translation>
+    </message>
+    <message>
+        <source>table &quot;%1&quot; cannot be made: %2</source>
+        <translation>no se puede crear la tabla «%1»: %2</translation>
+    </message>
+    <message>
+        <source>table &quot;%1&quot; cannot be filled: %2</source>
+        <translation>no se puede llenar la tabla «%1»: %2</translation>
+    </message>
+    <message>
+        <source>index &quot;%1&quot; of table &quot;%2&quot; cannot be made: %3</source>
+        <translation>no se puede crear el índice «%1» de la tabla «%2»: %3</translation>
+    </message>
+    <message>
+        <source>the new database cannot be handed over: %1</source>
+        <translation>no se puede entregar la base de datos nueva: %1</translation>
+    </message>
+    <message>
+        <source>the conversion ran past its time limit</source>
+        <translation>la conversión superó su límite de tiempo</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot take a new file: %2</source>
+        <translation>la carpeta «%1» no admite un archivo nuevo: %2</translation>
+    </message>
+    <message>
+        <source>the target&apos;s name is too long</source>
+        <translation>el nombre del destino es demasiado largo</translation>
+    </message>
+    <message>
+        <source>the new file cannot be written: %1</source>
+        <translation>no se puede escribir el archivo nuevo: %1</translation>
+    </message>
+    <message>
+        <source>the new file cannot be saved to disk: %1</source>
+        <translation>no se puede guardar el archivo nuevo en el disco: %1</translation>
+    </message>
+    <message>
+        <source>the new file cannot be read back: %1</source>
+        <translation>no se puede volver a leer el archivo nuevo: %1</translation>
+    </message>
+    <message>
+        <source>the new file cannot be given its name: %1</source>
+        <translation>no se puede dar su nombre al archivo nuevo: %1</translation>
+    </message>
+    <message>
+        <source>the new file cannot replace &quot;%1&quot;: %2</source>
+        <translation>el archivo nuevo no puede reemplazar «%1»: %2</translation>
+    </message>
+</context>
+<context>
     <name>Module1</name>
     <message>
         <source>the catalogue is not open</source>

@@ -474,6 +474,249 @@ L&apos;original n&apos;a pas changé.</translation>
     </message>
 </context>
 <context>
+    <name>ImportReason</name>
+    <message>
+        <source>there is no file of that name</source>
+        <translation>il n&apos;existe aucun fichier de ce nom</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>le fichier ne peut pas être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>that is a folder, not an Access file</source>
+        <translation>c&apos;est un dossier, pas un fichier Access</translation>
+    </message>
+    <message>
+        <source>that is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>it is not a Microsoft Access (Jet or ACE) database</source>
+        <translation>ce n&apos;est pas une base de données Microsoft Access (Jet ou ACE)</translation>
+    </message>
+    <message>
+        <source>the file is truncated: %1 bytes are not whole database pages</source>
+        <translation>le fichier est tronqué&#xa0;: %1 octets ne font pas des pages entières de base de données</translation>
+    </message>
+    <message>
+        <source>the database header cannot be read</source>
+        <translation>l&apos;en-tête de la base de données ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>the list of tables cannot be read</source>
+        <translation>la liste des tables ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>there is no table &quot;%1&quot;</source>
+        <translation>il n&apos;y a pas de table «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the columns of table &quot;%1&quot; cannot be read</source>
+        <translation>les colonnes de la table «&#xa0;%1&#xa0;» ne peuvent pas être lues</translation>
+    </message>
+    <message>
+        <source>table &quot;%1&quot; has no columns</source>
+        <translation>la table «&#xa0;%1&#xa0;» n&apos;a pas de colonnes</translation>
+    </message>
+    <message>
+        <source>a row of table &quot;%1&quot; cannot be found on its page</source>
+        <translation>une ligne de la table «&#xa0;%1&#xa0;» est introuvable sur sa page</translation>
+    </message>
+    <message>
+        <source>a row of table &quot;%1&quot; cannot be read</source>
+        <translation>une ligne de la table «&#xa0;%1&#xa0;» ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>a row of table &quot;%1&quot; names a column that is not there</source>
+        <translation>une ligne de la table «&#xa0;%1&#xa0;» nomme une colonne qui n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>column &quot;%1&quot; of table &quot;%2&quot;: %3</source>
+        <translation>colonne «&#xa0;%1&#xa0;» de la table «&#xa0;%2&#xa0;»&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>the value lies outside its page</source>
+        <translation>la valeur se trouve hors de sa page</translation>
+    </message>
+    <message>
+        <source>the value is cut short</source>
+        <translation>la valeur est tronquée</translation>
+    </message>
+    <message>
+        <source>the text is longer than 16 MB</source>
+        <translation>le texte dépasse 16 Mo</translation>
+    </message>
+    <message>
+        <source>the picture or object has an unknown layout</source>
+        <translation>l&apos;image ou l&apos;objet a une structure inconnue</translation>
+    </message>
+    <message>
+        <source>the picture or object is longer than 16 MB</source>
+        <translation>l&apos;image ou l&apos;objet dépasse 16 Mo</translation>
+    </message>
+    <message>
+        <source>a page of the picture or object cannot be read</source>
+        <translation>une page de l&apos;image ou de l&apos;objet ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>a page of the picture or object is damaged</source>
+        <translation>une page de l&apos;image ou de l&apos;objet est endommagée</translation>
+    </message>
+    <message>
+        <source>a page of the picture or object is empty</source>
+        <translation>une page de l&apos;image ou de l&apos;objet est vide</translation>
+    </message>
+    <message>
+        <source>the picture or object runs on past its length</source>
+        <translation>l&apos;image ou l&apos;objet se poursuit au-delà de sa longueur</translation>
+    </message>
+    <message>
+        <source>the reader cannot be started: %1</source>
+        <translation>le lecteur ne peut pas être lancé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the reader cannot be waited for: %1</source>
+        <translation>le lecteur ne peut pas être attendu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be converted: the Access file is damaged: %2</source>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être converti&#xa0;: le fichier Access est endommagé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the reader needed more than its %1 MiB of memory and was stopped</source>
+        <translation>le lecteur a eu besoin de plus que ses %1 Mio de mémoire et a été arrêté</translation>
+    </message>
+    <message>
+        <source>the reader ran past its %1 seconds and was stopped</source>
+        <translation>le lecteur a dépassé ses %1 secondes et a été arrêté</translation>
+    </message>
+    <message>
+        <source>the reader used up its %1 seconds of processor time and was stopped</source>
+        <translation>le lecteur a épuisé ses %1 secondes de temps processeur et a été arrêté</translation>
+    </message>
+    <message>
+        <source>the reader said more than it could have read</source>
+        <translation>le lecteur a transmis plus qu&apos;il n&apos;a pu lire</translation>
+    </message>
+    <message>
+        <source>the reader crashed (signal %1, %2)</source>
+        <translation>le lecteur a planté (signal %1, %2)</translation>
+    </message>
+    <message>
+        <source>the reader crashed (signal %1)</source>
+        <translation>le lecteur a planté (signal %1)</translation>
+    </message>
+    <message>
+        <source>the reader ended without a result (exit status %1)</source>
+        <translation>le lecteur s&apos;est terminé sans résultat (code de sortie %1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be checked: %2</source>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être vérifié&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder</source>
+        <translation>«&#xa0;%1&#xa0;» est un dossier</translation>
+    </message>
+    <message>
+        <source>the target is the Access file itself</source>
+        <translation>la cible est le fichier Access lui-même</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists; give --force to replace it</source>
+        <translation>«&#xa0;%1&#xa0;» existe déjà&#xa0;; donnez --force pour le remplacer</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the new file does not check out: %1</source>
+        <translation>le nouveau fichier ne passe pas la vérification&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>mémoire épuisée</translation>
+    </message>
+    <message>
+        <source>table &quot;%1&quot; holds %2 rows, not the %3 read</source>
+        <translation>la table «&#xa0;%1&#xa0;» contient %2 lignes, et non les %3 lues</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be converted: %2</source>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être converti&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no tables</source>
+        <translation>«&#xa0;%1&#xa0;» ne contient aucune table</translation>
+    </message>
+    <message>
+        <source>a row of table &quot;%1&quot; cannot be written: %2</source>
+        <translation>une ligne de la table «&#xa0;%1&#xa0;» ne peut pas être écrite&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>table &quot;%1&quot;: %2 rows read, its header says %3</source>
+        <translation>table «&#xa0;%1&#xa0;»&#xa0;: %2 lignes lues, son en-tête en annonce %3</translation>
+    </message>
+    <message>
+        <source>the new database cannot be made: %1</source>
+        <translation>la nouvelle base de données ne peut pas être créée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>table &quot;%1&quot; cannot be made: %2</source>
+        <translation>la table «&#xa0;%1&#xa0;» ne peut pas être créée&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>table &quot;%1&quot; cannot be filled: %2</source>
+        <translation>la table «&#xa0;%1&#xa0;» ne peut pas être remplie&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>index &quot;%1&quot; of table &quot;%2&quot; cannot be made: %3</source>
+        <translation>l&apos;index «&#xa0;%1&#xa0;» de la table «&#xa0;%2&#xa0;» ne peut pas être créé&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>the new database cannot be handed over: %1</source>
+        <translation>la nouvelle base de données ne peut pas être transmise&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the conversion ran past its time limit</source>
+        <translation>la conversion a dépassé son temps imparti</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot take a new file: %2</source>
+        <translation>le dossier «&#xa0;%1&#xa0;» ne peut pas recevoir de nouveau fichier&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the target&apos;s name is too long</source>
+        <translation>le nom de la cible est trop long</translation>
+    </message>
+    <message>
+        <source>the new file cannot be written: %1</source>
+        <translation>le nouveau fichier ne peut pas être écrit&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the new file cannot be saved to disk: %1</source>
+        <translation>le nouveau fichier ne peut pas être enregistré sur le disque&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the new file cannot be read back: %1</source>
+        <translation>le nouveau fichier ne peut pas être relu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the new file cannot be given its name: %1</source>
+        <translation>le nouveau fichier ne peut pas recevoir son nom&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the new file cannot replace &quot;%1&quot;: %2</source>
+        <translation>le nouveau fichier ne peut pas remplacer «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>Module1</name>
     <message>
         <source>the catalogue is not open</source>

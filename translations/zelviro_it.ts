@@ -474,6 +474,249 @@ L&apos;originale non è cambiato.</translation>
     </message>
 </context>
 <context>
+    <name>ImportReason</name>
+    <message>
+        <source>there is no file of that name</source>
+        <translation>non c&apos;è nessun file con quel nome</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>il file non si può leggere: %1</translation>
+    </message>
+    <message>
+        <source>that is a folder, not an Access file</source>
+        <translation>è una cartella, non un file Access</translation>
+    </message>
+    <message>
+        <source>that is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>il file è vuoto</translation>
+    </message>
+    <message>
+        <source>it is not a Microsoft Access (Jet or ACE) database</source>
+        <translation>non è un database di Microsoft Access (Jet o ACE)</translation>
+    </message>
+    <message>
+        <source>the file is truncated: %1 bytes are not whole database pages</source>
+        <translation>il file è troncato: %1 byte non sono pagine intere di database</translation>
+    </message>
+    <message>
+        <source>the database header cannot be read</source>
+        <translation>l&apos;intestazione del database non si può leggere</translation>
+    </message>
+    <message>
+        <source>the list of tables cannot be read</source>
+        <translation>l&apos;elenco delle tabelle non si può leggere</translation>
+    </message>
+    <message>
+        <source>there is no table &quot;%1&quot;</source>
+        <translation>non c&apos;è nessuna tabella «%1»</translation>
+    </message>
+    <message>
+        <source>the columns of table &quot;%1&quot; cannot be read</source>
+        <translation>le colonne della tabella «%1» non si possono leggere</translation>
+    </message>
+    <message>
+        <source>table &quot;%1&quot; has no columns</source>
+        <translation>la tabella «%1» non ha colonne</translation>
+    </message>
+    <message>
+        <source>a row of table &quot;%1&quot; cannot be found on its page</source>
+        <translation>una riga della tabella «%1» non si trova nella sua pagina</translation>
+    </message>
+    <message>
+        <source>a row of table &quot;%1&quot; cannot be read</source>
+        <translation>una riga della tabella «%1» non si può leggere</translation>
+    </message>
+    <message>
+        <source>a row of table &quot;%1&quot; names a column that is not there</source>
+        <translation>una riga della tabella «%1» nomina una colonna che non c&apos;è</translation>
+    </message>
+    <message>
+        <source>column &quot;%1&quot; of table &quot;%2&quot;: %3</source>
+        <translation>colonna «%1» della tabella «%2»: %3</translation>
+    </message>
+    <message>
+        <source>the value lies outside its page</source>
+        <translation>il valore sta fuori dalla sua pagina</translation>
+    </message>
+    <message>
+        <source>the value is cut short</source>
+        <translation>il valore è troncato</translation>
+    </message>
+    <message>
+        <source>the text is longer than 16 MB</source>
+        <translation>il testo supera i 16 MB</translation>
+    </message>
+    <message>
+        <source>the picture or object has an unknown layout</source>
+        <translation>l&apos;immagine o l&apos;oggetto ha una struttura sconosciuta</translation>
+    </message>
+    <message>
+        <source>the picture or object is longer than 16 MB</source>
+        <translation>l&apos;immagine o l&apos;oggetto supera i 16 MB</translation>
+    </message>
+    <message>
+        <source>a page of the picture or object cannot be read</source>
+        <translation>una pagina dell&apos;immagine o dell&apos;oggetto non si può leggere</translation>
+    </message>
+    <message>
+        <source>a page of the picture or object is damaged</source>
+        <translation>una pagina dell&apos;immagine o dell&apos;oggetto è danneggiata</translation>
+    </message>
+    <message>
+        <source>a page of the picture or object is empty</source>
+        <translation>una pagina dell&apos;immagine o dell&apos;oggetto è vuota</translation>
+    </message>
+    <message>
+        <source>the picture or object runs on past its length</source>
+        <translation>l&apos;immagine o l&apos;oggetto continua oltre la sua lunghezza</translation>
+    </message>
+    <message>
+        <source>the reader cannot be started: %1</source>
+        <translation>il lettore non si può avviare: %1</translation>
+    </message>
+    <message>
+        <source>the reader cannot be waited for: %1</source>
+        <translation>non si può attendere il lettore: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be converted: the Access file is damaged: %2</source>
+        <translation>«%1» non si può convertire: il file Access è danneggiato: %2</translation>
+    </message>
+    <message>
+        <source>the reader needed more than its %1 MiB of memory and was stopped</source>
+        <translation>il lettore ha avuto bisogno di più dei suoi %1 MiB di memoria ed è stato fermato</translation>
+    </message>
+    <message>
+        <source>the reader ran past its %1 seconds and was stopped</source>
+        <translation>il lettore ha superato i suoi %1 secondi ed è stato fermato</translation>
+    </message>
+    <message>
+        <source>the reader used up its %1 seconds of processor time and was stopped</source>
+        <translation>il lettore ha esaurito i suoi %1 secondi di tempo del processore ed è stato fermato</translation>
+    </message>
+    <message>
+        <source>the reader said more than it could have read</source>
+        <translation>il lettore ha riferito più di quanto potesse aver letto</translation>
+    </message>
+    <message>
+        <source>the reader crashed (signal %1, %2)</source>
+        <translation>il lettore è andato in crash (segnale %1, %2)</translation>
+    </message>
+    <message>
+        <source>the reader crashed (signal %1)</source>
+        <translation>il lettore è andato in crash (segnale %1)</translation>
+    </message>
+    <message>
+        <source>the reader ended without a result (exit status %1)</source>
+        <translation>il lettore è terminato senza risultato (stato di uscita %1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be checked: %2</source>
+        <translation>«%1» non si può controllare: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder</source>
+        <translation>«%1» è una cartella</translation>
+    </message>
+    <message>
+        <source>the target is the Access file itself</source>
+        <translation>la destinazione è il file Access stesso</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists; give --force to replace it</source>
+        <translation>«%1» esiste già; indica --force per sostituirlo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file</source>
+        <translation>«%1» non è un file normale</translation>
+    </message>
+    <message>
+        <source>the new file does not check out: %1</source>
+        <translation>il nuovo file non supera il controllo: %1</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria esaurita</translation>
+    </message>
+    <message>
+        <source>table &quot;%1&quot; holds %2 rows, not the %3 read</source>
+        <translation>la tabella «%1» contiene %2 righe, non le %3 lette</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be converted: %2</source>
+        <translation>«%1» non si può convertire: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no tables</source>
+        <translation>«%1» non contiene tabelle</translation>
+    </message>
+    <message>
+        <source>a row of table &quot;%1&quot; cannot be written: %2</source>
+        <translation>una riga della tabella «%1» non si può scrivere: %2</translation>
+    </message>
+    <message>
+        <source>table &quot;%1&quot;: %2 rows read, its header says %3</source>
+        <translation>tabella «%1»: %2 righe lette, la sua intestazione ne indica %3</translation>
+    </message>
+    <message>
+        <source>the new database cannot be made: %1</source>
+        <translation>il nuovo database non si può creare: %1</translation>
+    </message>
+    <message>
+        <source>table &quot;%1&quot; cannot be made: %2</source>
+        <translation>la tabella «%1» non si può creare: %2</translation>
+    </message>
+    <message>
+        <source>table &quot;%1&quot; cannot be filled: %2</source>
+        <translation>la tabella «%1» non si può riempire: %2</translation>
+    </message>
+    <message>
+        <source>index &quot;%1&quot; of table &quot;%2&quot; cannot be made: %3</source>
+        <translation>l&apos;indice «%1» della tabella «%2» non si può creare: %3</translation>
+    </message>
+    <message>
+        <source>the new database cannot be handed over: %1</source>
+        <translation>il nuovo database non si può consegnare: %1</translation>
+    </message>
+    <message>
+        <source>the conversion ran past its time limit</source>
+        <translation>la conversione ha superato il suo limite di tempo</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot take a new file: %2</source>
+        <translation>la cartella «%1» non può accogliere un nuovo file: %2</translation>
+    </message>
+    <message>
+        <source>the target&apos;s name is too long</source>
+        <translation>il nome della destinazione è troppo lungo</translation>
+    </message>
+    <message>
+        <source>the new file cannot be written: %1</source>
+        <translation>il nuovo file non si può scrivere: %1</translation>
+    </message>
+    <message>
+        <source>the new file cannot be saved to disk: %1</source>
+        <translation>il nuovo file non si può salvare sul disco: %1</translation>
+    </message>
+    <message>
+        <source>the new file cannot be read back: %1</source>
+        <translation>il nuovo file non si può rileggere: %1</translation>
+    </message>
+    <message>
+        <source>the new file cannot be given its name: %1</source>
+        <translation>il nuovo file non può ricevere il suo nome: %1</translation>
+    </message>
+    <message>
+        <source>the new file cannot replace &quot;%1&quot;: %2</source>
+        <translation>il nuovo file non può sostituire «%1»: %2</translation>
+    </message>
+</context>
+<context>
     <name>Module1</name>
     <message>
         <source>the catalogue is not open</source>

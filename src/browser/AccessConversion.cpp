@@ -2,6 +2,7 @@
 #include "browser/AccessConversion.h"
 
 #include "catalogue/CatalogueDatabase.h"
+#include "languages/Translators.h"
 #include "platform/MessageBoxes.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QTimer>
@@ -63,6 +65,13 @@ ChildResult runConverter(QWidget* parent, const QString& source, const QString& 
     ChildResult result;
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
+    // The converter says why it failed, and the window shows its words: it speaks the
+    // window's language (which it would take from the same desktop settings anyway, but
+    // the window's is the one the collector reads).
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString language = languages::currentLanguage();
+    environment.insert(QStringLiteral("LANGUAGE"), language.isEmpty() ? QStringLiteral("en") : language);
+    process.setProcessEnvironment(environment);
     const int limitSeconds = std::max(1, g_timeLimitMs / 1000);
     // The converter ends with this process, so a conversion never goes on for nobody.
     const QStringList arguments = {QStringLiteral("--progress"),

@@ -160,22 +160,22 @@ struct AccessTable::State
 AccessFile::~AccessFile() = default;
 AccessTable::~AccessTable() = default;
 
-std::unique_ptr<AccessFile> AccessFile::open(const std::string& path, std::string* error)
+std::unique_ptr<AccessFile> AccessFile::open(const std::string& path, Reason* error)
 {
     struct stat status
     {
     };
     if (::stat(path.c_str(), &status) != 0) {
-        *error = errno == ENOENT ? "there is no file of that name"
-                                 : std::string("the file cannot be read: ") + std::strerror(errno);
+        *error = errno == ENOENT ? Reason(ReasonText::NoSuchFile)
+                                 : Reason(ReasonText::FileUnreadable, {std::strerror(errno)});
         return nullptr;
     }
     if (S_ISDIR(status.st_mode)) {
-        *error = "that is a folder, not an Access file";
+        *error = ReasonText::IsFolder;
         return nullptr;
     }
     if (!S_ISREG(status.st_mode)) {
-        *error = "that is not a regular file";
+        *error = ReasonText::NotRegularFile;
         return nullptr;
     }
     // Checked with our own read first, so libmdb only ever sees a file that says it is
@@ -183,7 +183,7 @@ std::unique_ptr<AccessFile> AccessFile::open(const std::string& path, std::strin
     // for writing.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        *error = std::string("the file cannot be read: ") + std::strerror(errno);
+        *error = Reason(ReasonText::FileUnreadable, {std::strerror(errno)});
         return nullptr;
     }
     unsigned char head[32] = {};
@@ -191,23 +191,22 @@ std::unique_ptr<AccessFile> AccessFile::open(const std::string& path, std::strin
     const int readErrno = errno;
     ::close(fd);
     if (got < 0) {
-        *error = std::string("the file cannot be read: ") + std::strerror(readErrno);
+        *error = Reason(ReasonText::FileUnreadable, {std::strerror(readErrno)});
         return nullptr;
     }
     if (status.st_size == 0) {
-        *error = "the file is empty";
+        *error = ReasonText::FileEmpty;
         return nullptr;
     }
     if (got < 0x15 ||
         (std::memcmp(head + 4, "Standard Jet DB", 15) != 0 &&
          std::memcmp(head + 4, "Standard ACE DB", 15) != 0)) {
-        *error = "it is not a Microsoft Access (Jet or ACE) database";
+        *error = ReasonText::NotAccessFile;
         return nullptr;
     }
     const off_t pageSize = head[0x14] == MDB_VER_JET3 ? 2048 : 4096;
     if (status.st_size < 2 * pageSize || status.st_size % pageSize != 0) {
-        *error = "the file is truncated: " + std::to_string(status.st_size) +
-            " bytes are not whole database pages";
+        *error = Reason(ReasonText::FileTruncated, {status.st_size});
         return nullptr;
     }
 
@@ -216,11 +215,11 @@ std::unique_ptr<AccessFile> AccessFile::open(const std::string& path, std::strin
     file->m_handle->mdb = mdb_open(path.c_str(), MDB_NOFLAGS);
     MdbHandle* mdb = file->m_handle->mdb;
     if (!mdb) {
-        *error = "the database header cannot be read";
+        *error = ReasonText::HeaderUnreadable;
         return nullptr;
     }
     if (!mdb_read_catalog(mdb, MDB_TABLE)) {
-        *error = "the list of tables cannot be read";
+        *error = ReasonText::TableListUnreadable;
         return nullptr;
     }
     for (unsigned i = 0; i < mdb->num_catalog; ++i) {
@@ -245,7 +244,7 @@ std::string AccessFile::formatName() const
     }
 }
 
-std::unique_ptr<AccessTable> AccessFile::openTable(const std::string& name, std::string* error)
+std::unique_ptr<AccessTable> AccessFile::openTable(const std::string& name, Reason* error)
 {
     MdbCatalogEntry* entry = nullptr;
     for (std::size_t i = 0; i < m_tableNames.size(); ++i) {
@@ -253,7 +252,7 @@ std::unique_ptr<AccessTable> AccessFile::openTable(const std::string& name, std:
             entry = m_handle->tables[i];
     }
     if (!entry) {
-        *error = "there is no table \"" + name + "\"";
+        *error = Reason(ReasonText::NoSuchTable, {name});
         return nullptr;
     }
     std::unique_ptr<AccessTable> table(new AccessTable);
@@ -263,12 +262,12 @@ std::unique_ptr<AccessTable> AccessFile::openTable(const std::string& name, std:
     state.table = mdb_read_table(entry);
     if (!state.table || !mdb_read_columns(state.table) || !state.table->columns ||
         state.table->columns->len != state.table->num_cols) {
-        *error = "the columns of table \"" + name + "\" cannot be read";
+        *error = Reason(ReasonText::ColumnsUnreadable, {name});
         return nullptr;
     }
     MdbTableDef* def = state.table;
     if (def->num_cols == 0) {
-        *error = "table \"" + name + "\" has no columns";
+        *error = Reason(ReasonText::NoColumns, {name});
         return nullptr;
     }
     TableInfo& info = table->m_info;
@@ -309,9 +308,9 @@ std::unique_ptr<AccessTable> AccessFile::openTable(const std::string& name, std:
     return table;
 }
 
-bool AccessTable::next(std::vector<Value>* values, std::string* error)
+bool AccessTable::next(std::vector<Value>* values, Reason* error)
 {
-    error->clear();
+    *error = Reason();
     State& state = *m_state;
     MdbTableDef* def = state.table;
     if (!mdb_fetch_row(def))
@@ -321,20 +320,20 @@ bool AccessTable::next(std::vector<Value>* values, std::string* error)
     int start = 0;
     size_t size = 0;
     if (mdb_find_row(state.mdb, int(def->cur_row) - 1, &start, &size) != 0) {
-        *error = "a row of table \"" + m_info.name + "\" cannot be found on its page";
+        *error = Reason(ReasonText::RowNotFound, {m_info.name});
         return false;
     }
     start &= offsetMask;
     const int count = mdb_crack_row(def, start, size, state.fields.data());
     if (count < 0) {
-        *error = "a row of table \"" + m_info.name + "\" cannot be read";
+        *error = Reason(ReasonText::RowUnreadable, {m_info.name});
         return false;
     }
     values->assign(m_info.columns.size(), Value{});
     for (unsigned i = 0; i < def->num_cols; ++i) {
         const MdbField& field = state.fields[i];
         if (field.colnum < 0 || field.colnum >= int(def->num_cols)) {
-            *error = "a row of table \"" + m_info.name + "\" names a column that is not there";
+            *error = Reason(ReasonText::RowNamesMissingColumn, {m_info.name});
             return false;
         }
         if (!readField(field.colnum, &field, &(*values)[field.colnum], error))
@@ -343,14 +342,14 @@ bool AccessTable::next(std::vector<Value>* values, std::string* error)
     return true;
 }
 
-bool AccessTable::readField(int column, const void* fieldPointer, Value* value, std::string* error)
+bool AccessTable::readField(int column, const void* fieldPointer, Value* value, Reason* error)
 {
     const MdbField& field = *static_cast<const MdbField*>(fieldPointer);
     State& state = *m_state;
     MdbHandle* mdb = state.mdb;
     const ColumnInfo& info = m_info.columns[column];
-    auto fail = [&](const std::string& what) {
-        *error = "column \"" + info.name + "\" of table \"" + m_info.name + "\": " + what;
+    auto fail = [&](ReasonText what) {
+        *error = Reason(ReasonText::FieldUnreadable, {info.name, m_info.name, Reason(what)});
         return false;
     };
 
@@ -366,11 +365,11 @@ bool AccessTable::readField(int column, const void* fieldPointer, Value* value, 
     }
     const int pageSize = int(mdb->fmt->pg_size);
     if (field.start < 0 || field.siz < 0 || field.start + field.siz > pageSize)
-        return fail("the value lies outside its page");
+        return fail(ReasonText::ValueOutsidePage);
     const auto* p = mdb->pg_buf + field.start;
     const int size = field.siz;
     if (size < leastSize(info.accessType))
-        return fail("the value is cut short");
+        return fail(ReasonText::ValueCutShort);
     auto integer = [&](std::int64_t number) {
         value->kind = Value::Integer;
         value->integer = number;
@@ -428,7 +427,7 @@ bool AccessTable::readField(int column, const void* fieldPointer, Value* value, 
         else if (header & 0x40000000)
             stored = std::size_t(pageSize);
         if (stored > longValueLimit)
-            return fail("the text is longer than 16 MB");
+            return fail(ReasonText::TextTooLong);
         mdb_set_bind_size(mdb, stored * 3 + 16);
         return text(takeGString(mdb_col_to_string(mdb, mdb->pg_buf, field.start, MDB_MEMO, size)));
     }
@@ -446,18 +445,18 @@ bool AccessTable::readField(int column, const void* fieldPointer, Value* value, 
         std::uint32_t pageRow = le32(p + 4);
         const bool singlePage = header & 0x40000000;
         if (!singlePage && (header & 0xff000000) != 0)
-            return fail("the picture or object has an unknown layout");
+            return fail(ReasonText::ObjectUnknownLayout);
         if (length > longValueLimit)
-            return fail("the picture or object is longer than 16 MB");
+            return fail(ReasonText::ObjectTooLong);
         while (pageRow != 0) {
             void* buffer = nullptr;
             int rowStart = 0;
             size_t rowLength = 0;
             if (mdb_find_pg_row(mdb, int(pageRow), &buffer, &rowStart, &rowLength) != 0)
-                return fail("a page of the picture or object cannot be read");
+                return fail(ReasonText::ObjectPageUnreadable);
             const auto* row = static_cast<const unsigned char*>(buffer) + rowStart;
             if (rowStart < 0 || rowStart + int(rowLength) > pageSize)
-                return fail("a page of the picture or object is damaged");
+                return fail(ReasonText::ObjectPageDamaged);
             if (singlePage) {
                 value->bytes.assign(reinterpret_cast<const char*>(row), rowLength);
                 break;
@@ -465,10 +464,10 @@ bool AccessTable::readField(int column, const void* fieldPointer, Value* value, 
             // Every link of a chain carries data; an empty one is damage (and could lead
             // round a circle for ever).
             if (rowLength <= 4)
-                return fail("a page of the picture or object is empty");
+                return fail(ReasonText::ObjectPageEmpty);
             value->bytes.append(reinterpret_cast<const char*>(row + 4), rowLength - 4);
             if (value->bytes.size() > length)
-                return fail("the picture or object runs on past its length");
+                return fail(ReasonText::ObjectPastLength);
             pageRow = le32(row);
         }
         return true;

@@ -3,6 +3,7 @@
 
 #include "import/AccessSchema.h"
 #include "import/NonCopyable.h"
+#include "import/Reason.h"
 
 #include <memory>
 #include <string>
@@ -22,7 +23,7 @@ public:
     ~AccessFile();
 
     // Opens path for reading only; nullptr with a one-line reason on failure.
-    static std::unique_ptr<AccessFile> open(const std::string& path, std::string* error);
+    static std::unique_ptr<AccessFile> open(const std::string& path, Reason* error);
 
     // "Jet 3", "Jet 4" or "ACE".
     std::string formatName() const;
@@ -31,7 +32,7 @@ public:
     const std::vector<std::string>& tableNames() const { return m_tableNames; }
 
     // Opens one table for reading its rows; nullptr with a reason on failure.
-    std::unique_ptr<AccessTable> openTable(const std::string& name, std::string* error);
+    std::unique_ptr<AccessTable> openTable(const std::string& name, Reason* error);
 
 private:
     AccessFile() = default;
@@ -51,12 +52,12 @@ public:
 
     // Reads the next row into values (one per column). False at the end (error empty)
     // or when a field cannot be read (error says which).
-    bool next(std::vector<Value>* values, std::string* error);
+    bool next(std::vector<Value>* values, Reason* error);
 
 private:
     friend class AccessFile;
     AccessTable() = default;
-    bool readField(int column, const void* field, Value* value, std::string* error);
+    bool readField(int column, const void* field, Value* value, Reason* error);
 
     struct State;
     std::unique_ptr<State> m_state;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "import/ChildConversion.h"
 
+#include "import/Netstrings.h"
 #include "import/ReaderLimits.h"
 #include "import/SqliteBuilder.h"
 #include "import/StagedFile.h"
@@ -34,17 +35,13 @@ namespace {
 
 constexpr std::size_t reportLimit = 16 * 1024 * 1024; // more than this from the child is damage
 
-// The child's report: fields as netstrings ("5:Jet 3,"), one record a line of them.
-void putField(std::string* out, const std::string& field)
-{
-    *out += std::to_string(field.size()) + ":" + field + ",";
-}
-
-std::string encodeReport(const ConversionReport& report, bool ok, const std::string& error)
+// The child's report: fields as netstrings ("5:Jet 3,"), one record a line of them; a reason
+// is one field, with netstrings of its own within.
+std::string encodeReport(const ConversionReport& report, bool ok, const Reason& error)
 {
     std::string out;
     putField(&out, ok ? "ok" : "error");
-    putField(&out, ok ? report.format : error);
+    putField(&out, ok ? report.format : encodeReason(error));
     putField(&out, std::to_string(report.tables.size()));
     for (const TableReport& table : report.tables) {
         putField(&out, table.name);
@@ -53,52 +50,14 @@ std::string encodeReport(const ConversionReport& report, bool ok, const std::str
         putField(&out, std::to_string(table.indexes));
     }
     putField(&out, std::to_string(report.warnings.size()));
-    for (const std::string& warning : report.warnings)
-        putField(&out, warning);
+    for (const Reason& warning : report.warnings)
+        putField(&out, encodeReason(warning));
     putField(&out, "end");
     return out;
 }
 
-class FieldReader
-{
-public:
-    explicit FieldReader(const std::string& text) : m_text(text) {}
-    bool next(std::string* field)
-    {
-        const auto colon = m_text.find(':', m_at);
-        if (colon == std::string::npos || colon == m_at || colon - m_at > 10)
-            return false;
-        std::size_t length = 0;
-        for (std::size_t i = m_at; i < colon; ++i) {
-            if (m_text[i] < '0' || m_text[i] > '9')
-                return false;
-            length = length * 10 + std::size_t(m_text[i] - '0');
-        }
-        if (length > m_text.size() - colon - 1 || m_text.size() - colon - 1 - length < 1 ||
-            m_text[colon + 1 + length] != ',')
-            return false;
-        *field = m_text.substr(colon + 1, length);
-        m_at = colon + 2 + length;
-        return true;
-    }
-    bool number(long long* value)
-    {
-        std::string field;
-        if (!next(&field) || field.empty() || field.size() > 18)
-            return false;
-        char* end = nullptr;
-        *value = std::strtoll(field.c_str(), &end, 10);
-        return *end == '\0' && *value >= 0;
-    }
-    bool atEnd() const { return m_at == m_text.size(); }
-
-private:
-    const std::string& m_text;
-    std::size_t m_at = 0;
-};
-
 // True for a whole, well-formed report; ok tells a conversion from a refusal.
-bool decodeReport(const std::string& text, ConversionReport* report, bool* ok, std::string* error)
+bool decodeReport(const std::string& text, ConversionReport* report, bool* ok, Reason* error)
 {
     FieldReader reader(text);
     std::string kind, first, field;
@@ -107,7 +66,10 @@ bool decodeReport(const std::string& text, ConversionReport* report, bool* ok, s
         !reader.number(&count) || count > 100000)
         return false;
     *ok = kind == "ok";
-    (*ok ? report->format : *error) = first;
+    if (*ok)
+        report->format = first;
+    else if (!decodeReason(first, error))
+        return false;
     for (long long i = 0; i < count; ++i) {
         TableReport table;
         long long indexes = 0;
@@ -120,9 +82,10 @@ bool decodeReport(const std::string& text, ConversionReport* report, bool* ok, s
     if (!reader.number(&count) || count > 1000000)
         return false;
     for (long long i = 0; i < count; ++i) {
-        if (!reader.next(&field))
+        Reason warning;
+        if (!reader.next(&field) || !decodeReason(field, &warning))
             return false;
-        report->warnings.push_back(field);
+        report->warnings.push_back(std::move(warning));
     }
     return reader.next(&field) && field == "end" && reader.atEnd();
 }
@@ -185,7 +148,7 @@ void setLimit(int resource, rlim_t soft, rlim_t hard)
 #endif
 
     ConversionReport report;
-    std::string error;
+    Reason error;
     bool ok = false;
     {
         SqliteBuilder builder;
@@ -201,10 +164,11 @@ void setLimit(int resource, rlim_t soft, rlim_t hard)
     std::exit(sent ? 0 : 1);
 }
 
-std::string signalText(int signal)
+Reason crashReason(int signal)
 {
     const char* name = ::sigdescr_np(signal);
-    return "signal " + std::to_string(signal) + (name ? std::string(", ") + name : std::string());
+    return name ? Reason(ReasonText::ReaderCrashedNamed, {signal, name})
+                : Reason(ReasonText::ReaderCrashed, {signal});
 }
 
 long long residentBytes(pid_t child)
@@ -231,7 +195,7 @@ bool dieWithParent(long parentPid)
 }
 
 bool convertInChild(const std::string& source, const std::string& target, const ConversionOptions& options,
-                    ConversionReport* report, std::string* error)
+                    ConversionReport* report, Reason* error)
 {
     *report = ConversionReport{};
     if (!checkConversionTarget(source, target, options.overwrite, error))
@@ -248,7 +212,7 @@ bool convertInChild(const std::string& source, const std::string& target, const 
         return false;
     int pipeFds[2];
     if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
-        *error = std::string("the reader cannot be started: ") + std::strerror(errno);
+        *error = Reason(ReasonText::ReaderNotStarted, {std::strerror(errno)});
         return false;
     }
     std::fflush(stdout);
@@ -256,7 +220,7 @@ bool convertInChild(const std::string& source, const std::string& target, const 
     const pid_t parent = ::getpid();
     const pid_t child = ::fork();
     if (child < 0) {
-        *error = std::string("the reader cannot be started: ") + std::strerror(errno);
+        *error = Reason(ReasonText::ReaderNotStarted, {std::strerror(errno)});
         ::close(pipeFds[0]);
         ::close(pipeFds[1]);
         return false;
@@ -284,7 +248,7 @@ bool convertInChild(const std::string& source, const std::string& target, const 
         if (done == child)
             break;
         if (done < 0 && errno != EINTR) {
-            *error = std::string("the reader cannot be waited for: ") + std::strerror(errno);
+            *error = Reason(ReasonText::ReaderNotWaitedFor, {std::strerror(errno)});
             ::kill(child, SIGKILL);
             ::close(reportFd);
             if (childFd >= 0)
@@ -311,39 +275,38 @@ bool convertInChild(const std::string& source, const std::string& target, const 
     while (reportFd >= 0)
         readReport(&reportFd, &received);
 
-    const std::string damaged = "\"" + source + "\" cannot be converted: the Access file is damaged: ";
+    const auto damaged = [&](Reason why) {
+        return Reason(ReasonText::FileDamaged, {source, std::move(why)});
+    };
     const std::uint64_t peakBytes =
         std::max<std::uint64_t>(std::uint64_t(peak), std::uint64_t(usage.ru_maxrss) * 1024);
     const double cpu = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     if (killedFor == Memory || peakBytes > limits.memoryBytes) {
-        *error = damaged + "the reader needed more than its " + std::to_string(limits.memoryBytes >> 20) +
-            " MiB of memory and was stopped";
+        *error = damaged(Reason(ReasonText::ReaderOutOfMemory, {limits.memoryBytes >> 20}));
         return false;
     }
     if (killedFor == Clock) {
-        *error = damaged + "the reader ran past its " + std::to_string(limits.wallSeconds) +
-            " seconds and was stopped";
+        *error = damaged(Reason(ReasonText::ReaderOutOfClock, {limits.wallSeconds}));
         return false;
     }
     if (cpu >= double(limits.cpuSeconds) || (WIFSIGNALED(childStatus) && WTERMSIG(childStatus) == SIGXCPU)) {
-        *error = damaged + "the reader used up its " + std::to_string(limits.cpuSeconds) +
-            " seconds of processor time and was stopped";
+        *error = damaged(Reason(ReasonText::ReaderOutOfProcessorTime, {limits.cpuSeconds}));
         return false;
     }
     if (killedFor == TooMuchReport) {
-        *error = damaged + "the reader said more than it could have read";
+        *error = damaged(ReasonText::ReaderSaidTooMuch);
         return false;
     }
     if (WIFSIGNALED(childStatus)) {
-        *error = damaged + "the reader crashed (" + signalText(WTERMSIG(childStatus)) + ")";
+        *error = damaged(crashReason(WTERMSIG(childStatus)));
         return false;
     }
     bool ok = false;
-    std::string refusal;
+    Reason refusal;
     if (!WIFEXITED(childStatus) || WEXITSTATUS(childStatus) != 0 ||
         !decodeReport(received, report, &ok, &refusal)) {
-        *error = damaged + "the reader ended without a result (exit status " +
-            std::to_string(WIFEXITED(childStatus) ? WEXITSTATUS(childStatus) : -1) + ")";
+        *error = damaged(
+            Reason(ReasonText::ReaderNoResult, {WIFEXITED(childStatus) ? WEXITSTATUS(childStatus) : -1}));
         *report = ConversionReport{};
         return false;
     }

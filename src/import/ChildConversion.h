@@ -15,7 +15,7 @@ namespace access_import {
 // and then nothing is left under the target's name or beside it. The child is killed
 // with this process whenever that ends.
 bool convertInChild(const std::string& source, const std::string& target, const ConversionOptions& options,
-                    ConversionReport* report, std::string* error);
+                    ConversionReport* report, Reason* error);
 
 // Ties this process to the one that started it: it is killed when that one ends (and
 // false when that one is already gone, pid being the parent it was started by).

@@ -14,7 +14,7 @@
 namespace access_import {
 
 bool checkConversionTarget(const std::string& source, const std::string& target, bool overwrite,
-                           std::string* error)
+                           Reason* error)
 {
     struct stat targetStatus
     {
@@ -22,11 +22,11 @@ bool checkConversionTarget(const std::string& source, const std::string& target,
     if (::stat(target.c_str(), &targetStatus) != 0) {
         if (errno == ENOENT)
             return true;
-        *error = "\"" + target + "\" cannot be checked: " + std::strerror(errno);
+        *error = Reason(ReasonText::TargetUncheckable, {target, std::strerror(errno)});
         return false;
     }
     if (S_ISDIR(targetStatus.st_mode)) {
-        *error = "\"" + target + "\" is a folder";
+        *error = Reason(ReasonText::TargetIsFolder, {target});
         return false;
     }
     struct stat sourceStatus
@@ -34,15 +34,15 @@ bool checkConversionTarget(const std::string& source, const std::string& target,
     };
     if (::stat(source.c_str(), &sourceStatus) == 0 && sourceStatus.st_dev == targetStatus.st_dev &&
         sourceStatus.st_ino == targetStatus.st_ino) {
-        *error = "the target is the Access file itself";
+        *error = ReasonText::TargetIsSource;
         return false;
     }
     if (!overwrite) {
-        *error = "\"" + target + "\" already exists; give --force to replace it";
+        *error = Reason(ReasonText::TargetExists, {target});
         return false;
     }
     if (!S_ISREG(targetStatus.st_mode)) {
-        *error = "\"" + target + "\" is not a regular file";
+        *error = Reason(ReasonText::TargetNotRegularFile, {target});
         return false;
     }
     return true;
@@ -52,7 +52,7 @@ namespace {
 
 // Opens the written bytes as SQLite and checks them: the engine's integrity check, and
 // each table holding exactly the rows that were read.
-bool verify(unsigned char* image, long long size, const ConversionReport& report, std::string* error)
+bool verify(unsigned char* image, long long size, const ConversionReport& report, Reason* error)
 {
     sqlite3* db = nullptr;
     bool ok = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
@@ -63,12 +63,12 @@ bool verify(unsigned char* image, long long size, const ConversionReport& report
     } else {
         sqlite3_free(image);
     }
-    auto fail = [&](const std::string& what) {
-        *error = "the new file does not check out: " + what;
+    auto fail = [&](ReasonValue what) {
+        *error = Reason(ReasonText::NewFileFailsCheck, {std::move(what)});
         ok = false;
     };
     if (!ok)
-        fail(db ? sqlite3_errmsg(db) : "out of memory");
+        fail(db ? ReasonValue(sqlite3_errmsg(db)) : ReasonValue(Reason(ReasonText::OutOfMemory)));
     sqlite3_stmt* statement = nullptr;
     if (ok && sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) == SQLITE_OK) {
         if (sqlite3_step(statement) != SQLITE_ROW ||
@@ -87,8 +87,8 @@ bool verify(unsigned char* image, long long size, const ConversionReport& report
             sqlite3_step(statement) != SQLITE_ROW) {
             fail(sqlite3_errmsg(db));
         } else if (sqlite3_column_int64(statement, 0) != table.rowsRead) {
-            fail("table \"" + table.name + "\" holds " + std::to_string(sqlite3_column_int64(statement, 0)) +
-                 " rows, not the " + std::to_string(table.rowsRead) + " read");
+            fail(Reason(ReasonText::TableHoldsOtherRows,
+                        {table.name, sqlite3_column_int64(statement, 0), table.rowsRead}));
         }
         sqlite3_finalize(statement);
     }
@@ -99,18 +99,18 @@ bool verify(unsigned char* image, long long size, const ConversionReport& report
 } // namespace
 
 bool readAccessFile(const std::string& source, const ConversionOptions& options, SqliteBuilder* builder,
-                    ConversionReport* report, std::string* error)
+                    ConversionReport* report, Reason* error)
 {
     *report = ConversionReport{};
-    std::string why;
+    Reason why;
     const auto file = AccessFile::open(source, &why);
     if (!file) {
-        *error = "\"" + source + "\" cannot be converted: " + why;
+        *error = Reason(ReasonText::NotConverted, {source, why});
         return false;
     }
     report->format = file->formatName();
     if (file->tableNames().empty()) {
-        *error = "\"" + source + "\" holds no tables";
+        *error = Reason(ReasonText::NoTables, {source});
         return false;
     }
 
@@ -122,7 +122,7 @@ bool readAccessFile(const std::string& source, const ConversionOptions& options,
             options.onTable(name);
         const auto table = file->openTable(name, &why);
         if (!table) {
-            *error = "\"" + source + "\" cannot be converted: " + why;
+            *error = Reason(ReasonText::NotConverted, {source, why});
             return false;
         }
         TableReport entry{name, 0, table->info().declaredRows, 0};
@@ -130,27 +130,27 @@ bool readAccessFile(const std::string& source, const ConversionOptions& options,
             return false;
         while (table->next(&values, &why)) {
             if (!builder->insertRow(values, error)) {
-                *error = "a row of table \"" + name + "\" cannot be written: " + *error;
+                *error = Reason(ReasonText::RowNotWritten, {name, *error});
                 return false;
             }
             ++entry.rowsRead;
         }
         if (!why.empty()) {
-            *error = "\"" + source + "\" cannot be converted: " + why;
+            *error = Reason(ReasonText::NotConverted, {source, why});
             return false;
         }
         if (!builder->createIndexes(table->info(), &entry.indexes, error))
             return false;
         if (entry.rowsRead != entry.declaredRows) {
-            report->warnings.push_back("table \"" + name + "\": " + std::to_string(entry.rowsRead) +
-                                       " rows read, its header says " + std::to_string(entry.declaredRows));
+            report->warnings.push_back(
+                Reason(ReasonText::RowsDifferFromHeader, {name, entry.rowsRead, entry.declaredRows}));
         }
         report->tables.push_back(entry);
     }
     return builder->commit(error);
 }
 
-bool verifyAndPublish(StagedFile* staged, const ConversionReport& report, bool overwrite, std::string* error)
+bool verifyAndPublish(StagedFile* staged, const ConversionReport& report, bool overwrite, Reason* error)
 {
     if (!staged->sync(error))
         return false;
@@ -161,7 +161,7 @@ bool verifyAndPublish(StagedFile* staged, const ConversionReport& report, bool o
 }
 
 bool convertAccessFile(const std::string& source, const std::string& target, const ConversionOptions& options,
-                       ConversionReport* report, std::string* error)
+                       ConversionReport* report, Reason* error)
 {
     *report = ConversionReport{};
     if (!checkConversionTarget(source, target, options.overwrite, error))

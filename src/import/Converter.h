@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "import/Reason.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,7 +21,7 @@ struct ConversionReport
 {
     std::string format; // "Jet 3", "Jet 4", "ACE"
     std::vector<TableReport> tables;
-    std::vector<std::string> warnings;
+    std::vector<Reason> warnings;
 };
 
 struct ConversionOptions
@@ -35,7 +37,7 @@ struct ConversionOptions
 // folder, synced and only then given the target's name. On any failure nothing is left
 // under the target's name or beside it, and the source is only ever read.
 bool convertAccessFile(const std::string& source, const std::string& target, const ConversionOptions& options,
-                       ConversionReport* report, std::string* error);
+                       ConversionReport* report, Reason* error);
 
 // The steps of a conversion, for running the reading apart from the rest (see
 // ChildConversion.h).
@@ -43,12 +45,12 @@ class SqliteBuilder;
 class StagedFile;
 // The target may be new, or (with overwrite) an existing regular file that is not source.
 bool checkConversionTarget(const std::string& source, const std::string& target, bool overwrite,
-                           std::string* error);
+                           Reason* error);
 // Reads every user table of source into builder, committed; this is all the part that
 // runs libmdb.
 bool readAccessFile(const std::string& source, const ConversionOptions& options, SqliteBuilder* builder,
-                    ConversionReport* report, std::string* error);
+                    ConversionReport* report, Reason* error);
 // Syncs the staged file, reads it back, checks it against report and gives it its name.
-bool verifyAndPublish(StagedFile* staged, const ConversionReport& report, bool overwrite, std::string* error);
+bool verifyAndPublish(StagedFile* staged, const ConversionReport& report, bool overwrite, Reason* error);
 
 } // namespace access_import

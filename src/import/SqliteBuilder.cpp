@@ -43,25 +43,28 @@ void SqliteBuilder::close()
     m_db = nullptr;
 }
 
-std::string SqliteBuilder::message() const { return m_db ? sqlite3_errmsg(m_db) : "out of memory"; }
+Reason SqliteBuilder::message() const
+{
+    return m_db ? Reason::verbatim(sqlite3_errmsg(m_db)) : Reason(ReasonText::OutOfMemory);
+}
 
-bool SqliteBuilder::exec(const std::string& sql, std::string* error)
+bool SqliteBuilder::exec(const std::string& sql, Reason* error)
 {
     char* text = nullptr;
     if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &text) == SQLITE_OK)
         return true;
-    *error = text ? text : message();
+    *error = text ? Reason::verbatim(text) : message();
     sqlite3_free(text);
     return false;
 }
 
-bool SqliteBuilder::open(std::string* error)
+bool SqliteBuilder::open(Reason* error)
 {
     // The memdb file system keeps the database in one buffer that can be written out as
     // it is, without a copy.
     if (sqlite3_open_v2("file:/zelviro-import?vfs=memdb", &m_db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
-        *error = "the new database cannot be made: " + message();
+        *error = Reason(ReasonText::DatabaseNotMade, {message()});
         return false;
     }
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
@@ -71,9 +74,9 @@ bool SqliteBuilder::open(std::string* error)
     return exec("PRAGMA journal_mode=MEMORY; PRAGMA encoding='UTF-8'", error);
 }
 
-bool SqliteBuilder::begin(std::string* error) { return exec("BEGIN", error); }
+bool SqliteBuilder::begin(Reason* error) { return exec("BEGIN", error); }
 
-bool SqliteBuilder::createTable(const TableInfo& table, std::string* error)
+bool SqliteBuilder::createTable(const TableInfo& table, Reason* error)
 {
     std::string sql = "CREATE TABLE " + quoteIdentifier(table.name) + " (";
     for (std::size_t i = 0; i < table.columns.size(); ++i) {
@@ -92,7 +95,7 @@ bool SqliteBuilder::createTable(const TableInfo& table, std::string* error)
     }
     sql += ")";
     if (!exec(sql, error)) {
-        *error = "table \"" + table.name + "\" cannot be made: " + *error;
+        *error = Reason(ReasonText::TableNotMade, {table.name, *error});
         return false;
     }
     m_indexNames.push_back(lower(table.name));
@@ -103,13 +106,13 @@ bool SqliteBuilder::createTable(const TableInfo& table, std::string* error)
         insert += i ? ",?" : "?";
     insert += ")";
     if (sqlite3_prepare_v2(m_db, insert.c_str(), int(insert.size()), &m_insert, nullptr) != SQLITE_OK) {
-        *error = "table \"" + table.name + "\" cannot be filled: " + message();
+        *error = Reason(ReasonText::TableNotFilled, {table.name, message()});
         return false;
     }
     return true;
 }
 
-bool SqliteBuilder::insertRow(const std::vector<Value>& values, std::string* error)
+bool SqliteBuilder::insertRow(const std::vector<Value>& values, Reason* error)
 {
     sqlite3_reset(m_insert);
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -142,7 +145,7 @@ bool SqliteBuilder::insertRow(const std::vector<Value>& values, std::string* err
     return true;
 }
 
-bool SqliteBuilder::createIndexes(const TableInfo& table, int* made, std::string* error)
+bool SqliteBuilder::createIndexes(const TableInfo& table, int* made, Reason* error)
 {
     *made = 0;
     for (const IndexInfo& index : table.indexes) {
@@ -166,7 +169,7 @@ bool SqliteBuilder::createIndexes(const TableInfo& table, int* made, std::string
         }
         sql += ")";
         if (!exec(sql, error)) {
-            *error = "index \"" + index.name + "\" of table \"" + table.name + "\" cannot be made: " + *error;
+            *error = Reason(ReasonText::IndexNotMade, {index.name, table.name, *error});
             return false;
         }
         ++*made;
@@ -174,14 +177,14 @@ bool SqliteBuilder::createIndexes(const TableInfo& table, int* made, std::string
     return true;
 }
 
-bool SqliteBuilder::commit(std::string* error)
+bool SqliteBuilder::commit(Reason* error)
 {
     sqlite3_finalize(m_insert);
     m_insert = nullptr;
     return exec("COMMIT", error);
 }
 
-bool SqliteBuilder::image(const unsigned char** data, long long* size, std::string* error)
+bool SqliteBuilder::image(const unsigned char** data, long long* size, Reason* error)
 {
     sqlite3_int64 length = 0;
     *data = sqlite3_serialize(m_db, "main", &length, SQLITE_SERIALIZE_NOCOPY);
@@ -193,7 +196,7 @@ bool SqliteBuilder::image(const unsigned char** data, long long* size, std::stri
     }
     *size = length;
     if (!*data) {
-        *error = "the new database cannot be handed over: " + message();
+        *error = Reason(ReasonText::DatabaseNotHandedOver, {message()});
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 
 #include "import/AccessSchema.h"
 #include "import/NonCopyable.h"
+#include "import/Reason.h"
 
 #include <string>
 #include <vector>
@@ -19,26 +20,27 @@ class SqliteBuilder : NonCopyable
 public:
     ~SqliteBuilder();
 
-    bool open(std::string* error);
-    bool begin(std::string* error);
+    bool open(Reason* error);
+    bool begin(Reason* error);
 
     // CREATE TABLE with the columns in order and the primary key, if any.
-    bool createTable(const TableInfo& table, std::string* error);
-    bool insertRow(const std::vector<Value>& values, std::string* error);
+    bool createTable(const TableInfo& table, Reason* error);
+    bool insertRow(const std::vector<Value>& values, Reason* error);
     // The table's other indexes, made after its rows are in. Returns how many were made.
-    bool createIndexes(const TableInfo& table, int* made, std::string* error);
+    bool createIndexes(const TableInfo& table, int* made, Reason* error);
 
-    bool commit(std::string* error);
+    bool commit(Reason* error);
 
     // The bytes of the finished database, valid until the builder is closed or goes.
-    bool image(const unsigned char** data, long long* size, std::string* error);
+    bool image(const unsigned char** data, long long* size, Reason* error);
 
     // Frees the database and its image.
     void close();
 
 private:
-    bool exec(const std::string& sql, std::string* error);
-    std::string message() const;
+    bool exec(const std::string& sql, Reason* error);
+    // SQLite's last message, or "out of memory" without a database.
+    Reason message() const;
 
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_insert = nullptr;

@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <csignal>
@@ -20,14 +21,15 @@ namespace {
 // The named temporary file of the conversion under way, for the stop handler.
 char g_tempPath[4096];
 int g_messageFd = 2;
+char g_timeLimitLine[1024];
+std::size_t g_timeLimitLength = 0;
 
 void stopHandler(int signal)
 {
     if (g_tempPath[0])
         ::unlink(g_tempPath);
     if (signal == SIGALRM) {
-        static const char text[] = "zelviro-import: the conversion ran past its time limit\n";
-        [[maybe_unused]] ssize_t n = ::write(g_messageFd, text, sizeof text - 1);
+        [[maybe_unused]] ssize_t n = ::write(g_messageFd, g_timeLimitLine, g_timeLimitLength);
         _exit(3);
     }
     ::signal(signal, SIG_DFL);
@@ -48,7 +50,7 @@ std::string baseOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string errnoText(int number) { return std::strerror(number); }
+ReasonValue errnoText(int number) { return std::strerror(number); }
 
 // A named temporary file is locked by its conversion for as long as that runs; one that
 // can be locked is left from a conversion that was killed, and goes.
@@ -79,9 +81,14 @@ void removeAbandoned(const std::string& folder, const std::string& prefix)
 
 } // namespace
 
-void installStopHandlers(int messageFd)
+void installStopHandlers(int messageFd, const std::string& timeLimitLine)
 {
     g_messageFd = messageFd;
+    const std::string line = timeLimitLine.empty()
+        ? "zelviro-import: " + englishText(Reason(ReasonText::TimeLimitReached)) + "\n"
+        : timeLimitLine;
+    g_timeLimitLength = std::min(line.size(), sizeof g_timeLimitLine);
+    std::memcpy(g_timeLimitLine, line.data(), g_timeLimitLength);
     struct sigaction action
     {
     };
@@ -101,7 +108,7 @@ StagedFile::~StagedFile()
     }
 }
 
-bool StagedFile::create(const std::string& target, std::string* error)
+bool StagedFile::create(const std::string& target, Reason* error)
 {
     m_target = target;
     m_folder = folderOf(target);
@@ -111,19 +118,19 @@ bool StagedFile::create(const std::string& target, std::string* error)
     if (m_fd >= 0)
         return true;
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
-        *error = "the folder \"" + m_folder + "\" cannot take a new file: " + errnoText(errno);
+        *error = Reason(ReasonText::FolderRefusesFile, {m_folder, errnoText(errno)});
         return false;
     }
     std::string pattern = m_folder + "/" + prefix + "XXXXXX";
     if (pattern.size() >= sizeof g_tempPath) {
-        *error = "the target's name is too long";
+        *error = ReasonText::TargetNameTooLong;
         return false;
     }
     std::strcpy(g_tempPath, pattern.c_str());
     m_fd = ::mkstemp(g_tempPath);
     if (m_fd < 0) {
         g_tempPath[0] = '\0';
-        *error = "the folder \"" + m_folder + "\" cannot take a new file: " + errnoText(errno);
+        *error = Reason(ReasonText::FolderRefusesFile, {m_folder, errnoText(errno)});
         return false;
     }
     m_tempPath = g_tempPath;
@@ -135,7 +142,7 @@ bool StagedFile::create(const std::string& target, std::string* error)
     return true;
 }
 
-bool StagedFile::write(const unsigned char* data, long long size, std::string* error)
+bool StagedFile::write(const unsigned char* data, long long size, Reason* error)
 {
     long long done = 0;
     while (done < size) {
@@ -143,7 +150,7 @@ bool StagedFile::write(const unsigned char* data, long long size, std::string* e
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            *error = "the new file cannot be written: " + errnoText(n < 0 ? errno : ENOSPC);
+            *error = Reason(ReasonText::NewFileNotWritten, {errnoText(n < 0 ? errno : ENOSPC)});
             return false;
         }
         done += n;
@@ -151,10 +158,10 @@ bool StagedFile::write(const unsigned char* data, long long size, std::string* e
     return true;
 }
 
-bool StagedFile::sync(std::string* error)
+bool StagedFile::sync(Reason* error)
 {
     if (::fsync(m_fd) != 0) {
-        *error = "the new file cannot be saved to disk: " + errnoText(errno);
+        *error = Reason(ReasonText::NewFileNotSaved, {errnoText(errno)});
         return false;
     }
     return true;
@@ -162,20 +169,20 @@ bool StagedFile::sync(std::string* error)
 
 std::string StagedFile::descriptorPath() const { return "/proc/self/fd/" + std::to_string(m_fd); }
 
-bool StagedFile::readBack(unsigned char** data, long long* size, std::string* error)
+bool StagedFile::readBack(unsigned char** data, long long* size, Reason* error)
 {
     *data = nullptr;
     struct stat status
     {
     };
     if (::fstat(m_fd, &status) != 0) {
-        *error = "the new file cannot be read back: " + errnoText(errno);
+        *error = Reason(ReasonText::NewFileNotReadBack, {errnoText(errno)});
         return false;
     }
     *size = status.st_size;
     *data = static_cast<unsigned char*>(sqlite3_malloc64(std::uint64_t(status.st_size ? status.st_size : 1)));
     if (!*data) {
-        *error = "the new file cannot be read back: out of memory";
+        *error = Reason(ReasonText::NewFileNotReadBack, {Reason(ReasonText::OutOfMemory)});
         return false;
     }
     long long done = 0;
@@ -184,7 +191,7 @@ bool StagedFile::readBack(unsigned char** data, long long* size, std::string* er
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            *error = "the new file cannot be read back: " + errnoText(n < 0 ? errno : EIO);
+            *error = Reason(ReasonText::NewFileNotReadBack, {errnoText(n < 0 ? errno : EIO)});
             sqlite3_free(*data);
             *data = nullptr;
             return false;
@@ -203,13 +210,13 @@ bool StagedFile::linkTo(const std::string& name, int* savedErrno)
     return rc == 0;
 }
 
-bool StagedFile::publish(bool overwrite, std::string* error)
+bool StagedFile::publish(bool overwrite, Reason* error)
 {
     int number = 0;
     if (!overwrite) {
         if (!linkTo(m_target, &number)) {
-            *error = number == EEXIST ? "\"" + m_target + "\" already exists; give --force to replace it"
-                                      : "the new file cannot be given its name: " + errnoText(number);
+            *error = number == EEXIST ? Reason(ReasonText::TargetExists, {m_target})
+                                      : Reason(ReasonText::NewFileNotNamed, {errnoText(number)});
             return false;
         }
     } else {
@@ -221,14 +228,14 @@ bool StagedFile::publish(bool overwrite, std::string* error)
             if (linkTo(staged, &number))
                 break;
             if (number != EEXIST || attempt > 100) {
-                *error = "the new file cannot be given its name: " + errnoText(number);
+                *error = Reason(ReasonText::NewFileNotNamed, {errnoText(number)});
                 return false;
             }
         }
         if (::rename(staged.c_str(), m_target.c_str()) != 0) {
             number = errno;
             ::unlink(staged.c_str());
-            *error = "the new file cannot replace \"" + m_target + "\": " + errnoText(number);
+            *error = Reason(ReasonText::NewFileNotReplacing, {m_target, errnoText(number)});
             return false;
         }
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "import/NonCopyable.h"
+#include "import/Reason.h"
 
 #include <string>
 
@@ -18,15 +19,15 @@ class StagedFile : NonCopyable
 public:
     ~StagedFile();
 
-    bool create(const std::string& target, std::string* error);
-    bool write(const unsigned char* data, long long size, std::string* error);
-    bool sync(std::string* error);
+    bool create(const std::string& target, Reason* error);
+    bool write(const unsigned char* data, long long size, Reason* error);
+    bool sync(Reason* error);
 
     // Reads back the whole written file into a buffer from sqlite3_malloc64 (the
     // caller frees it), so what is checked is what the disk holds.
-    bool readBack(unsigned char** data, long long* size, std::string* error);
+    bool readBack(unsigned char** data, long long* size, Reason* error);
 
-    bool publish(bool overwrite, std::string* error);
+    bool publish(bool overwrite, Reason* error);
 
 private:
     bool linkTo(const std::string& name, int* savedErrno);
@@ -40,7 +41,9 @@ private:
 };
 
 // Removes a temporary file of a conversion under way when the process is told to stop;
-// the time limit's message goes to messageFd.
-void installStopHandlers(int messageFd);
+// the time limit's message goes to messageFd: timeLimitLine, the whole line, or without one
+// "zelviro-import: the conversion ran past its time limit". The line is copied here, as a
+// signal handler can say only what was made before.
+void installStopHandlers(int messageFd, const std::string& timeLimitLine = std::string());
 
 } // namespace access_import

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Fonts.h"
 
+#include "platform/FontConfiguration.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -13,6 +15,8 @@ void registerFonts()
     if (done)
         return;
     done = true;
+    // The first fonts asked for: never while the configuration is still being read.
+    waitForFontConfiguration();
     const QDir wineFonts(QStringLiteral("/usr/share/wine/fonts"));
     for (const char* name : {"tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf"}) {
         const QString path = wineFonts.filePath(QString::fromLatin1(name));

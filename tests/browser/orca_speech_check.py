@@ -50,11 +50,12 @@ KEY_SECONDS = 5
 # The table. Focus is "role:name" of the focused object over the accessibility bus;
 # speech is a list of texts orca must have said, each a regular expression searched in
 # the utterances after the key, in their order; a focus of None is not checked (a message
-# box's focus is the box's own business).
+# box's focus is the box's own business). Nothing that matches an "absent" expression may
+# be said, and what matches a "once" expression must be said exactly once.
 
-def row(before, keys, after, *speech, absent=()):
+def row(before, keys, after, *speech, absent=(), once=()):
     return {"before": before, "keys": keys, "after": after, "speech": list(speech),
-            "absent": list(absent)}
+            "absent": list(absent), "once": list(once)}
 
 
 # The sample catalogue's first card is Alakazam (Base set 1 of 102, not caught), which the
@@ -152,6 +153,25 @@ KEYS = [
     # A copy added by keys alone; the question before the first copy is read whole.
     row("tree:Copies recorded", "alt+a", "combo box:1st Edition",
         r"^Add a Copy of Pikachu dialog", r"^Edition: combo box", r"^1st Edition\.?$"),
+    # The closed list boxes say each choice the arrows turn them to, once; the list opened
+    # says itself and its items, and the choice made in it is said with the box.
+    row("combo box:1st Edition", "Down", "combo box:Unlimited", r"^Unlimited\.?$",
+        once=[r"Unlimited"]),
+    row("combo box:Unlimited", "Up", "combo box:1st Edition", r"^1st Edition\.?$",
+        once=[r"1st Edition"]),
+    row("combo box:1st Edition", "Tab", "combo box:Near Mint",
+        r"^Condition: combo box", r"^Near Mint\.?$", once=[r"Near Mint"]),
+    row("combo box:Near Mint", "Down", "combo box:Lightly Played", r"^Lightly Played\.?$",
+        once=[r"Lightly Played"]),
+    row("combo box:Lightly Played", "Up", "combo box:Near Mint", r"^Near Mint\.?$",
+        once=[r"Near Mint"]),
+    row("combo box:Near Mint", "alt+Down", None, r"^List with 6 items"),
+    row(None, "Down", None, r"^Lightly Played\.?$", once=[r"Lightly Played"]),
+    row(None, "Up", None, r"^Near Mint\.?$", once=[r"Near Mint"]),
+    row(None, "Return", "combo box:Near Mint", r"^Condition: combo box", r"^Near Mint\.?$",
+        once=[r"Near Mint"]),
+    row("combo box:Near Mint", "shift+Tab", "combo box:1st Edition",
+        r"^Edition: combo box", r"^1st Edition\.?$", once=[r"1st Edition"]),
     row("combo box:1st Edition", "Return", None, r"^alert Zelviro",
         r"^This is the first copy recorded in the catalogue .* Add the table of copies to the "
         r"catalogue\?", r"^Yes push button"),
@@ -574,6 +594,12 @@ def main():
                 if any(re.search(expression, s) for s in said):
                     verdict = "FAIL"
                     failures.append(f"{entry['keys']}: heard {expression!r} in {said}")
+            for expression in entry["once"]:
+                times = sum(1 for s in said if re.search(expression, s))
+                if times != 1:
+                    verdict = "FAIL"
+                    failures.append(f"{entry['keys']}: heard {expression!r} {times} times, "
+                                    f"not once, in {said}")
             if entry["after"] is not None and focus != entry["after"]:
                 verdict = "FAIL"
                 failures.append(f"{entry['keys']}: focus after is {focus!r}, "

@@ -4,6 +4,7 @@
 // copies are refused, the offer to set "How Many?" to the copies recorded (through the
 // count box, as typing), and the dialog by keyboard and through QAccessible.
 #include "WindowFixture.h"
+#include "browser/ClosedChoiceSpeech.h"
 #include "browser/DataControl.h"
 #include "browser/collection/CollectionMenu.h"
 #include "browser/collection/CopiesDialog.h"
@@ -13,6 +14,7 @@
 #include "catalogue/CatalogueDatabase.h"
 #include "catalogue/CopyTable.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -114,6 +116,14 @@ QStringList comboItems(const QComboBox* box)
     return items;
 }
 
+// The items a closed list box told assistive tools of as the user's new place in it, by
+// name, each with the list it belongs to.
+struct ToldItems
+{
+    QStringList names;
+    QList<QObject*> lists;
+};
+
 } // namespace
 
 class tst_CopiesDialog : public QObject
@@ -140,6 +150,9 @@ private slots:
     void howManyOfferIsTypingIntoTheCountBox();
     void howManyOfferNeedsTheCaughtTick();
     void byKeyboardAndScreenReader();
+    void closedListBoxSaysTheChoiceAKeyMakes_data();
+    void closedListBoxSaysTheChoiceAKeyMakes();
+    void closedListBoxSaysNothingElse();
 
 private:
     std::unique_ptr<WindowFixture> m_f;
@@ -883,6 +896,109 @@ void tst_CopiesDialog::byKeyboardAndScreenReader()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!dialog->isVisible());
     QVERIFY(!bar()->hasPendingEdit());
+}
+
+void tst_CopiesDialog::closedListBoxSaysTheChoiceAKeyMakes_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("told");
+
+    // A new copy of Charizard (Base Set) starts on 1st Edition and Near Mint.
+    QTest::newRow("edition down") << "copyEdition" << int(Qt::Key_Down) << 0 << "Shadowless"
+                                  << QStringList{"Shadowless"};
+    QTest::newRow("edition end") << "copyEdition" << int(Qt::Key_End) << 0 << "4th Print (UK 2000)"
+                                 << QStringList{"4th Print (UK 2000)"};
+    QTest::newRow("edition up at the first")
+        << "copyEdition" << int(Qt::Key_Up) << 0 << "1st Edition" << QStringList{};
+    QTest::newRow("condition down") << "copyCondition" << int(Qt::Key_Down) << 0 << "Lightly Played"
+                                    << QStringList{"Lightly Played"};
+    QTest::newRow("condition up") << "copyCondition" << int(Qt::Key_Up) << 0 << "Mint" << QStringList{"Mint"};
+    QTest::newRow("condition home") << "copyCondition" << int(Qt::Key_Home) << 0 << "Mint"
+                                    << QStringList{"Mint"};
+    QTest::newRow("condition by its first letter")
+        << "copyCondition" << int(Qt::Key_H) << 0 << "Heavily Played" << QStringList{"Heavily Played"};
+    // Alt+Down opens the list, which tells of its items itself; Tab leaves the box.
+    QTest::newRow("condition opened")
+        << "copyCondition" << int(Qt::Key_Down) << int(Qt::AltModifier) << "Near Mint" << QStringList{};
+    QTest::newRow("condition left") << "copyCondition" << int(Qt::Key_Tab) << 0 << "Near Mint"
+                                    << QStringList{};
+}
+
+void tst_CopiesDialog::closedListBoxSaysTheChoiceAKeyMakes()
+{
+    QFETCH(QString, box);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, told);
+    QVERIFY(m_f->open());
+    CopiesDialog* dialog = openDialog();
+    QVERIFY(dialog);
+    CopyEditor* editor = pressAdd(dialog);
+    QVERIFY(editor);
+    auto* choice = editor->findChild<QComboBox*>(box);
+    QVERIFY(choice);
+    choice->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), choice);
+
+    // As if a screen reader listened.
+    ToldItems toldItems;
+    browser::tellClosedChoicesTo([&toldItems](QAccessibleInterface* item) {
+        toldItems.names << item->text(QAccessible::Name);
+        toldItems.lists << (item->parent() ? item->parent()->object() : nullptr);
+    });
+    const auto restore = qScopeGuard([] { browser::tellClosedChoicesTo({}); });
+    QTest::keyClick(choice, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTest::qWait(20);
+    QCOMPARE(choice->currentText(), shown);
+    QCOMPARE(toldItems.names, told);
+    // The item told is one of the box's own list.
+    for (QObject* list : std::as_const(toldItems.lists))
+        QCOMPARE(list, choice->view());
+    if (choice->view()->isVisible())
+        choice->hidePopup();
+}
+
+void tst_CopiesDialog::closedListBoxSaysNothingElse()
+{
+    QVERIFY(m_f->open());
+    CopiesDialog* dialog = openDialog();
+    QVERIFY(dialog);
+    CopyEditor* editor = pressAdd(dialog);
+    QVERIFY(editor);
+    QComboBox* condition = editor->conditionBox();
+    condition->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), condition);
+    QStringList told;
+    browser::tellClosedChoicesTo(
+        [&told](QAccessibleInterface* item) { told << item->text(QAccessible::Name); });
+    const auto restore = qScopeGuard([] { browser::tellClosedChoicesTo({}); });
+    // A change the program makes is no place the user went to.
+    condition->setCurrentIndex(condition->findText(QStringLiteral("Damaged")));
+    QTest::qWait(20);
+    QCOMPARE(told, QStringList());
+    // Arrows in the open list move in the list, which tells of them itself; the choice
+    // made there is the box's again, not told a second time.
+    condition->showPopup();
+    QTRY_VERIFY(condition->view()->isVisible());
+    QTest::keyClick(condition->view(), Qt::Key_Up);
+    QTest::keyClick(condition->view(), Qt::Key_Return);
+    QTRY_VERIFY(!condition->view()->isVisible());
+    QTest::qWait(20);
+    QCOMPARE(condition->currentText(), QStringLiteral("Heavily Played"));
+    QCOMPARE(told, QStringList());
+    // Closed again, the arrows are told as before (the test's screen gives the editor's
+    // window back to it only when asked).
+    editor->activateWindow();
+    condition->setFocus();
+    QTRY_VERIFY(condition->hasFocus());
+    QTest::keyClick(condition, Qt::Key_Up);
+    QTest::qWait(20);
+    QCOMPARE(condition->currentText(), QStringLiteral("Moderately Played"));
+    QCOMPARE(told, QStringList{"Moderately Played"});
 }
 
 QTEST_MAIN(tst_CopiesDialog)

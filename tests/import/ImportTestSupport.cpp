@@ -37,10 +37,12 @@ QString copyAccessFile(const QString& file, const QString& folder, const QString
     return target;
 }
 
-ToolRun runTool(const QStringList& arguments, int timeoutMs, Privileges privileges)
+ToolRun runTool(const QStringList& arguments, int timeoutMs, Privileges privileges,
+                const QProcessEnvironment& environment)
 {
     ToolRun run;
     QProcess process;
+    process.setProcessEnvironment(environment);
     if (privileges == Privileges::WithoutFilePrivileges) {
         // Out of the bounding set, root's program gets neither capability at exec; for
         // anyone else the calls fail and change nothing, as there is nothing to drop.
@@ -64,6 +66,15 @@ ToolRun runTool(const QStringList& arguments, int timeoutMs, Privileges privileg
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+QProcessEnvironment localeEnvironment(const QString& locale)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("LANG"), locale);
+    return environment;
 }
 
 QMap<QString, long long> reportedRows(const QString& out)

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QMap>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -37,10 +38,16 @@ struct ToolRun
 
 // Runs zelviro-import with arguments; kills it after timeoutMs. Without file privileges
 // the tool runs without the capabilities that let root read and write any file, so that
-// permissions hold for it whoever runs the test.
+// permissions hold for it whoever runs the test. It runs in this process's environment,
+// or in the one given.
 enum class Privileges { AsGiven, WithoutFilePrivileges };
 ToolRun runTool(const QStringList& arguments, int timeoutMs = 60000,
-                Privileges privileges = Privileges::AsGiven);
+                Privileges privileges = Privileges::AsGiven,
+                const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+
+// This process's environment with the desktop's language settings replaced by LANG=locale
+// (LANGUAGE, LC_ALL and LC_MESSAGES removed), as a collector's session has them.
+QProcessEnvironment localeEnvironment(const QString& locale);
 
 // The row counts the tool said it read, table by table.
 QMap<QString, long long> reportedRows(const QString& out);

@@ -159,12 +159,12 @@ QString AccessConversionTest::convert(const QString& file, QTemporaryDir& dir,
     const QString source = importtest::copyAccessFile(file, dir.path());
     const QString target = dir.filePath(file + QStringLiteral(".sqlite"));
     access_import::ConversionReport local;
-    std::string error;
+    access_import::Reason error;
     const bool ok = access_import::convertAccessFile(QFile::encodeName(source).toStdString(),
                                                      QFile::encodeName(target).toStdString(), {},
                                                      report ? report : &local, &error);
     if (!ok)
-        qWarning("conversion failed: %s", error.c_str());
+        qWarning("conversion failed: %s", access_import::englishText(error).c_str());
     return ok ? target : QString();
 }
 
@@ -319,10 +319,10 @@ void AccessConversionTest::timeOfDayBeforeDayZero()
     }
     const QString target = dir.filePath("dates.sqlite");
     access_import::ConversionReport report;
-    std::string error;
+    access_import::Reason error;
     QVERIFY2(access_import::convertAccessFile(QFile::encodeName(source).toStdString(),
                                               QFile::encodeName(target).toStdString(), {}, &report, &error),
-             error.c_str());
+             access_import::englishText(error).c_str());
     Converted db(target);
     QCOMPARE(db.strings(QStringLiteral("SELECT DateTimeCol FROM DateTest WHERE IDCol = %1").arg(id)),
              QStringList({expected}));
@@ -348,11 +348,11 @@ void AccessConversionTest::sourceIsOnlyRead()
     const QByteArray before = importtest::fileBytes(source);
     const QDateTime modified = QFileInfo(source).lastModified();
     access_import::ConversionReport report;
-    std::string error;
+    access_import::Reason error;
     QVERIFY2(access_import::convertAccessFile(QFile::encodeName(source).toStdString(),
                                               QFile::encodeName(dir.filePath("new.sqlite")).toStdString(), {},
                                               &report, &error),
-             error.c_str());
+             access_import::englishText(error).c_str());
     QCOMPARE(importtest::fileBytes(source), before);
     QCOMPARE(QFileInfo(source).lastModified(), modified);
     QCOMPARE(importtest::entries(dir.path()), QStringList({"ASampleDatabase.accdb", "new.sqlite"}));

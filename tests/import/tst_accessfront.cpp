@@ -5,6 +5,7 @@
 #include "browser/AccessConversion.h"
 #include "ImportTestSupport.h"
 #include "WindowFixture.h"
+#include "languages/Translators.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -46,6 +47,8 @@ private slots:
     void converterFails_data();
     void converterFails();
     void damagedFileIsSaidSo();
+    void reasonInTheWindowLanguage_data();
+    void reasonInTheWindowLanguage();
     void abandonedConversionGoes();
     void originalNames();
 
@@ -59,7 +62,11 @@ void AccessFrontTest::init()
     browser::setAccessConversionLimits(60000, 500);
 }
 
-void AccessFrontTest::cleanup() { browser::setAccessConverterProgram(QString()); }
+void AccessFrontTest::cleanup()
+{
+    browser::setAccessConverterProgram(QString());
+    languages::installTranslators(QLocale::c());
+}
 
 void AccessFrontTest::noChangesNothing()
 {
@@ -214,6 +221,68 @@ void AccessFrontTest::damagedFileIsSaidSo()
             f.boxes.messages[1].contains("cannot be converted: the Access file is damaged: the reader ") &&
             f.boxes.messages[1].contains("The original is unchanged."),
         qPrintable(f.boxes.messages[1]));
+    QCOMPARE(f.catalogue.snapshot(), before);
+    QCOMPARE(importtest::entries(f.catalogue.folder()), QStringList({"Zelviro2.mdb"}));
+}
+
+void AccessFrontTest::reasonInTheWindowLanguage_data()
+{
+    // The window's message around the converter's reason, both in the window's language:
+    // %1 the catalogue's name, %2 its folder, %3 the catalogue. (The numbers of a reason
+    // take the desktop's form: tst_importtool.)
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("de")
+        << "de"
+        << "Der Access-Katalog „%1“ im Ordner „%2“ wurde nicht umgewandelt: „%3“ kann nicht "
+           "umgewandelt werden: die Liste der Tabellen kann nicht gelesen werden\n\nDas Original "
+           "ist unverändert.";
+    QTest::newRow("fr") << "fr"
+                        << QStringLiteral(
+                               "Le catalogue Access «\u00a0%1\u00a0» du dossier «\u00a0%2\u00a0» n'a "
+                               "pas été converti\u00a0: «\u00a0%3\u00a0» ne peut pas être "
+                               "converti\u00a0: la liste des tables ne peut pas être lue\n\n"
+                               "L'original n'a pas changé.");
+    QTest::newRow("es")
+        << "es"
+        << "El catálogo de Access «%1» de la carpeta «%2» no se convirtió: no se puede convertir "
+           "«%3»: no se puede leer la lista de tablas\n\nEl original no ha cambiado.";
+    QTest::newRow("it")
+        << "it"
+        << "Il catalogo Access «%1» nella cartella «%2» non è stato convertito: «%3» non si può "
+           "convertire: l'elenco delle tabelle non si può leggere\n\nL'originale non è cambiato.";
+    QTest::newRow("C")
+        << "C"
+        << "The Access catalogue \"%1\" in the folder \"%2\" was not converted: \"%3\" cannot be "
+           "converted: the list of tables cannot be read\n\nThe original is unchanged.";
+}
+
+void AccessFrontTest::reasonInTheWindowLanguage()
+{
+    REQUIRE_ACCESS_DATA();
+    QFETCH(QString, language);
+    QFETCH(QString, message);
+    // The window speaks the language; the desktop's settings of this test say C, which the
+    // converter would follow if the window did not tell it its own.
+    QCOMPARE(languages::installTranslators(QLocale(language)), language == "C" ? QString() : language);
+    WindowFixture f;
+    const QString source = f.catalogue.path(QStringLiteral("Zelviro2.mdb"));
+    {
+        // An Access file's first page and three empty ones: no list of tables.
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray bytes = importtest::fileBytes(importtest::accessDataDir() + "/DateTestDatabase.mdb");
+        QVERIFY(file.write(bytes.left(4096) + QByteArray(4096 * 3, '\0')) == 4 * 4096);
+    }
+    const auto before = f.catalogue.snapshot();
+    f.boxes.answers = {platform::Answer::Yes};
+    QVERIFY(!f.open());
+    QCOMPARE(f.boxes.messages.size(), 2);
+    const QFileInfo info(source);
+    QCOMPARE(f.boxes.messages[1],
+             message.replace(QLatin1String("%1"), info.fileName())
+                 .replace(QLatin1String("%2"), info.absolutePath())
+                 .replace(QLatin1String("%3"), info.absoluteFilePath()));
     QCOMPARE(f.catalogue.snapshot(), before);
     QCOMPARE(importtest::entries(f.catalogue.folder()), QStringList({"Zelviro2.mdb"}));
 }

@@ -37,6 +37,14 @@ private slots:
     void readerLimits();
     void damagedFilesAreReported_data();
     void damagedFilesAreReported();
+    void reasonsInTheDesktopLanguage_data();
+    void reasonsInTheDesktopLanguage();
+    void timeLimitInTheDesktopLanguage_data();
+    void timeLimitInTheDesktopLanguage();
+    void noteInTheDesktopLanguage_data();
+    void noteInTheDesktopLanguage();
+    void progressLinesInEveryLanguage_data();
+    void progressLinesInEveryLanguage();
     void killedHalfwayLeavesNoTarget_data();
     void killedHalfwayLeavesNoTarget();
     void endsWithItsCaller();
@@ -365,6 +373,215 @@ void ImportToolTest::damagedFilesAreReported()
     QVERIFY(clock.elapsed() < limitMs);
     QCOMPARE(entries(dir.path()), QStringList({"Zelviro2.mdb"}));
     QCOMPARE(importtest::fileBytes(source), bytes);
+}
+
+void ImportToolTest::reasonsInTheDesktopLanguage_data()
+{
+    // Each failure under each language's locale, the reason as the collector reads it: %1
+    // is the Access file, %2 the new file; numbers in the locale's form. Under C and an
+    // English locale, the words the tool has always said, byte for byte.
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("said");
+    const struct
+    {
+        const char* locale;
+        QString missing, truncated, memory, exists;
+    } languages[] = {
+        {"de_DE.UTF-8", "„%1“ kann nicht umgewandelt werden: es gibt keine Datei dieses Namens",
+         "„%1“ kann nicht umgewandelt werden: die Datei ist abgeschnitten: 5.000 Bytes sind keine ganzen "
+         "Datenbankseiten",
+         "„%1“ kann nicht umgewandelt werden: die Access-Datei ist beschädigt: das Leseprogramm brauchte "
+         "mehr "
+         "als seine 278 MiB Speicher und wurde angehalten",
+         "„%2“ gibt es schon; gib --force an, um die Datei zu ersetzen"},
+        {"fr_FR.UTF-8",
+         QStringLiteral(
+             "«\u00a0%1\u00a0» ne peut pas être converti\u00a0: il n'existe aucun fichier de ce nom"),
+         QStringLiteral("«\u00a0%1\u00a0» ne peut pas être converti\u00a0: le fichier est tronqué\u00a0: "
+                        "5\u202f000 octets ne font pas des pages entières de base de données"),
+         QStringLiteral("«\u00a0%1\u00a0» ne peut pas être converti\u00a0: le fichier Access est "
+                        "endommagé\u00a0: le lecteur a eu besoin de plus que ses 278 Mio de mémoire et a été "
+                        "arrêté"),
+         QStringLiteral("«\u00a0%2\u00a0» existe déjà\u00a0; donnez --force pour le remplacer")},
+        {"es_ES.UTF-8", "no se puede convertir «%1»: no hay ningún archivo con ese nombre",
+         "no se puede convertir «%1»: el archivo está truncado: 5000 bytes no son páginas enteras de base de "
+         "datos",
+         "no se puede convertir «%1»: el archivo de Access está dañado: el lector necesitó más de sus 278 "
+         "MiB "
+         "de memoria y se detuvo",
+         "«%2» ya existe; indica --force para reemplazarlo"},
+        {"it_IT.UTF-8", "«%1» non si può convertire: non c'è nessun file con quel nome",
+         "«%1» non si può convertire: il file è troncato: 5.000 byte non sono pagine intere di database",
+         "«%1» non si può convertire: il file Access è danneggiato: il lettore ha avuto bisogno di più dei "
+         "suoi "
+         "278 MiB di memoria ed è stato fermato",
+         "«%2» esiste già; indica --force per sostituirlo"},
+    };
+    const QString english[] = {
+        "\"%1\" cannot be converted: there is no file of that name",
+        "\"%1\" cannot be converted: the file is truncated: 5000 bytes are not whole database pages",
+        "\"%1\" cannot be converted: the Access file is damaged: the reader needed more than its 278 MiB of "
+        "memory and was stopped",
+        "\"%2\" already exists; give --force to replace it",
+    };
+    const char* failures[] = {"missing", "truncated", "memory", "exists"};
+    for (const auto& language : languages) {
+        const QString said[] = {language.missing, language.truncated, language.memory, language.exists};
+        for (int i = 0; i < 4; ++i)
+            QTest::addRow("%s, %s", language.locale, failures[i])
+                << language.locale << failures[i] << said[i];
+    }
+    for (const char* locale : {"C", "en_US.UTF-8"}) {
+        for (int i = 0; i < 4; ++i)
+            QTest::addRow("%s, %s", locale, failures[i]) << locale << failures[i] << english[i];
+    }
+}
+
+void ImportToolTest::reasonsInTheDesktopLanguage()
+{
+    REQUIRE_ACCESS_DATA();
+    QFETCH(QString, locale);
+    QFETCH(QString, failure);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("Zelviro2.mdb"));
+    const QString target = dir.filePath(QStringLiteral("new.sqlite"));
+    auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    if (failure == "truncated")
+        QVERIFY(write(source, damagedCopy(QStringLiteral("DateTestDatabase.mdb"), 5000, -1)));
+    else if (failure == "memory") // an OLE value that never ends
+        QVERIFY(write(source, damagedCopy(QStringLiteral("nwind.mdb"), 1521677, 0xE7)));
+    else if (failure == "exists")
+        QVERIFY(write(source, importtest::fileBytes(importtest::accessDataDir() + "/DateTestDatabase.mdb")) &&
+                write(target, "precious"));
+    const QStringList before = entries(dir.path());
+    const auto run = runTool({source, target}, 120000, importtest::Privileges::AsGiven,
+                             importtest::localeEnvironment(locale));
+    QVERIFY(!run.timedOut && !run.crashed);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.out.isEmpty());
+    // Not arg(): a text may name only the new file, %2.
+    said.replace(QLatin1String("%1"), source).replace(QLatin1String("%2"), target);
+    QCOMPARE(run.err, QStringLiteral("zelviro-import: ") + said + QLatin1Char('\n'));
+    QCOMPARE(entries(dir.path()), before);
+}
+
+void ImportToolTest::timeLimitInTheDesktopLanguage_data()
+{
+    // Said by the stop handler, from a line made before the conversion began.
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("de") << "de_DE.UTF-8"
+                        << "die Umwandlung hat ihre Zeitgrenze überschritten";
+    QTest::newRow("fr") << "fr_FR.UTF-8"
+                        << "la conversion a dépassé son temps imparti";
+    QTest::newRow("es") << "es_ES.UTF-8"
+                        << "la conversión superó su límite de tiempo";
+    QTest::newRow("it") << "it_IT.UTF-8"
+                        << "la conversione ha superato il suo limite di tempo";
+    QTest::newRow("C") << "C"
+                       << "the conversion ran past its time limit";
+}
+
+void ImportToolTest::timeLimitInTheDesktopLanguage()
+{
+    REQUIRE_ACCESS_DATA();
+    QFETCH(QString, locale);
+    QFETCH(QString, said);
+    // The slow file of endsWithItsCaller: libmdb goes round in circles on it for seconds.
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("Zelviro2.mdb"));
+    {
+        QByteArray bytes = damagedCopy(QStringLiteral("ASampleDatabase.accdb"), 438272, -1);
+        bytes.append(QByteArray(32 * 1024 * 1024 - bytes.size(), '\0'));
+        QFile out(source);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(bytes), bytes.size());
+    }
+    const auto run = runTool({"--time-limit", "1", source, dir.filePath(QStringLiteral("new.sqlite"))}, 60000,
+                             importtest::Privileges::AsGiven, importtest::localeEnvironment(locale));
+    QVERIFY(!run.timedOut && !run.crashed);
+    QCOMPARE(run.exitCode, 3);
+    QCOMPARE(run.err, QStringLiteral("zelviro-import: ") + said + QLatin1Char('\n'));
+    QCOMPARE(entries(dir.path()), QStringList({"Zelviro2.mdb"}));
+}
+
+void ImportToolTest::noteInTheDesktopLanguage_data()
+{
+    // A table whose header promises a row more than it holds: converted, with a note,
+    // which the reader's child process reports as a reason of its own.
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("de") << "de_DE.UTF-8"
+                        << "  Hinweis: Tabelle „DateTest“: 6 Zeilen gelesen, ihr Kopf nennt 7";
+    QTest::newRow("fr") << "fr_FR.UTF-8"
+                        << QStringLiteral(
+                               "  remarque\u00a0: table «\u00a0DateTest\u00a0»\u00a0: 6 lignes lues, "
+                               "son en-tête en annonce 7");
+    QTest::newRow("es") << "es_ES.UTF-8"
+                        << "  nota: tabla «DateTest»: 6 filas leídas, su cabecera indica 7";
+    QTest::newRow("it") << "it_IT.UTF-8"
+                        << "  nota: tabella «DateTest»: 6 righe lette, la sua intestazione ne indica 7";
+    QTest::newRow("C") << "C"
+                       << "  note: table \"DateTest\": 6 rows read, its header says 7";
+    QTest::newRow("en_US") << "en_US.UTF-8"
+                           << "  note: table \"DateTest\": 6 rows read, its header says 7";
+}
+
+void ImportToolTest::noteInTheDesktopLanguage()
+{
+    REQUIRE_ACCESS_DATA();
+    QFETCH(QString, locale);
+    QFETCH(QString, note);
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("Zelviro2.mdb"));
+    {
+        // The row count of the table definition on page 18 (offset 16 in a Jet 4 one): 6 to 7.
+        QByteArray bytes = damagedCopy(QStringLiteral("DateTestDatabase.mdb"), 18 * 4096 + 16, 7);
+        QFile out(source);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(bytes), bytes.size());
+    }
+    const QString target = dir.filePath(QStringLiteral("new.sqlite"));
+    const auto run = runTool({source, target}, 60000, importtest::Privileges::AsGiven,
+                             importtest::localeEnvironment(locale));
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+    const QStringList lines = run.out.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 4); // what was converted, the table, the note, and the end
+    QCOMPARE(lines[2], note);
+    QCOMPARE(importtest::tableRows(target, QStringLiteral("DateTest")), 6LL);
+}
+
+void ImportToolTest::progressLinesInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const char* locale : {"de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8", "it_IT.UTF-8", "C"})
+        QTest::newRow(locale) << locale;
+}
+
+void ImportToolTest::progressLinesInEveryLanguage()
+{
+    // The program reads the table being converted from these lines, in any language.
+    REQUIRE_ACCESS_DATA();
+    QFETCH(QString, locale);
+    QTemporaryDir dir;
+    const QString source = importtest::copyAccessFile(QStringLiteral("nwind.mdb"), dir.path());
+    const auto run = runTool({"--progress", source, dir.filePath(QStringLiteral("new.sqlite"))}, 60000,
+                             importtest::Privileges::AsGiven, importtest::localeEnvironment(locale));
+    QCOMPARE(run.exitCode, 0);
+    QStringList progress;
+    for (const QString& line : run.out.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("reading table \"")))
+            progress << line;
+    }
+    QCOMPARE(progress.size(), 9);
+    QCOMPARE(progress.first(), QStringLiteral("reading table \"Order Details\""));
+    QVERIFY(progress.contains(QStringLiteral("reading table \"Orders\"")));
 }
 
 void ImportToolTest::killedHalfwayLeavesNoTarget_data()

@@ -5,6 +5,7 @@
 #include "CommandLine.h"
 #include "import/Converter.h"
 #include "import/StagedFile.h"
+#include "SaidReason.h"
 #include "ToolCommandLine.h"
 #include "Version.h"
 #include "languages/Translators.h"
@@ -62,7 +63,12 @@ int main(int argc, char** argv)
     FILE* err = messages == 2 ? stderr : ::fdopen(messages, "w");
     if (!err)
         err = stderr;
-    access_import::installStopHandlers(messages);
+    // Made now, in the desktop's language: the stop handler can only write what is ready.
+    access_import::installStopHandlers(
+        messages,
+        "zelviro-import: " +
+            importtool::saidReason(access_import::Reason(access_import::ReasonText::TimeLimitReached)) +
+            "\n");
     if (command.timeLimit)
         ::alarm(command.timeLimit);
 
@@ -75,8 +81,11 @@ int main(int argc, char** argv)
         };
     }
     access_import::ConversionReport report;
-    if (!access_import::convertInChild(command.source, command.target, options, &report, &error)) {
-        std::fprintf(err, "zelviro-import: %s\n", error.c_str());
+    access_import::Reason failure;
+    // The program that started this one finds the reason after "zelviro-import: ", which
+    // is why the name and its colon are never translated.
+    if (!access_import::convertInChild(command.source, command.target, options, &report, &failure)) {
+        std::fprintf(err, "zelviro-import: %s\n", importtool::saidReason(failure).c_str());
         std::fflush(err);
         return 1;
     }
@@ -95,7 +104,8 @@ int main(int argc, char** argv)
                     .arg(qlonglong(table.rowsRead))
                     .arg(table.indexes);
     for (const auto& warning : report.warnings)
-        said += QCoreApplication::translate("zelviro-import", "  note: %1\n").arg(local(warning));
+        said += QCoreApplication::translate("zelviro-import", "  note: %1\n")
+                    .arg(local(importtool::saidReason(warning)));
     std::fputs(said.toLocal8Bit().constData(), stdout);
     return 0;
 }

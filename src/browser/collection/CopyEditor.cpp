@@ -2,6 +2,7 @@
 #include "browser/collection/CopyEditor.h"
 
 #include "browser/AccessibleNames.h"
+#include "browser/ClosedChoiceSpeech.h"
 #include "browser/collection/CopyTexts.h"
 #include "platform/MessageBoxes.h"
 
@@ -45,8 +46,9 @@ CopyEditor::CopyEditor(QWidget* parent, const CardCopy& copy, const QString& sto
 
     // The stored English word is each item's data; the list shows it in the user's language.
     // A list box that takes no text reads as the name picker does: named by the item it
-    // shows, which a screen reader says beside the label. Set before the box is filled,
-    // which already tells assistive tools of it.
+    // shows, which a screen reader says beside the label, and says each item the keys turn
+    // it to while it is closed. Set before the box is filled, which already tells
+    // assistive tools of it.
     m_edition = new QComboBox(this);
     m_edition->setObjectName(QStringLiteral("copyEdition"));
     if (catalogue::editionTakesFreeText(storedSet)) {
@@ -55,6 +57,7 @@ CopyEditor::CopyEditor(QWidget* parent, const CardCopy& copy, const QString& sto
         m_edition->setInsertPolicy(QComboBox::NoInsert);
     } else {
         readAsShownChoice(m_edition);
+        speakClosedChoices(m_edition);
     }
     for (const QString& edition : catalogue::editionsOffered(storedSet))
         m_edition->addItem(catalogue::editionDisplayName(edition), edition);
@@ -74,6 +77,7 @@ CopyEditor::CopyEditor(QWidget* parent, const CardCopy& copy, const QString& sto
     m_condition = new QComboBox(this);
     m_condition->setObjectName(QStringLiteral("copyCondition"));
     readAsShownChoice(m_condition);
+    speakClosedChoices(m_condition);
     for (const QString& condition : catalogue::copyConditions())
         m_condition->addItem(catalogue::conditionDisplayName(condition), condition);
     const int condition =
