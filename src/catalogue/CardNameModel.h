@@ -39,8 +39,10 @@ public:
     // a file makes its names.
     static constexpr int maxNameLength = 1024;
 
-    static constexpr int pageSize = 256;
-    static constexpr int maxPages = 64;
+    // A page is what the open list shows and a little more: the closed picker shows one
+    // entry, read with its page at every switch, so a page costs little to read.
+    static constexpr int pageSize = 64;
+    static constexpr int maxPages = 256;
 
 private:
     const QVector<QVariant>& page(int pageIndex) const;

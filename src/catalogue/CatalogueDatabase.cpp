@@ -8,6 +8,7 @@
 #include "catalogue/CopyTable.h"
 #include "catalogue/JournalAtOpen.h"
 #include "catalogue/LockWait.h"
+#include "catalogue/ReaderConnections.h"
 #include "catalogue/SqliteStatement.h"
 #include "catalogue/SqliteTransaction.h"
 #include "catalogue/StoredValue.h"
@@ -84,6 +85,9 @@ CatalogueDatabase::~CatalogueDatabase()
 {
     m_readRow.reset();
     m_writeRow.clear();
+    m_reused.clear();
+    if (m_readers)
+        m_readers->closeAll();
     if (m_db)
         sqlite3_close_v2(m_db);
 }
@@ -130,6 +134,7 @@ std::shared_ptr<CatalogueDatabase> CatalogueDatabase::openFile(const QString& pa
 
     std::shared_ptr<CatalogueDatabase> db(new CatalogueDatabase);
     db->m_path = info.absoluteFilePath();
+    db->m_readers = std::make_shared<ReaderConnections>(db->m_path);
     // Refused before SQLite reads the journal, which it would play back and whose named
     // file it would then delete (the confined VFS refuses that delete in any case).
     if (journalNamesSuperJournal(db->m_path)) {
@@ -419,13 +424,90 @@ bool CatalogueDatabase::keyQuery(const CardQuery& query, const QString& selected
     return true;
 }
 
+SqliteStatement& CatalogueDatabase::reusedStatement(const QString& sql)
+{
+    std::shared_ptr<SqliteStatement>& reused = m_reused[sql];
+    if (!reused || !reused->isValid()) {
+        if (m_reused.size() > mostReusedStatements) {
+            m_reused.clear();
+            return reusedStatement(sql);
+        }
+        // One that failed to prepare is prepared again: the schema may have been why.
+        reused = std::make_shared<SqliteStatement>(m_db, sql);
+    }
+    reused->reset();
+    return *reused;
+}
+
+namespace {
+
+// Resets a reused statement when its reader is done with it, on every way out: a
+// statement left stepping would hold the file's read lock.
+class ResetWhenDone
+{
+public:
+    explicit ResetWhenDone(SqliteStatement& statement) : m_statement(statement) {}
+    ~ResetWhenDone() { m_statement.reset(); }
+    ResetWhenDone(const ResetWhenDone&) = delete;
+    ResetWhenDone& operator=(const ResetWhenDone&) = delete;
+
+private:
+    SqliteStatement& m_statement;
+};
+
+// The statement readColumn runs for column: the rows of a rowid range, the column's text
+// or blob cut to ?3 characters.
+QString columnRangeSql(const QString& column)
+{
+    // One range scan for the whole page; the keys of a selection are a subset of it.
+    // Numbers stay numbers; substr would turn them into text.
+    return QStringLiteral(
+               "SELECT rowid, CASE WHEN typeof(%1) IN ('text', 'blob') THEN substr(%1, 1, ?3) ELSE %1 END "
+               "FROM %2 WHERE rowid BETWEEN ?1 AND ?2 ORDER BY rowid")
+        .arg(quoteIdentifier(column), quoteIdentifier(cardTableName));
+}
+
+// readColumn's walk over the range, with statement freshly reset.
+bool readColumnWith(SqliteStatement& statement, const Keyset& keys, int from, int to, int maxCharacters,
+                    QVector<QVariant>* values, QString* error)
+{
+    values->clear();
+    if (from >= to)
+        return true;
+    values->resize(to - from);
+    statement.bind(1, QVariant(qlonglong(keys[from])));
+    statement.bind(2, QVariant(qlonglong(keys[to - 1])));
+    statement.bind(3, QVariant(qlonglong(std::max(0, maxCharacters))));
+    int next = from;
+    qint64 key = keys[from];
+    while (next < to && statement.step()) {
+        const qint64 rowid = statement.int64(0);
+        while (key < rowid && ++next < to)
+            key = keys[next];
+        if (next < to && key == rowid) {
+            (*values)[next++ - from] = statement.value(1);
+            if (next < to)
+                key = keys[next];
+        }
+    }
+    if (statement.failed() || !statement.isValid()) {
+        if (error)
+            *error = statement.error();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool CatalogueDatabase::selectFirstKey(const CardQuery& query, qint64* key, bool* found, QString* error)
 {
     *found = false;
     QString sql;
     if (!keyQuery(query, QStringLiteral("min(rowid)"), &sql, error))
         return false;
-    SqliteStatement statement(m_db, sql);
+    SqliteStatement& statement = reusedStatement(sql);
+    const ResetWhenDone done(statement);
     if (!query.filterColumn.isEmpty())
         statement.bind(1, query.filterValue);
     if (statement.step() && !statement.value(0).isNull()) {
@@ -577,7 +659,9 @@ bool CatalogueDatabase::readColumn(const QString& column, const Keyset& keys, in
             *error = QStringLiteral("no such column: %1").arg(column);
         return false;
     }
-    return readColumn(m_db, column, keys, from, to, maxCharacters, values, error);
+    SqliteStatement& statement = reusedStatement(columnRangeSql(column));
+    const ResetWhenDone done(statement);
+    return readColumnWith(statement, keys, from, to, maxCharacters, values, error);
 }
 
 bool CatalogueDatabase::readColumn(sqlite3* connection, const QString& column, const Keyset& keys, int from,
@@ -586,36 +670,8 @@ bool CatalogueDatabase::readColumn(sqlite3* connection, const QString& column, c
     values->clear();
     if (from >= to)
         return true;
-    values->resize(to - from);
-    // One range scan for the whole page; the keys of a selection are a subset of it.
-    // Numbers stay numbers; substr would turn them into text.
-    SqliteStatement statement(
-        connection,
-        QStringLiteral(
-            "SELECT rowid, CASE WHEN typeof(%1) IN ('text', 'blob') THEN substr(%1, 1, ?3) ELSE %1 END "
-            "FROM %2 WHERE rowid BETWEEN ?1 AND ?2 ORDER BY rowid")
-            .arg(quoteIdentifier(column), quoteIdentifier(cardTableName)));
-    statement.bind(1, QVariant(qlonglong(keys[from])));
-    statement.bind(2, QVariant(qlonglong(keys[to - 1])));
-    statement.bind(3, QVariant(qlonglong(std::max(0, maxCharacters))));
-    int next = from;
-    qint64 key = keys[from];
-    while (next < to && statement.step()) {
-        const qint64 rowid = statement.int64(0);
-        while (key < rowid && ++next < to)
-            key = keys[next];
-        if (next < to && key == rowid) {
-            (*values)[next++ - from] = statement.value(1);
-            if (next < to)
-                key = keys[next];
-        }
-    }
-    if (statement.failed() || !statement.isValid()) {
-        if (error)
-            *error = statement.error();
-        return false;
-    }
-    return true;
+    SqliteStatement statement(connection, columnRangeSql(column));
+    return readColumnWith(statement, keys, from, to, maxCharacters, values, error);
 }
 
 bool CatalogueDatabase::writeRow(qint64 key, const FieldValues& fields, QString* error, bool* gone,

@@ -21,6 +21,7 @@ struct sqlite3;
 
 namespace catalogue {
 
+class ReaderConnections;
 class SqliteStatement;
 
 // One connection to a catalogue file: the program's stand-in for the database engine.
@@ -62,6 +63,9 @@ public:
     static int busyTimeout();
 
     QString filePath() const { return m_path; }
+    // The read-only connections to this file that keysets are read on (openReader's),
+    // kept open between reads.
+    const std::shared_ptr<ReaderConnections>& readers() const { return m_readers; }
 
     // True when changes cannot be saved: the file or its folder is not writable.
     bool isReadOnly() const { return m_readOnly; }
@@ -159,6 +163,7 @@ private:
 
     QString m_path;
     sqlite3* m_db = nullptr;
+    std::shared_ptr<ReaderConnections> m_readers;
     bool m_readOnly = false;
     QString m_readOnlyReason;
     QString m_copiesRefusedReason;
@@ -176,6 +181,13 @@ private:
     bool readRowCut(qint64 key, QVector<QVariant>* values, QString* error);
     bool readValueStart(qint64 key, const QString& column, QVariant* value, QString* error);
     std::unique_ptr<SqliteStatement> m_readRow;
+    // A statement the window runs again and again (a page of names, a neighbour's picture
+    // name, a selection's first key), prepared once: preparing one costs more than the
+    // few rows it reads. Whoever takes one resets it before handing it back (the caller's
+    // scope), so none holds a read open; the cache is emptied when it is full.
+    SqliteStatement& reusedStatement(const QString& sql);
+    static constexpr int mostReusedStatements = 32;
+    QHash<QString, std::shared_ptr<SqliteStatement>> m_reused;
     // writeRow's statements, by the upper-case names of the columns they assign in order.
     QHash<QString, std::shared_ptr<SqliteStatement>> m_writeRow;
 };

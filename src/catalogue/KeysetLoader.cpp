@@ -3,6 +3,7 @@
 
 #include "catalogue/CatalogueDatabase.h"
 #include "catalogue/KeysetRead.h"
+#include "catalogue/ReaderConnections.h"
 
 #include <QAbstractEventDispatcher>
 #include <QTimerEvent>
@@ -49,19 +50,10 @@ constexpr int backgroundNice = 10;
 
 int stopWhenCancelled(void* cancelled) { return static_cast<std::atomic<bool>*>(cancelled)->load() ? 1 : 0; }
 
-void endRead(sqlite3* reader)
-{
-    if (!reader)
-        return;
-    if (!sqlite3_get_autocommit(reader))
-        sqlite3_exec(reader, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close_v2(reader);
-}
-
 } // namespace
 
 KeysetLoader::KeysetLoader(const CatalogueDatabase& db, const CardQuery& query, int first, FirstKeys where)
-    : m_query(query)
+    : m_query(query), m_readers(db.readers())
 {
     QString error;
     QString firstSql;
@@ -79,10 +71,13 @@ KeysetLoader::KeysetLoader(const CatalogueDatabase& db, const CardQuery& query, 
         // The first keys are read here, on the thread that waits for them: handed over from
         // the loader's thread, they would wake this one on the processor the loader goes on
         // using, where the first card would then be drawn in the loader's time slices.
-        if (!readFirstKeys(db.filePath(), firstSql, first, false))
+        if (!readFirstKeys(firstSql, first, false))
             return;
+        // The thread that reads the rest starts when they may be read: starting one takes
+        // longer than the switch that opened the loader may.
         waitForIdle();
-        m_thread = std::thread([this] { run(); });
+        std::lock_guard<std::mutex> lock(m_mutex);
+        startReadingLocked(); // at once only without an event loop
         return;
     }
     // A write coming while the first keys are read waits for their read transaction to
@@ -92,8 +87,8 @@ KeysetLoader::KeysetLoader(const CatalogueDatabase& db, const CardQuery& query, 
         registerWaiting(this);
     else
         m_mayRead = true;
-    m_thread = std::thread([this, path = db.filePath(), firstSql, first] {
-        const bool more = readFirstKeys(path, firstSql, first, true);
+    m_thread = std::thread([this, firstSql, first] {
+        const bool more = readFirstKeys(firstSql, first, true);
         QMetaObject::invokeMethod(
             this,
             [this, more] {
@@ -108,7 +103,7 @@ KeysetLoader::KeysetLoader(const CatalogueDatabase& db, const CardQuery& query, 
     });
 }
 
-bool KeysetLoader::readFirstKeys(const QString& path, const QString& firstSql, int first, bool onLoaderThread)
+bool KeysetLoader::readFirstKeys(const QString& firstSql, int first, bool onLoaderThread)
 {
     if (onLoaderThread) {
         // Tests hold the read here, as a slow disk would, with no lock taken on the file.
@@ -126,7 +121,7 @@ bool KeysetLoader::readFirstKeys(const QString& path, const QString& firstSql, i
     Keyset keys;
     // A loader given up stops its statement as it runs, and its wait for another program's
     // lock: whoever gives it up waits for its thread to end.
-    sqlite3* reader = CatalogueDatabase::openReader(path, &error, &m_cancelled);
+    sqlite3* reader = m_readers->take(&error, &m_cancelled);
     bool ok = reader != nullptr;
     if (ok) {
         sqlite3_progress_handler(reader, 1000, stopWhenCancelled, &m_cancelled);
@@ -141,7 +136,7 @@ bool KeysetLoader::readFirstKeys(const QString& path, const QString& firstSql, i
     const bool complete = ok && keys.size() < first;
     const bool more = ok && !complete;
     if (!more)
-        endRead(reader);
+        endRead(reader, ok);
     std::lock_guard<std::mutex> lock(m_mutex);
     m_firstKeys = std::move(keys);
     m_complete = complete;
@@ -171,6 +166,14 @@ void KeysetLoader::waitForIdle()
 KeysetLoader::~KeysetLoader()
 {
     m_cancelled = true;
+    // A read no thread has begun ends here, with no thread started for it.
+    sqlite3* unread = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_thread.joinable())
+            unread = std::exchange(m_reader, nullptr);
+    }
+    endRead(unread, true);
     letRead();
     {
         // Taken and let go, so a loader about to wait on the hold sees the flag first.
@@ -187,6 +190,7 @@ void KeysetLoader::letRead()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         already = std::exchange(m_mayRead, true);
+        startReadingLocked();
     }
     if (!already)
         m_changed.notify_all();
@@ -212,6 +216,7 @@ void KeysetLoader::letAllRead()
         {
             std::lock_guard<std::mutex> loaderLock(loader->m_mutex);
             loader->m_mayRead = true;
+            loader->startReadingLocked();
         }
         loader->m_changed.notify_all();
     }
@@ -227,6 +232,13 @@ void KeysetLoader::holdForTesting(bool hold)
     holdChanged.notify_all();
 }
 
+void KeysetLoader::startReadingLocked()
+{
+    // Not for keys someone took to read himself, nor twice.
+    if (m_mayRead && m_reader && !m_thread.joinable())
+        m_thread = std::thread([this] { run(); });
+}
+
 void KeysetLoader::run()
 {
     sqlite3* reader = nullptr;
@@ -238,7 +250,7 @@ void KeysetLoader::run()
     if (!reader) // read by whoever waited for the keys
         return;
     if (m_cancelled) {
-        endRead(reader);
+        endRead(reader, true);
         return;
     }
     // The rest of the keys must not take the processor from the window should it draw
@@ -252,7 +264,8 @@ void KeysetLoader::readAllKeys(sqlite3* reader)
     QString error;
     Keyset keys;
     const bool ok = readKeys(reader, m_allSql, m_query, true, &keys, &error);
-    endRead(reader);
+    // A read given up leaves its connection as sound as one that ended.
+    endRead(reader, ok || m_cancelled);
 #ifdef __GLIBC__
     // The keysets of the selections before were freed into the allocator's arenas, where
     // they would stay resident; give them back. A read cut short is followed by another.
@@ -275,6 +288,12 @@ void KeysetLoader::readAllKeys(sqlite3* reader)
     // Queued to the loader's own thread, where whoever waits for the keys lives.
     QMetaObject::invokeMethod(
         this, [this] { emit allKeysRead(); }, Qt::QueuedConnection);
+}
+
+void KeysetLoader::endRead(sqlite3* reader, bool sound)
+{
+    if (reader)
+        m_readers->giveBack(reader, sound);
 }
 
 bool KeysetLoader::firstKeys(Keyset* keys, bool* complete, QString* error)

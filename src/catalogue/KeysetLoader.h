@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -17,6 +18,7 @@ struct sqlite3;
 namespace catalogue {
 
 class CatalogueDatabase;
+class ReaderConnections;
 
 // Reads the keyset of one query on a read-only connection of its own, so a selection's
 // first card can show before all its keys are in. It reads the first keys in rowid order
@@ -84,9 +86,13 @@ protected:
 private:
     // Lets the rest of the keys be read, if they were not already.
     void letRead();
+    // Starts the thread that reads the rest, once they may be read and while nobody else
+    // has taken them to read; with m_mutex held. m_thread is set only here (and, for first
+    // keys read on the loader's thread, in the constructor).
+    void startReadingLocked();
     // Reads the first keys on a connection of its own; true when the rest are still to be
     // read, the connection then kept in m_reader, in the read transaction.
-    bool readFirstKeys(const QString& path, const QString& firstSql, int first, bool onLoaderThread);
+    bool readFirstKeys(const QString& firstSql, int first, bool onLoaderThread);
     // Lets the rest be read once the thread that made the loader is idle.
     void waitForIdle();
     enum class Stage { FirstKeys, AllKeys, Taken };
@@ -96,9 +102,13 @@ private:
     // Reads every key on reader, in the read transaction the first keys were read in, and
     // hands them over.
     void readAllKeys(sqlite3* reader);
+    // Ends the read on reader and gives the connection back, for the next loader to use.
+    void endRead(sqlite3* reader, bool sound);
 
     CardQuery m_query;
     QString m_allSql;
+    // Where the reading connection comes from and goes back to.
+    std::shared_ptr<ReaderConnections> m_readers;
 
     std::mutex m_mutex;
     std::condition_variable m_changed;
@@ -116,7 +126,7 @@ private:
     int m_idleTimer = 0; // the creating thread's only
 
     std::atomic<bool> m_cancelled{false};
-    std::thread m_thread;
+    std::thread m_thread; // set under m_mutex
 };
 
 } // namespace catalogue

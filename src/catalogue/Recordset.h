@@ -38,8 +38,10 @@ class Recordset
 {
 public:
     // How many keys opening reads before the first row shows. A selection with fewer has
-    // all its keys at once.
-    static constexpr int firstKeys = 1024;
+    // all its keys at once. Few, since the user waits for them at every switch; the rest
+    // come within a second even at ten million cards, long before a user has moved this
+    // far on by key.
+    static constexpr int firstKeys = 256;
 
     enum class Kind {
         Dynaset, // updatable through the recordset

@@ -31,6 +31,9 @@ namespace {
 
 // More cards than a recordset reads before its first row shows, in two stages and two sets.
 constexpr int cards = 2500;
+// A card among the first keys read, far from their end: listed without waiting.
+constexpr int listedAtOnce = Recordset::firstKeys * 3 / 4;
+static_assert(listedAtOnce > 1 && 2000 > Recordset::firstKeys, "card 2000 comes with the rest of the keys");
 
 QString cardName(int row) { return QStringLiteral("Card %1").arg(row); }
 
@@ -199,10 +202,10 @@ void tst_LateKeys::pickerEndWhileKeysArrive()
 void tst_LateKeys::bookmarkJumpsWhileKeysArrive()
 {
     // A card listed already is jumped to without waiting for the others.
-    picker()->setCurrentIndex(1000);
+    picker()->setCurrentIndex(listedAtOnce);
     m_window->DBCombo1_MouseUp();
-    QCOMPARE(rows()->position(), 1000);
-    QCOMPARE(shownName(), cardName(1000));
+    QCOMPARE(rows()->position(), listedAtOnce);
+    QCOMPARE(shownName(), cardName(listedAtOnce));
     QVERIFY(!rows()->hasAllKeys());
     // A bookmark beyond them waits for its key.
     catalogue::Bookmark far;
@@ -301,8 +304,8 @@ void tst_LateKeys::cardsDeletedAndAddedMeanwhile()
     // the moment it opened, a deleted card shows empty, an added one is not in it.
     m_fixture->exec(QStringLiteral("DELETE FROM tblPokemon_Info WHERE rowid = 2000"));
     m_fixture->exec(QStringLiteral("INSERT INTO tblPokemon_Info (P_NAME) VALUES ('Newcomer')"));
-    QVERIFY(bar()->setBookmark(rows()->bookmarkAt(1000)));
-    QCOMPARE(shownName(), cardName(1000));
+    QVERIFY(bar()->setBookmark(rows()->bookmarkAt(listedAtOnce)));
+    QCOMPARE(shownName(), cardName(listedAtOnce));
     {
         ReleaseSoon release;
         QVERIFY(bar()->moveLast());

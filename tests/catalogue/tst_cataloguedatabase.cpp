@@ -9,9 +9,13 @@
 #include "WithoutCapabilities.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QFile>
 #include <QTest>
 
+#include <sqlite3.h>
+
+using catalogue::CardQuery;
 using catalogue::CatalogueDatabase;
 using catalogue::OpenError;
 
@@ -28,6 +32,7 @@ private slots:
     void triggersInTheFileDoNotRun();
     void writesOfOneTransaction();
     void valueOverTheBoundIsReadCut();
+    void repeatedReadsHoldNoLockAndFollowTheFile();
 };
 
 void tst_CatalogueDatabase::badFiles_data()
@@ -240,6 +245,81 @@ void tst_CatalogueDatabase::valueOverTheBoundIsReadCut()
     // The next card reads as it always did.
     QVERIFY(db->readRow(2, &row, &error));
     QCOMPARE(row.value(db->columnIndex("P_NAME")).toString(), QStringLiteral("Bill"));
+}
+
+// The window reads a page of names, a neighbour's picture name and a selection's first key
+// again and again through statements it prepares once: none of them may leave the file
+// locked for another program, and each reads what the file holds now, whatever another
+// program changed meanwhile, the schema included.
+void tst_CatalogueDatabase::repeatedReadsHoldNoLockAndFollowTheFile()
+{
+    CatalogueFixture fixture;
+    fixture.create({CatalogueFixture::card("Alakazam", "Stage 2", "BASE"), CatalogueFixture::card("Bill"),
+                    CatalogueFixture::card("Clefairy", "Basic", "JUNGLE")});
+    auto db = CatalogueDatabase::open(fixture.cataloguePath(), nullptr);
+    QVERIFY(db);
+    // Another program, which waits for no lock: its write fails at once if one is held.
+    sqlite3* other = nullptr;
+    QCOMPARE(sqlite3_open_v2(QFile::encodeName(fixture.cataloguePath()).constData(), &other,
+                             SQLITE_OPEN_READWRITE, nullptr),
+             SQLITE_OK);
+    const auto closeOther = qScopeGuard([&] { sqlite3_close_v2(other); });
+    auto otherWrites = [&](const char* sql) {
+        const QByteArray statement = QByteArray("BEGIN IMMEDIATE; ") + sql + "; COMMIT";
+        char* message = nullptr;
+        const int rc = sqlite3_exec(other, statement.constData(), nullptr, nullptr, &message);
+        const QString reason = QString::fromUtf8(message ? message : "");
+        sqlite3_free(message);
+        if (rc != SQLITE_OK)
+            sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        return rc == SQLITE_OK ? QString() : reason;
+    };
+    const catalogue::Keyset keys = catalogue::Keyset::fromAscending({1, 2, 3});
+    auto names = [&](int from, int to) {
+        QVector<QVariant> values;
+        QString error;
+        if (!db->readColumn("P_NAME", keys, from, to, 100, &values, &error))
+            return QStringList{error};
+        QStringList list;
+        for (const QVariant& value : values)
+            list << value.toString();
+        return list;
+    };
+    auto firstOf = [&](const QString& set) {
+        qint64 key = 0;
+        bool found = false;
+        QString error;
+        if (!db->selectFirstKey(CardQuery::matching("t", "C_SET", set), &key, &found, &error))
+            return -2;
+        return found ? int(key) : -1;
+    };
+    // Read part of the way (the statement has rows left), then written by the other.
+    QCOMPARE(names(0, 1), QStringList{"Alakazam"});
+    QCOMPARE(firstOf("jungle"), 3);
+    QCOMPARE(otherWrites("UPDATE tblPokemon_Info SET P_NAME = 'Abra', C_SET = 'JUNGLE' WHERE rowid = 1"),
+             QString());
+    QCOMPARE(names(0, 2), (QStringList{"Abra", "Bill"}));
+    QCOMPARE(firstOf("JUNGLE"), 1);
+    QCOMPARE(firstOf("BASE"), 2);
+    // A schema changed by the other: the statements prepared before still read.
+    QCOMPARE(otherWrites("CREATE INDEX bySet ON tblPokemon_Info (C_SET COLLATE NOCASE)"), QString());
+    QCOMPARE(otherWrites("DELETE FROM tblPokemon_Info WHERE rowid = 2"), QString());
+    QCOMPARE(names(0, 3), (QStringList{"Abra", QString(), "Clefairy"}));
+    QCOMPARE(firstOf("Base"), -1);
+    QCOMPARE(otherWrites("UPDATE tblPokemon_Info SET C_COUNT = 4 WHERE rowid = 3"), QString());
+    // Every column read in turn, more than are kept prepared, each as the file holds it.
+    for (int round = 0; round < 2; ++round) {
+        for (const QString& column : db->columns()) {
+            QVector<QVariant> values;
+            QString error;
+            QVERIFY2(db->readColumn(column, keys, 2, 3, 100, &values, &error), qPrintable(error));
+            QCOMPARE(values.size(), 1);
+            QCOMPARE(values[0].toString(), fixture.value(3, column).toString());
+        }
+    }
+    QCOMPARE(names(2, 3), QStringList{"Clefairy"});
+    QCOMPARE(otherWrites("UPDATE tblPokemon_Info SET P_NAME = 'Clefable' WHERE rowid = 3"), QString());
+    QCOMPARE(names(2, 3), QStringList{"Clefable"});
 }
 
 QTEST_GUILESS_MAIN(tst_CatalogueDatabase)
