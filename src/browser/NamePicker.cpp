@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "browser/NamePicker.h"
 
+#include "browser/ClosedChoiceSpeech.h"
 #include "catalogue/CardNameModel.h"
 #include "catalogue/NameSearch.h"
 
@@ -127,6 +128,10 @@ NamePicker::NamePicker(QWidget* parent) : QComboBox(parent)
             selection->select(model()->index(row, modelColumn(), rootModelIndex()),
                               QItemSelectionModel::ClearAndSelect);
     });
+    // A screen reader hears the name an arrow key turns the closed picker to. Only the one
+    // entry chosen is told, from the list's own accessible: nothing walks or lays out the
+    // list, which may hold millions of names.
+    speakClosedChoices(this);
     connect(this, &QComboBox::activated, this, [this] {
         if (m_releasingOverList) {
             m_releasingOverList = false;

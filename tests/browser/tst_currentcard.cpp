@@ -3,9 +3,12 @@
 // count box with its check, in the real window.
 #include "catalogue/CardTable.h"
 #include "catalogue/CatalogueDatabase.h"
+#include "browser/ClosedChoiceSpeech.h"
 #include "browser/DataControl.h"
 #include "WindowFixture.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -63,6 +66,7 @@ private slots:
     void pickerJumps();
     void pickerJumpTellsCardsOfOneNameApart();
     void pickerWithoutSelectionDoesNotJump();
+    void closedPickerSaysTheNameAKeyChooses();
     void jumpToTheCurrentCardWritesItsEdit();
     void pickerJumpToACardThatCannotBeRead();
     void emptySelectionShowsNothing();
@@ -409,6 +413,42 @@ void tst_CurrentCard::pickerWithoutSelectionDoesNotJump()
     QSignalSpy repositions(bar(), &browser::DataControl::Reposition);
     m_f->window->DBCombo1_MouseUp();
     QCOMPARE(repositions.count(), 0);
+}
+
+void tst_CurrentCard::closedPickerSaysTheNameAKeyChooses()
+{
+    QComboBox* box = picker();
+    box->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+    QStringList told;
+    QList<QObject*> lists;
+    QList<int> rows;
+    // As if a screen reader listened.
+    browser::tellClosedChoicesTo([&](QAccessibleInterface* item) {
+        told << item->text(QAccessible::Name);
+        lists << (item->parent() ? item->parent()->object() : nullptr);
+        rows << (item->tableCellInterface() ? item->tableCellInterface()->rowIndex() : -1);
+    });
+    const auto restore = qScopeGuard([] { browser::tellClosedChoicesTo({}); });
+    QSignalSpy repositions(bar(), &browser::DataControl::Reposition);
+    // Each key's choice is told once; a change the program makes is not.
+    const QList<Qt::Key> keys{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Home, Qt::Key_Up};
+    for (Qt::Key key : keys) {
+        QTest::keyClick(box, key);
+        QTest::qWait(20);
+    }
+    box->setCurrentIndex(4);
+    QTest::qWait(20);
+    QCOMPARE(told, (QStringList{"Beedrill", "Caterpie", "Beedrill", "Flareon", "Abra"}));
+    QCOMPARE(rows, (QList<int>{1, 2, 1, 6, 0}));
+    for (QObject* list : std::as_const(lists))
+        QCOMPARE(list, box->view());
+    // The card stays, so the card's own announcement has nothing to say, and the closed list
+    // is still laid out nowhere: telling one entry measured none.
+    QCOMPARE(repositions.count(), 0);
+    QCOMPARE(bar()->recordset()->position(), 0);
+    QVERIFY(!box->view()->isVisible());
+    QVERIFY(box->view()->visualRect(box->model()->index(1, 0)).isNull());
 }
 
 void tst_CurrentCard::jumpToTheCurrentCardWritesItsEdit()
