@@ -3,6 +3,7 @@
 
 #include "catalogue/CardTable.h"
 #include "catalogue/CatalogueDatabase.h"
+#include "catalogue/LockWait.h"
 #include "catalogue/Recordset.h"
 #include "catalogue/StoredValue.h"
 
@@ -136,7 +137,7 @@ QList<picture::PictureRequest> CardPictureArea::firstCardRequests(catalogue::Cat
     // one whose query would scan (a catalogue without that index, a view of the caught
     // cards where few are caught) is given up within a few thousand steps. Never waiting
     // for another program's lock either: such a card's picture is simply not made.
-    sqlite3_busy_timeout(db.handle(), 0);
+    const catalogue::NoLockWait noWait(db.handle());
     for (const catalogue::CardQuery& query : m_selectionQueries()) {
         int calls = 0;
         sqlite3_progress_handler(db.handle(), stepsPerCall, overBudget, &calls);
@@ -154,7 +155,6 @@ QList<picture::PictureRequest> CardPictureArea::firstCardRequests(catalogue::Cat
         }
     }
     sqlite3_progress_handler(db.handle(), 0, nullptr, nullptr);
-    sqlite3_busy_timeout(db.handle(), catalogue::CatalogueDatabase::busyTimeout());
     return firsts;
 }
 
@@ -167,7 +167,7 @@ CardPictureArea::neighbourRequests(const std::shared_ptr<catalogue::Recordset>& 
     catalogue::CatalogueDatabase& db = *recordset->database();
     // Read with the current card's row, while the file is open to this reading anyway, and
     // never waiting for another program's lock: without it, a neighbour is not made.
-    sqlite3_busy_timeout(db.handle(), 0);
+    const catalogue::NoLockWait noWait(db.handle());
     // The keys read so far only: a neighbour's picture never waits for the rest of them.
     const catalogue::Keyset& keys = recordset->keysSoFar();
     const int position = recordset->position();
@@ -182,7 +182,6 @@ CardPictureArea::neighbourRequests(const std::shared_ptr<catalogue::Recordset>& 
             neighbours.append(
                 {catalogue::displayText(values.first()), QDir::currentPath(), m_area->contentsRect().size()});
     }
-    sqlite3_busy_timeout(db.handle(), catalogue::CatalogueDatabase::busyTimeout());
     return neighbours;
 }
 

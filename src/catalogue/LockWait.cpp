@@ -70,6 +70,13 @@ void waitForLocksOn(sqlite3* connection, const std::atomic<bool>* givenUp)
     sqlite3_busy_handler(connection, waitForLock, const_cast<std::atomic<bool>*>(givenUp));
 }
 
+NoLockWait::NoLockWait(sqlite3* connection) : m_connection(connection)
+{
+    sqlite3_busy_handler(m_connection, nullptr, nullptr);
+}
+
+NoLockWait::~NoLockWait() { waitForLocksOn(m_connection); }
+
 SharedLockWait::SharedLockWait()
 {
     if (threadWait.shared++ == 0)

@@ -29,6 +29,21 @@ public:
     SharedLockWait& operator=(const SharedLockWait&) = delete;
 };
 
+// While one of these lives, statements on the connection never wait for a lock: one that
+// finds the file locked fails as busy at once. Reads that may simply be skipped (a picture
+// made ahead of time) use it; afterwards the connection waits through waitForLocksOn again.
+class NoLockWait
+{
+public:
+    explicit NoLockWait(sqlite3* connection);
+    ~NoLockWait();
+    NoLockWait(const NoLockWait&) = delete;
+    NoLockWait& operator=(const NoLockWait&) = delete;
+
+private:
+    sqlite3* m_connection;
+};
+
 // How many waits for a lock have begun with the whole busy timeout before them, on any
 // thread; for tests.
 int lockWaitsBegun();

@@ -33,6 +33,7 @@ private slots:
     void otherProgramChangedTheCard();
     void catalogueReplacedWhileOpen();
     void switchUnderALockWaitsAsAMoveDoes();
+    void movesKeepTheProgramsLockWait();
 };
 
 void tst_OtherPrograms::otherProgramChangedTheCard_data()
@@ -167,6 +168,43 @@ void tst_OtherPrograms::switchUnderALockWaitsAsAMoveDoes()
     fixture.window->Toolbar1_ButtonClick(QStringLiteral("Stage2"));
     QCOMPARE(fixture.boxes.messages.size(), 1);
     QCOMPARE(bar->recordset()->recordCount(), 1);
+}
+
+void tst_OtherPrograms::movesKeepTheProgramsLockWait()
+{
+    WindowFixture fixture;
+    fixture.catalogue.create({CatalogueFixture::card(QStringLiteral("Bulbasaur")),
+                              CatalogueFixture::card(QStringLiteral("Ivysaur")),
+                              CatalogueFixture::card(QStringLiteral("Venusaur"), QStringLiteral("Stage 2"))});
+    QVERIFY(fixture.open());
+    auto* bar = fixture.child<browser::DataControl>(QStringLiteral("datZelviro"));
+    QVERIFY(bar);
+    // Each card shown reads its neighbours' and the selections' first pictures without
+    // waiting for locks; afterwards the window's connection must wait as every connection
+    // of the program does, not by SQLite's own timeout, which would not share its wait.
+    QVERIFY(bar->moveNext());
+    fixture.window->Toolbar1_ButtonClick(QStringLiteral("Stage2"));
+    fixture.window->Toolbar1_ButtonClick(QStringLiteral("Full"));
+    QCoreApplication::processEvents();
+
+    const int timeout = catalogue::CatalogueDatabase::busyTimeout();
+    const auto restoreTimeout = qScopeGuard([&] { catalogue::CatalogueDatabase::setBusyTimeout(timeout); });
+    catalogue::CatalogueDatabase::setBusyTimeout(200);
+    sqlite3* other = nullptr;
+    QCOMPARE(sqlite3_open_v2(QFile::encodeName(fixture.catalogue.cataloguePath()).constData(), &other,
+                             SQLITE_OPEN_READWRITE, nullptr),
+             SQLITE_OK);
+    const auto closeOther = qScopeGuard([&] { sqlite3_close_v2(other); });
+    QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    const int position = bar->recordset()->position();
+    const int waitsBefore = catalogue::lockWaitsBegun();
+    QVERIFY(!bar->moveNext());
+    QCOMPARE(catalogue::lockWaitsBegun() - waitsBefore, 1);
+    QCOMPARE(bar->recordset()->position(), position);
+
+    QCOMPARE(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    QVERIFY(bar->moveNext());
 }
 
 QTEST_MAIN(tst_OtherPrograms)
