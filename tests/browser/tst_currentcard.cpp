@@ -18,6 +18,7 @@
 #include <QLocale>
 #include <QPixmap>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSignalSpy>
 
 #include <sqlite3.h>
@@ -421,13 +422,18 @@ void tst_CurrentCard::closedPickerSaysTheNameAKeyChooses()
     box->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), box);
     QStringList told;
-    QList<QObject*> lists;
-    QList<int> rows;
+    QList<QAccessible::Id> items;
     // As if a screen reader listened.
     browser::tellClosedChoicesTo([&](QAccessibleInterface* item) {
         told << item->text(QAccessible::Name);
-        lists << (item->parent() ? item->parent()->object() : nullptr);
-        rows << (item->tableCellInterface() ? item->tableCellInterface()->rowIndex() : -1);
+        items << QAccessible::uniqueId(item);
+        // The picker's own child, after its list, found where its parent says it is: no item
+        // of the list, which a screen reader entering it would count one by one.
+        QVERIFY(item->parent());
+        QCOMPARE(item->parent()->object(), box);
+        QCOMPARE(item->parent()->indexOfChild(item), 1);
+        QCOMPARE(item->parent()->child(1), item);
+        QCOMPARE(item->role(), QAccessible::ListItem);
     });
     const auto restore = qScopeGuard([] { browser::tellClosedChoicesTo({}); });
     QSignalSpy repositions(bar(), &browser::DataControl::Reposition);
@@ -440,11 +446,10 @@ void tst_CurrentCard::closedPickerSaysTheNameAKeyChooses()
     box->setCurrentIndex(4);
     QTest::qWait(20);
     QCOMPARE(told, (QStringList{"Beedrill", "Caterpie", "Beedrill", "Flareon", "Abra"}));
-    QCOMPARE(rows, (QList<int>{1, 2, 1, 6, 0}));
-    for (QObject* list : std::as_const(lists))
-        QCOMPARE(list, box->view());
+    // Each choice is a new object: a screen reader says nothing of the one it is on already.
+    QCOMPARE(QSet<QAccessible::Id>(items.begin(), items.end()).size(), items.size());
     // The card stays, so the card's own announcement has nothing to say, and the closed list
-    // is still laid out nowhere: telling one entry measured none.
+    // is still laid out nowhere.
     QCOMPARE(repositions.count(), 0);
     QCOMPARE(bar()->recordset()->position(), 0);
     QVERIFY(!box->view()->isVisible());
