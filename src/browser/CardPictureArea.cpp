@@ -44,7 +44,7 @@ void CardPictureArea::show(const std::shared_ptr<catalogue::Recordset>& recordse
     // so they are read again only when another recordset is shown; not while the window
     // gets ready to be drawn, whose start they would hold up: from the first switch on.
     if (!drawnLater && recordset && recordset->database() && m_firstCardsFor.lock() != recordset) {
-        m_firstCards = firstCardRequests(*recordset->database());
+        m_firstCards = firstCardRequests(recordset->database());
         m_firstCardsFor = recordset;
     }
     // Made once the window has drawn this card and has nothing left to do; a window not yet
@@ -86,6 +86,8 @@ void CardPictureArea::clear()
     m_neighbours.clear();
     m_firstCards.clear();
     m_firstCardsFor.reset();
+    m_firstCardsSource = {};
+    m_firstCardPictures.clear();
     showPicture({});
 }
 
@@ -127,35 +129,67 @@ int overBudget(void* calls) { return ++*static_cast<int*>(calls) > callsAllowed 
 
 } // namespace
 
-QList<picture::PictureRequest> CardPictureArea::firstCardRequests(catalogue::CatalogueDatabase& db) const
+QList<picture::PictureRequest>
+CardPictureArea::firstCardRequests(const std::shared_ptr<catalogue::CatalogueDatabase>& db)
 {
     QList<picture::PictureRequest> firsts;
     if (!m_selectionQueries || !m_area)
         return firsts;
+    // The current card was just read in a read of its own, at whose start the connection
+    // learned of any change another program made to the file since: with no change there,
+    // none of this connection's own and the same selections, the first cards are the same.
+    FirstCardsSource source{db, 0, sqlite3_total_changes64(db->handle()), m_selectionQueries()};
+    const bool versioned = sqlite3_file_control(db->handle(), "main", SQLITE_FCNTL_DATA_VERSION,
+                                                &source.dataVersion) == SQLITE_OK;
+    const bool same = versioned && m_firstCardsSource.db.lock() == db &&
+        m_firstCardsSource.dataVersion == source.dataVersion &&
+        m_firstCardsSource.changes == source.changes && m_firstCardsSource.queries == source.queries;
+    if (!same) {
+        bool complete = false;
+        m_firstCardPictures = readFirstCardPictures(*db, source.queries, &complete);
+        // Kept only when no read was turned away by another program's lock.
+        m_firstCardsSource = versioned && complete ? std::move(source) : FirstCardsSource{};
+    }
+    for (const QString& stored : std::as_const(m_firstCardPictures))
+        firsts.append({stored, QDir::currentPath(), m_area->contentsRect().size()});
+    return firsts;
+}
+
+QStringList CardPictureArea::readFirstCardPictures(catalogue::CatalogueDatabase& db,
+                                                   const QList<catalogue::CardQuery>& queries,
+                                                   bool* complete) const
+{
+    QStringList pictures;
+    *complete = true;
     // Read with the card on the window's thread, so each must cost next to nothing: a
     // selection's first card is one look into the index of the column it filters on, and
     // one whose query would scan (a catalogue without that index, a view of the caught
     // cards where few are caught) is given up within a few thousand steps. Never waiting
     // for another program's lock either: such a card's picture is simply not made.
     const catalogue::NoLockWait noWait(db.handle());
-    for (const catalogue::CardQuery& query : m_selectionQueries()) {
+    for (const catalogue::CardQuery& query : queries) {
         int calls = 0;
         sqlite3_progress_handler(db.handle(), stepsPerCall, overBudget, &calls);
         qint64 first = 0;
         bool found = false;
         QVector<QVariant> values;
-        if (db.selectFirstKey(query, &first, &found, nullptr) && found &&
-            db.readColumn(catalogue::column::Z_PICTURE, catalogue::Keyset{first}, 0, 1,
-                          int(picture::kMaxPicturePathLength) + 1, &values, nullptr) &&
-            !values.isEmpty()) {
-            const picture::PictureRequest request{catalogue::displayText(values.first()), QDir::currentPath(),
-                                                  m_area->contentsRect().size()};
-            if (!request.stored.isEmpty() && !firsts.contains(request))
-                firsts.append(request);
+        const bool read = db.selectFirstKey(query, &first, &found, nullptr) &&
+            (!found ||
+             db.readColumn(catalogue::column::Z_PICTURE, catalogue::Keyset{first}, 0, 1,
+                           int(picture::kMaxPicturePathLength) + 1, &values, nullptr));
+        if (!read) {
+            const int code = sqlite3_errcode(db.handle());
+            if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+                *complete = false;
+        }
+        if (read && !values.isEmpty()) {
+            const QString stored = catalogue::displayText(values.first());
+            if (!stored.isEmpty() && !pictures.contains(stored))
+                pictures.append(stored);
         }
     }
     sqlite3_progress_handler(db.handle(), 0, nullptr, nullptr);
-    return firsts;
+    return pictures;
 }
 
 QList<picture::PictureRequest>

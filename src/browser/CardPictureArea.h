@@ -63,8 +63,12 @@ private:
     // The pictures of the cards before and after the current one of recordset.
     QList<picture::PictureRequest>
     neighbourRequests(const std::shared_ptr<catalogue::Recordset>& recordset) const;
-    // The pictures of the selections' first cards, each found within a small budget.
-    QList<picture::PictureRequest> firstCardRequests(catalogue::CatalogueDatabase& db) const;
+    // The pictures of the selections' first cards, each found within a small budget, or
+    // known from the last time when neither the file nor the selections changed since.
+    QList<picture::PictureRequest> firstCardRequests(const std::shared_ptr<catalogue::CatalogueDatabase>& db);
+    // The stored picture names of the first cards of queries, read on db.
+    QStringList readFirstCardPictures(catalogue::CatalogueDatabase& db,
+                                      const QList<catalogue::CardQuery>& queries, bool* complete) const;
 
     QPointer<QLabel> m_area;
     picture::PictureLoader* m_loader = nullptr;
@@ -79,6 +83,17 @@ private:
     // The selections' first cards, read when the recordset shown was another.
     QList<picture::PictureRequest> m_firstCards;
     std::weak_ptr<catalogue::Recordset> m_firstCardsFor;
+    // What the first cards' picture names were read from: the file in one state (its data
+    // version and this connection's changes) and the selections' queries.
+    struct FirstCardsSource
+    {
+        std::weak_ptr<catalogue::CatalogueDatabase> db;
+        unsigned int dataVersion = 0;
+        qint64 changes = 0;
+        QList<catalogue::CardQuery> queries;
+    };
+    FirstCardsSource m_firstCardsSource;
+    QStringList m_firstCardPictures; // as read from m_firstCardsSource
     QBasicTimer m_idle;
 };
 

@@ -24,6 +24,8 @@ struct CardQuery
     {
         return CardQuery{text, column, value};
     }
+    bool operator==(const CardQuery&) const = default;
+
     CardQuery narrowedTo(CaughtView caughtView) const
     {
         CardQuery narrowed = *this;

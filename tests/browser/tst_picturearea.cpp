@@ -47,6 +47,8 @@ private slots:
     void aSlowPictureNeverHoldsAMove();
     void aNeighbourIsMadeWhileTheWindowIsIdle();
     void aSelectionsFirstCardIsMadeWhileTheWindowIsIdle();
+    void aSelectionsFirstCardFollowsTheFile_data();
+    void aSelectionsFirstCardFollowsTheFile();
     void theFirstPictureIsMadeWhileTheWindowGetsReady();
 
 private:
@@ -212,6 +214,58 @@ void tst_PictureArea::aSelectionsFirstCardIsMadeWhileTheWindowIsIdle()
     window->Toolbar1_ButtonClick("Stage1");
     QCOMPARE(area()->pixmap().toImage().pixelColor(1, 1), QColor(Qt::yellow));
     QCOMPARE(decodes->load(), before + 1);
+}
+
+void tst_PictureArea::aSelectionsFirstCardFollowsTheFile_data()
+{
+    QTest::addColumn<bool>("byThisWindow"); // else by another program
+    QTest::newRow("changed by another program") << false;
+    QTest::newRow("changed through the window's own connection") << true;
+}
+
+// The first cards' pictures are read again once the file changed, and only then; a
+// switch after the change makes the picture the first card has now.
+void tst_PictureArea::aSelectionsFirstCardFollowsTheFile()
+{
+    QFETCH(bool, byThisWindow);
+    m_f->catalogue.exec("UPDATE tblPokemon_Info SET C_SET = 'JUNGLE' WHERE P_NAME = 'Caterpie'");
+    QImage yellow(60, 40, QImage::Format_RGB32);
+    yellow.fill(Qt::yellow);
+    QVERIFY(yellow.save(m_f->catalogue.path("yellow.png")));
+    const auto decoded = std::make_shared<std::mutex>();
+    const auto names = std::make_shared<QStringList>();
+    loader()->setDecoder([decoded, names](const picture::PictureRequest& request) {
+        {
+            std::lock_guard<std::mutex> lock(*decoded);
+            *names << request.stored;
+        }
+        return picture::readCardPicture(request.stored, QDir(request.folder), request.areaSize);
+    });
+    const auto decodedNames = [&] {
+        std::lock_guard<std::mutex> lock(*decoded);
+        return *names;
+    };
+    auto* window = qobject_cast<browser::frmZelviro*>(m_f->window.get());
+    QVERIFY(window);
+    window->Toolbar1_ButtonClick("Full");
+    QTRY_VERIFY(decodedNames().contains("blue.png"));
+    QTRY_COMPARE(loader()->runningDecodes(), 0);
+    // Caterpie, the Jungle set's first card, is given another picture.
+    if (byThisWindow) {
+        window->Toolbar1_ButtonClick("Jungle");
+        QCOMPARE(area()->pixmap().toImage().pixelColor(1, 1), QColor(Qt::blue));
+        QString error;
+        QVERIFY2(bar()->recordset()->update({{"Z_PICTURE", "yellow.png"}}, &error), qPrintable(error));
+    } else {
+        m_f->catalogue.exec("UPDATE tblPokemon_Info SET Z_PICTURE = 'yellow.png' WHERE P_NAME = 'Caterpie'");
+    }
+    window->Toolbar1_ButtonClick("Base");
+    QTRY_VERIFY(decodedNames().contains("yellow.png"));
+    QTRY_COMPARE(loader()->runningDecodes(), 0);
+    const int before = int(decodedNames().size());
+    window->Toolbar1_ButtonClick("Jungle");
+    QCOMPARE(area()->pixmap().toImage().pixelColor(1, 1), QColor(Qt::yellow));
+    QCOMPARE(decodedNames().size(), before);
 }
 
 void tst_PictureArea::theFirstPictureIsMadeWhileTheWindowGetsReady()
