@@ -7,6 +7,7 @@
 #include "browser/CardFields.h"
 #include "catalogue/CardTable.h"
 #include "browser/DataControl.h"
+#include "browser/ClosedChoiceSpeech.h"
 #include "browser/NamePicker.h"
 #include "browser/NavigationArrowAccessible.h"
 #include "browser/WindowKeys.h"
@@ -182,15 +183,20 @@ public:
         return {};
     }
 
-    int childCount() const override { return 1; }
+    // After the list, the choice last told of the closed picker (ClosedChoiceSpeech), if any.
+    int childCount() const override { return toldChoiceItem(picker()) ? 2 : 1; }
 
     QAccessibleInterface* child(int index) const override
     {
+        if (index == 1)
+            return toldChoiceItem(picker());
         return index == 0 ? QAccessible::queryAccessibleInterface(picker()->view()) : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override
     {
+        if (child && child == toldChoiceItem(picker()))
+            return 1;
         return child && child->object() == picker()->view() ? 0 : -1;
     }
 

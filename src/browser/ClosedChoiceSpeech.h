@@ -19,7 +19,16 @@ namespace browser {
 // the item the user is on once the key is handled, as Qt tells it while the list is open.
 // Nothing is told while the list is open (it tells of its items itself), for a change that
 // is not the user's key, or while no assistive tool listens.
-void speakClosedChoices(QComboBox* box);
+//
+// A list of many entries tells an item of its own instead (asOwnItem): a screen reader
+// entering a list from its box first counts the list's items one by one, which for millions
+// of names would make an accessible object for every one. That item stands for the one
+// choice alone, as the box's child beside its list, and is made afresh for each key.
+void speakClosedChoices(QComboBox* box, bool asOwnItem = false);
+
+// The item last told for box when it tells items of its own, or nullptr: the box's
+// accessible offers it as its child after its list, so a screen reader finds it in its place.
+QAccessibleInterface* toldChoiceItem(const QComboBox* box);
 
 // For tests, which run with no assistive tool to tell: each item is handed to told instead,
 // as if a tool listened. An empty function tells assistive tools again.

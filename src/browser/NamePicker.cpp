@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "browser/NamePicker.h"
 
+#include "browser/ClosedChoiceSpeech.h"
 #include "catalogue/CardNameModel.h"
 #include "catalogue/NameSearch.h"
 
@@ -127,6 +128,10 @@ NamePicker::NamePicker(QWidget* parent) : QComboBox(parent)
             selection->select(model()->index(row, modelColumn(), rootModelIndex()),
                               QItemSelectionModel::ClearAndSelect);
     });
+    // A screen reader hears the name an arrow key turns the closed picker to, told as an
+    // item of the picker's own: nothing walks or lays out the list, which may hold millions
+    // of names, and no screen reader is led to count them.
+    speakClosedChoices(this, true);
     connect(this, &QComboBox::activated, this, [this] {
         if (m_releasingOverList) {
             m_releasingOverList = false;

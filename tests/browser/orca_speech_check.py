@@ -135,6 +135,15 @@ KEYS = [
     # The picker says the name it shows.
     row("radio button:Jungle Set", "Tab", "combo box:Pikachu",
         r"^Choose a Pokemon combo box", r"^Pikachu\.?$"),
+    # The closed picker says each name an arrow turns it to, once; the card stays.
+    row("combo box:Pikachu", "Down", "combo box:Rhyhorn", r"^Rhyhorn\.?$", once=[r"Rhyhorn"],
+        absent=[r"notification"]),
+    row("combo box:Rhyhorn", "Down", "combo box:Spearow", r"^Spearow\.?$", once=[r"Spearow"],
+        absent=[r"notification"]),
+    row("combo box:Spearow", "Up", "combo box:Rhyhorn", r"^Rhyhorn\.?$", once=[r"Rhyhorn"],
+        absent=[r"notification"]),
+    row("combo box:Rhyhorn", "Up", "combo box:Pikachu", r"^Pikachu\.?$", once=[r"Pikachu"],
+        absent=[r"notification"]),
     # The About box and its System Info: after the message, the keys are back on System Info.
     row("combo box:Pikachu", "alt+h a", "push button:OK",
         r"^About Zelviro TCG dialog", r"^OK push button"),

@@ -3,9 +3,12 @@
 // count box with its check, in the real window.
 #include "catalogue/CardTable.h"
 #include "catalogue/CatalogueDatabase.h"
+#include "browser/ClosedChoiceSpeech.h"
 #include "browser/DataControl.h"
 #include "WindowFixture.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -15,6 +18,7 @@
 #include <QLocale>
 #include <QPixmap>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSignalSpy>
 
 #include <sqlite3.h>
@@ -63,6 +67,7 @@ private slots:
     void pickerJumps();
     void pickerJumpTellsCardsOfOneNameApart();
     void pickerWithoutSelectionDoesNotJump();
+    void closedPickerSaysTheNameAKeyChooses();
     void jumpToTheCurrentCardWritesItsEdit();
     void pickerJumpToACardThatCannotBeRead();
     void emptySelectionShowsNothing();
@@ -409,6 +414,46 @@ void tst_CurrentCard::pickerWithoutSelectionDoesNotJump()
     QSignalSpy repositions(bar(), &browser::DataControl::Reposition);
     m_f->window->DBCombo1_MouseUp();
     QCOMPARE(repositions.count(), 0);
+}
+
+void tst_CurrentCard::closedPickerSaysTheNameAKeyChooses()
+{
+    QComboBox* box = picker();
+    box->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+    QStringList told;
+    QList<QAccessible::Id> items;
+    // As if a screen reader listened.
+    browser::tellClosedChoicesTo([&](QAccessibleInterface* item) {
+        told << item->text(QAccessible::Name);
+        items << QAccessible::uniqueId(item);
+        // The picker's own child, after its list, found where its parent says it is: no item
+        // of the list, which a screen reader entering it would count one by one.
+        QVERIFY(item->parent());
+        QCOMPARE(item->parent()->object(), box);
+        QCOMPARE(item->parent()->indexOfChild(item), 1);
+        QCOMPARE(item->parent()->child(1), item);
+        QCOMPARE(item->role(), QAccessible::ListItem);
+    });
+    const auto restore = qScopeGuard([] { browser::tellClosedChoicesTo({}); });
+    QSignalSpy repositions(bar(), &browser::DataControl::Reposition);
+    // Each key's choice is told once; a change the program makes is not.
+    const QList<Qt::Key> keys{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Home, Qt::Key_Up};
+    for (Qt::Key key : keys) {
+        QTest::keyClick(box, key);
+        QTest::qWait(20);
+    }
+    box->setCurrentIndex(4);
+    QTest::qWait(20);
+    QCOMPARE(told, (QStringList{"Beedrill", "Caterpie", "Beedrill", "Flareon", "Abra"}));
+    // Each choice is a new object: a screen reader says nothing of the one it is on already.
+    QCOMPARE(QSet<QAccessible::Id>(items.begin(), items.end()).size(), items.size());
+    // The card stays, so the card's own announcement has nothing to say, and the closed list
+    // is still laid out nowhere.
+    QCOMPARE(repositions.count(), 0);
+    QCOMPARE(bar()->recordset()->position(), 0);
+    QVERIFY(!box->view()->isVisible());
+    QVERIFY(box->view()->visualRect(box->model()->index(1, 0)).isNull());
 }
 
 void tst_CurrentCard::jumpToTheCurrentCardWritesItsEdit()
