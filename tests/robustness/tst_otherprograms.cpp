@@ -24,6 +24,32 @@
 
 #include <cstdio>
 
+namespace {
+
+// Another program holding the catalogue's exclusive lock until released or gone.
+class OtherProgramsLock
+{
+public:
+    explicit OtherProgramsLock(const QString& path)
+    {
+        m_held = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_connection, SQLITE_OPEN_READWRITE,
+                                 nullptr) == SQLITE_OK &&
+            sqlite3_exec(m_connection, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~OtherProgramsLock() { sqlite3_close_v2(m_connection); }
+    OtherProgramsLock(const OtherProgramsLock&) = delete;
+    OtherProgramsLock& operator=(const OtherProgramsLock&) = delete;
+
+    bool held() const { return m_held; }
+    bool release() { return sqlite3_exec(m_connection, "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+private:
+    sqlite3* m_connection = nullptr;
+    bool m_held = false;
+};
+
+} // namespace
+
 class tst_OtherPrograms : public QObject
 {
     Q_OBJECT
@@ -144,12 +170,8 @@ void tst_OtherPrograms::switchUnderALockWaitsAsAMoveDoes()
     const auto restoreTimeout = qScopeGuard([&] { catalogue::CatalogueDatabase::setBusyTimeout(timeout); });
     catalogue::CatalogueDatabase::setBusyTimeout(200);
 
-    sqlite3* other = nullptr;
-    QCOMPARE(sqlite3_open_v2(QFile::encodeName(fixture.catalogue.cataloguePath()).constData(), &other,
-                             SQLITE_OPEN_READWRITE, nullptr),
-             SQLITE_OK);
-    const auto closeOther = qScopeGuard([&] { sqlite3_close_v2(other); });
-    QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    OtherProgramsLock lock(fixture.catalogue.cataloguePath());
+    QVERIFY2(lock.held(), "the other program could not lock the catalogue");
 
     // The switch reads on more than one connection and statement; each used to wait the
     // whole timeout again. Together they wait once.
@@ -164,7 +186,7 @@ void tst_OtherPrograms::switchUnderALockWaitsAsAMoveDoes()
     QCOMPARE(bar->recordset()->recordCount(), 2);
 
     // With the lock gone the same switch is made.
-    QCOMPARE(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    QVERIFY(lock.release());
     fixture.window->Toolbar1_ButtonClick(QStringLiteral("Stage2"));
     QCOMPARE(fixture.boxes.messages.size(), 1);
     QCOMPARE(bar->recordset()->recordCount(), 1);
@@ -190,12 +212,8 @@ void tst_OtherPrograms::movesKeepTheProgramsLockWait()
     const int timeout = catalogue::CatalogueDatabase::busyTimeout();
     const auto restoreTimeout = qScopeGuard([&] { catalogue::CatalogueDatabase::setBusyTimeout(timeout); });
     catalogue::CatalogueDatabase::setBusyTimeout(200);
-    sqlite3* other = nullptr;
-    QCOMPARE(sqlite3_open_v2(QFile::encodeName(fixture.catalogue.cataloguePath()).constData(), &other,
-                             SQLITE_OPEN_READWRITE, nullptr),
-             SQLITE_OK);
-    const auto closeOther = qScopeGuard([&] { sqlite3_close_v2(other); });
-    QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    OtherProgramsLock lock(fixture.catalogue.cataloguePath());
+    QVERIFY2(lock.held(), "the other program could not lock the catalogue");
 
     const int position = bar->recordset()->position();
     const int waitsBefore = catalogue::lockWaitsBegun();
@@ -203,7 +221,7 @@ void tst_OtherPrograms::movesKeepTheProgramsLockWait()
     QCOMPARE(catalogue::lockWaitsBegun() - waitsBefore, 1);
     QCOMPARE(bar->recordset()->position(), position);
 
-    QCOMPARE(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    QVERIFY(lock.release());
     QVERIFY(bar->moveNext());
 }
 
