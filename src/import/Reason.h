@@ -86,11 +86,12 @@ struct ReasonValue
 {
     enum Kind { Text, Number, Cause };
 
-    ReasonValue(std::string words) : kind(Text), text(std::move(words)) {}
-    ReasonValue(const char* words) : kind(Text), text(words) {}
+    // Defined below Reason: every constructor makes the vector of causes, which needs the
+    // whole of Reason (clang's libstdc++ checks refuse an incomplete one).
+    ReasonValue(std::string words);
+    ReasonValue(const char* words);
     template <typename Integer, typename = std::enable_if_t<std::is_integral_v<Integer>>>
-    ReasonValue(Integer value) : kind(Number), number(static_cast<long long>(value))
-    {}
+    ReasonValue(Integer value);
     ReasonValue(Reason cause);
 
     Kind kind = Text;
@@ -114,6 +115,11 @@ struct Reason
     std::vector<ReasonValue> values;
 };
 
+inline ReasonValue::ReasonValue(std::string words) : kind(Text), text(std::move(words)) {}
+inline ReasonValue::ReasonValue(const char* words) : kind(Text), text(words) {}
+template <typename Integer, typename>
+ReasonValue::ReasonValue(Integer value) : kind(Number), number(static_cast<long long>(value))
+{}
 inline ReasonValue::ReasonValue(Reason reason) : kind(Cause), cause{std::move(reason)} {}
 
 // The English text of a reason text, with %1, %2 ... where its values go; the text a
